@@ -1,0 +1,231 @@
+#include "app/MainForm.h"
+
+#include "calculators/ConversionsPage.h"
+#include "platform/Controls.h"
+#include "platform/LineControl.h"
+#include "platform/TabStrip.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace nimbrel {
+namespace {
+
+struct PageSpec {
+    const char* caption;
+    const char* toolTip;
+    TwipsBox box;
+    const char* defaultButton;
+};
+
+constexpr std::array<PageSpec, MainForm::pageCount> pageSpecs{{
+    {"Conversions", "Temperature", {120, 840, 4695, 2235}, "TempConv"},
+    {"Wind Chill", "Wind Chill", {120, 780, 4695, 2355}, "Command4"},
+    {"Heat Index", "Heat Index", {120, 780, 4695, 2355}, "Command7"},
+    {"Time", "Time Conversions", {120, 840, 4695, 2295}, "Command9"},
+    {"Humidity", "Relative Humidity", {120, 780, 4695, 2295}, "ResetRH"},
+    {"Moisture", "Moisture", {120, 780, 4695, 2295}, "Command6"},
+    {"Severe", "Severe Tools", {120, 840, 4695, 2295}, "Cmd_Severe"},
+}};
+
+constexpr int designedLeft = 3945;
+constexpr int designedTop = 4245;
+constexpr int outerWidth = 5025;
+constexpr int outerHeight = 3915;
+// The frame around the designed client area of 4905 x 3225 twips: borders, title and menu bar.
+constexpr int designedFrameWidth = outerWidth - 4905;
+constexpr int designedFrameHeight = outerHeight - 3225;
+
+// A menu in the menu bar or a submenu: the menu and the item that opens it share the name.
+template <typename Parent>
+QMenu* addMenu(Parent* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+// Items whose windows are not part of the program yet stay visible but greyed.
+void notYetAvailable(QAction* action) {
+    action->setEnabled(false);
+}
+
+} // namespace
+
+MainForm::MainForm(MainFormContext context, QWidget* parent)
+    : QMainWindow(parent), m_context(std::move(context)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Nimbrel"));
+    buildMenus();
+    buildClientArea();
+    load();
+}
+
+void MainForm::buildClientArea() {
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
+    m_line2 =
+        new LineControl(QStringLiteral("Line2"), QColor(0x80, 0x80, 0x80), 0, 5340, 7, m_client);
+    m_line3 = new LineControl(QStringLiteral("Line3"), Qt::white, 0, 5340, 9, m_client);
+
+    m_tabs = new TabStrip(m_client);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Pages"));
+    m_tabs->setFont(arialFont(9));
+    placeTwips(m_tabs, 60, 120, 4815, 3075);
+    for (const PageSpec& spec : pageSpecs)
+        m_tabs->addTab(QString::fromUtf8(spec.caption), QString::fromUtf8(spec.toolTip));
+    connect(m_tabs, &TabStrip::clicked, this, &MainForm::onTabsClicked);
+    buildPages();
+}
+
+void MainForm::buildPages() {
+    m_conversions = new ConversionsPage(m_context.messages, m_client);
+    m_pages = {m_conversions,         new QWidget(m_client), new QWidget(m_client),
+               new QWidget(m_client), new QWidget(m_client), new QWidget(m_client),
+               new QWidget(m_client)};
+    for (int i = 0; i < pageCount; ++i) {
+        const TwipsBox& box = pageSpecs[i].box;
+        m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
+        placeTwips(m_pages[i], box.left, box.top, box.width, box.height);
+    }
+}
+
+void MainForm::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = addMenu(bar, "mnuFile", "&File");
+    notYetAvailable(addItem(file, "mnuoptions", "&Options..."));
+    addSeparator(file, "mnusep2");
+    connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainForm::exitnimbrel);
+
+    QMenu* view = addMenu(bar, "mnuView", "&View");
+    notYetAvailable(addItem(view, "mnuUTC", "&Floating UTC Clock"));
+    notYetAvailable(addItem(view, "optCalc", "W&indows Calculator"));
+
+    QMenu* reference = addMenu(bar, "mnuref", "&Reference");
+    notYetAvailable(addItem(reference, "mnuSpotting", "&Spotting"));
+    notYetAvailable(addItem(reference, "mnuTrop", "&Tropical"));
+    QMenu* models = addMenu(reference, "mnuFcst", "&Forecast Models");
+    notYetAvailable(addItem(models, "mnuNGMMOS", "NGM MOS"));
+    notYetAvailable(addItem(models, "mnuETANGMFOUS", "ETA/NGM FOUS"));
+
+    QMenu* help = addMenu(bar, "mnuHelp", "&Help");
+    notYetAvailable(addItem(help, "About", "&About Nimbrel..."));
+    buildPopupMenu();
+}
+
+// The tray's pop-up menu: never in the menu bar.
+void MainForm::buildPopupMenu() {
+    m_popup = new QMenu(QStringLiteral("PopUp"), this);
+    m_popup->setObjectName(QStringLiteral("mnuPopup"));
+    notYetAvailable(addItem(m_popup, "mnuShow", "&Show UTC Clock"));
+    QMenu* reference = addMenu(m_popup, "mnuPopRef", "&Reference");
+    notYetAvailable(addItem(reference, "mnuPopSpot", "&Spotting"));
+    notYetAvailable(addItem(reference, "mnupoptrop", "&Tropical"));
+    QMenu* models = addMenu(reference, "mnupopfcst", "&Forecast Models");
+    notYetAvailable(addItem(models, "mnupopMOS", "NGM MOS"));
+    notYetAvailable(addItem(models, "mnupopfous", "ETA/NGM FOUS"));
+    addSeparator(m_popup, "mnusepyd");
+    QAction* maximize = addItem(m_popup, "mnuMaximize", "M&aximize");
+    m_popup->setDefaultAction(maximize);
+    notYetAvailable(maximize);
+    addSeparator(m_popup, "mnusep1");
+    connect(addItem(m_popup, "mnuPopExit", "E&xit"), &QAction::triggered, this,
+            [this] { m_context.endProcess(); });
+}
+
+// The stored preferences (position, minimised start, the clock at start-up, always on top) are
+// read and applied here, around the fixed steps, once the settings store exists.
+void MainForm::load() {
+    m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
+    move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
+    setOuterSize(outerWidth, outerHeight);
+    showPage(1);
+}
+
+// The window manager's frame is known only once the window is on screen; until then the frame of
+// the design stands in for it. Qt counts the menu bar as part of the window, not of the frame.
+void MainForm::setOuterSize(int widthTwips, int heightTwips) {
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        frame = QSize(twipsToPixels(designedFrameWidth),
+                      twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
+    resize(twipsToPixels(widthTwips) - frame.width(), twipsToPixels(heightTwips) - frame.height());
+}
+
+void MainForm::showPage(int index) {
+    m_tabs->setSelectedIndex(index);
+    for (int i = 1; i <= pageCount; ++i)
+        tabstrips(i)->setVisible(i == index);
+    tabstrips(index)->raise();
+    setDefaultButton(tabstrips(index)->findChild<QPushButton*>(
+        QString::fromLatin1(pageSpecs[index - 1].defaultButton)));
+}
+
+void MainForm::onTabsClicked() {
+    showPage(m_tabs->selectedIndex());
+}
+
+void MainForm::setDefaultButton(QPushButton* button) {
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (m_defaultButton)
+        m_defaultButton->setDefault(true);
+}
+
+// A main window has no default button of its own: Enter that no control takes clicks it here.
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_defaultButton && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainForm::exitnimbrel() {
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    close();
+    m_context.endProcess();
+}
+
+// No close request is refused: each runs the exit routine, which itself closes the window.
+void MainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    exitnimbrel();
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    onResize();
+}
+
+void MainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        onResize();
+}
+
+void MainForm::onResize() {
+    const int width = pixelsToTwips(frameGeometry().width());
+    m_line2->setX2(width);
+    m_line3->setX2(width);
+}
+
+} // namespace nimbrel

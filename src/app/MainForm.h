@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace nimbrel {
+
+class ConversionsPage;
+class LineControl;
+class MessageSink;
+class TabStrip;
+
+// What the main window needs from the program around it.
+struct MainFormContext {
+    MessageSink& messages;
+    // Ends the process at once; the other windows go with it without their own closing.
+    std::function<void()> endProcess;
+};
+
+// The main window: seven pages under a tab strip, the menus and the one way out, exitnimbrel.
+// Constructing it runs its load.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int pageCount = 7;
+
+    explicit MainForm(MainFormContext context, QWidget* parent = nullptr);
+
+    // Stores the position, closes the window and ends the process; runs at most once.
+    void exitnimbrel();
+
+    // Brings page `index` (1-based) to the front and makes its button the default.
+    void showPage(int index);
+
+    QWidget* tabstrips(int index) const { return m_pages.at(index - 1); }
+    TabStrip* tabs() const { return m_tabs; }
+    QPushButton* defaultButton() const { return m_defaultButton; }
+    QMenu* popupMenu() const { return m_popup; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildClientArea();
+    void buildPages();
+    void buildMenus();
+    void buildPopupMenu();
+    void load();
+    void setOuterSize(int widthTwips, int heightTwips);
+    void onTabsClicked();
+    void onResize();
+    void setDefaultButton(QPushButton* button);
+
+    MainFormContext m_context;
+    QWidget* m_client = nullptr;
+    TabStrip* m_tabs = nullptr;
+    LineControl* m_line2 = nullptr;
+    LineControl* m_line3 = nullptr;
+    std::array<QWidget*, pageCount> m_pages{};
+    ConversionsPage* m_conversions = nullptr;
+    QPushButton* m_defaultButton = nullptr;
+    QMenu* m_popup = nullptr;
+    bool m_exiting = false;
+};
+
+} // namespace nimbrel

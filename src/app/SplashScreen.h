@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QTimer;
+
+namespace nimbrel {
+
+// The borderless start-up picture, centred on the screen, with Timer2 that hands over to the
+// main window.
+class SplashScreen : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit SplashScreen(QWidget* parent = nullptr);
+
+    void enableTimer2();
+
+Q_SIGNALS:
+    void timer2Fired();
+
+private:
+    void loadPicture();
+    void centreOnScreen();
+
+    QLabel* m_picture = nullptr;
+    QTimer* m_timer2 = nullptr;
+};
+
+} // namespace nimbrel

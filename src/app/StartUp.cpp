@@ -1,0 +1,26 @@
+#include "app/StartUp.h"
+
+#include "app/SplashScreen.h"
+
+namespace nimbrel {
+
+StartUp::StartUp(MainFormContext context) : m_context(std::move(context)) {}
+
+StartUp::~StartUp() = default;
+
+void StartUp::start() {
+    m_splash = std::make_unique<SplashScreen>();
+    connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
+    m_splash->show();
+    m_splash->enableTimer2();
+}
+
+void StartUp::onTimer2() {
+    m_mainForm = std::make_unique<MainForm>(m_context);
+    m_splash->hide();
+    m_mainForm->show();
+    // The splash is still inside its own timer's signal: let the event loop delete it.
+    m_splash.release()->deleteLater();
+}
+
+} // namespace nimbrel

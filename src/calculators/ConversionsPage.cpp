@@ -1,0 +1,80 @@
+#include "calculators/ConversionsPage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "calculators/Conversions.h"
+#include "platform/Controls.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace nimbrel {
+
+ConversionsPage::ConversionsPage(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
+    buildInputFrame();
+    buildResults();
+}
+
+void ConversionsPage::buildInputFrame() {
+    QFrame* frame = makeFrame(this, "Frame7", {0, 0, 4635, 915});
+    makeLabel(frame, "Label17", "In:", arialFont(9.75, Bold), {120, 180, 315, 255});
+    m_input = makeTextBox(frame, "txtInput", "Value to convert", {420, 180, 1095, 285});
+    m_unitIn = makeLabel(frame, "lblTempUnitIn", {}, arialFont(9.75, Bold), {1620, 180, 555, 255});
+    QLabel* prompt =
+        makeLabel(frame, "Label14", "Select an input Unit:", arialFont(9.75, Bold | Italic),
+                  {2340, 180, 2055, 255});
+
+    m_units = new QComboBox(frame);
+    m_units->setObjectName(QStringLiteral("Conversions"));
+    m_units->setAccessibleName(QStringLiteral("Input unit"));
+    m_units->setFont(arialFont(8.25));
+    m_units->addItems(conversionUnits());
+    m_units->setCurrentIndex(-1);
+    m_units->setMaxVisibleItems(static_cast<int>(conversionUnits().size()));
+    placeTwips(m_units, 2340, 480, 2175, 330);
+    prompt->setBuddy(m_units);
+
+    QPushButton* convertButton = makeButton(frame, "TempConv", "Convert", {120, 540, 855, 315});
+    connect(convertButton, &QPushButton::clicked, this, &ConversionsPage::convertClicked);
+    QPushButton* resetButton = makeButton(frame, "Command11", "Reset", {960, 540, 855, 315});
+    connect(resetButton, &QPushButton::clicked, this, &ConversionsPage::resetClicked);
+}
+
+void ConversionsPage::buildResults() {
+    const int widths[3] = {4455, 4515, 4455};
+    for (int i = 0; i < 3; ++i) {
+        m_out[i] = makeLabel(this, QStringLiteral("lblOut%1").arg(i + 1), {}, arialFont(9.75),
+                             {120, 960 + 240 * i, widths[i], 255});
+    }
+    QPushButton* copyButton =
+        makeButton(this, "Command2", "Copy to Clipboard", {3000, 1920, 1635, 315});
+    connect(copyButton, &QPushButton::clicked, this, &ConversionsPage::copyClicked);
+}
+
+void ConversionsPage::selectUnit(const QString& item) {
+    m_units->setCurrentIndex(m_units->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void ConversionsPage::convertClicked() {
+    const QString unit = m_units->currentIndex() < 0 ? QString() : m_units->currentText();
+    applyOutcome(this, convert(m_input->text(), unit), m_messages);
+}
+
+void ConversionsPage::resetClicked() {
+    m_unitIn->clear();
+    m_input->clear();
+    for (QLabel* label : m_out)
+        label->clear();
+}
+
+void ConversionsPage::copyClicked() {
+    const QString text = m_out[0]->text() + u' ' + m_out[1]->text() + u' ' + m_out[2]->text();
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/MessageSink.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace nimbrel {
+
+// One text written into a page control, named by the control's objectName.
+struct ResultText {
+    QString control;
+    QString text;
+};
+
+struct PageMessage {
+    enum class Role {
+        Problem, // a validation failure: the input needs mending
+        Answer   // the result itself is shown in a message box
+    };
+    QString text;
+    QString caption = programTitle;
+    Role role = Role::Problem;
+};
+
+// What a page's button does, computed without any window: the texts written, in order, then at
+// most one message, then where the focus goes.
+struct PageOutcome {
+    QList<ResultText> results;
+    std::optional<PageMessage> message;
+    QString focusBox; // objectName of the box that takes the focus; empty leaves it where it is
+    bool selectFocusText = false;
+
+    void write(const QString& control, const QString& text) { results.append({control, text}); }
+    void fail(const QString& text, const QString& box = {}, bool select = false) {
+        message = PageMessage{text};
+        focusBox = box;
+        selectFocusText = select;
+    }
+};
+
+} // namespace nimbrel

@@ -1,0 +1,57 @@
+#include "platform/Controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nimbrel {
+namespace {
+
+template <typename Widget> Widget* placed(Widget* widget, const QString& name, TwipsBox box) {
+    widget->setObjectName(name);
+    placeTwips(widget, box.left, box.top, box.width, box.height);
+    return widget;
+}
+
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  TwipsBox box) {
+    auto* label = placed(new QLabel(text, parent), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAccessibleName(text.isEmpty() ? name : text);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
+                        const QFont& font) {
+    auto* button = placed(new QPushButton(caption, parent), name, box);
+    button->setFont(font);
+    return button;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
+                       TwipsBox box) {
+    auto* edit = placed(new QLineEdit(parent), name, box);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QFont& font, TwipsBox box) {
+    auto* option = placed(new QRadioButton(caption, parent), name, box);
+    option->setFont(font);
+    return option;
+}
+
+QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {
+    auto* frame = placed(new QFrame(parent), name, box);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace nimbrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Placement.h"
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace nimbrel {
+
+// A designed place in twips: left, top, width, height.
+struct TwipsBox {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Builders for the standard controls of a page: each gets its objectName, its place, its font
+// and an accessible name. Labels show plain text, so a typed "<b>" is echoed as typed.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  TwipsBox box);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
+                        const QFont& font = arialFont(9));
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
+                       TwipsBox box);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QFont& font, TwipsBox box);
+// A frame without a caption.
+QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box);
+
+} // namespace nimbrel

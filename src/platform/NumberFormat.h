@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace nimbrel {
+
+// The display patterns of the pages: "0.0", "0.00", "0" and "00".
+enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
+
+// Formats with the locale's decimal separator and no grouping. The exact binary value is rounded
+// to nearest, an exact half away from zero; a value that rounds to zero is shown without a minus
+// sign.
+QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale());
+
+} // namespace nimbrel

@@ -1,0 +1,73 @@
+#include "platform/NumberFormat.h"
+#include "platform/NumberReader.h"
+
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+using nimbrel::formatNumber;
+using nimbrel::NumberPattern;
+using nimbrel::readNumber;
+
+TEST(NumberReader, AcceptsWholeNumbersOnly) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12.5", 12.5},
+        {" 7 ", 7},
+        {"-5", -5},
+        {"1e3", 1000},
+        {"1,000", 1000},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+        {"-1e999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(NumberReader, FollowsTheRegionalDecimalSeparator) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(readNumber("12,5", german), 12.5);
+    EXPECT_EQ(readNumber("12.5", german), std::nullopt);
+}
+
+TEST(NumberFormat, Patterns) {
+    const struct {
+        double value;
+        NumberPattern pattern;
+        const char* text;
+    } cases[] = {
+        {37.777, NumberPattern::OneDecimal, "37.8"},
+        {101325, NumberPattern::TwoDecimals, "101325.00"},
+        {1013.24, NumberPattern::Whole, "1013"},
+        {5, NumberPattern::TwoDigits, "05"},
+        {123, NumberPattern::TwoDigits, "123"},
+        {0.4, NumberPattern::Whole, "0"},
+        {1234567.891, NumberPattern::TwoDecimals, "1234567.89"},
+        // Halfway in decimal, but the binary value decides: 273.15 lies just below its half.
+        // An exact half rounds away from zero.
+        {0 + 273.15, NumberPattern::OneDecimal, "273.1"},
+        {0.125, NumberPattern::TwoDecimals, "0.13"},
+        {2.5, NumberPattern::Whole, "3"},
+        {-2.5, NumberPattern::Whole, "-3"},
+        // A negative value that rounds to zero loses its sign.
+        {-0.04, NumberPattern::OneDecimal, "0.0"},
+        {-0.4, NumberPattern::TwoDigits, "00"},
+        {-0.06, NumberPattern::OneDecimal, "-0.1"},
+        {-7, NumberPattern::TwoDigits, "-07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value, c.pattern), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(NumberFormat, UsesTheRegionalDecimalSeparatorWithoutGrouping) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(formatNumber(1234.5, NumberPattern::TwoDecimals, german), "1234,50");
+}
