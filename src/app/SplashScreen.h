@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-class QLabel;
 class QTimer;
 
 namespace nimbrel {
@@ -21,10 +20,6 @@ Q_SIGNALS:
     void timer2Fired();
 
 private:
-    void loadPicture();
-    void centreOnScreen();
-
-    QLabel* m_picture = nullptr;
     QTimer* m_timer2 = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
 #include "platform/MessageBoxSink.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
+    QApplication::setWindowIcon(nimbrel::applicationIcon());
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,0 +1,71 @@
+#include "app/PictureWindow.h"
+
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QScreen>
+
+namespace nimbrel {
+namespace {
+
+// A missing or unreadable picture leaves the picture box empty, without a word.
+void loadPicture(QLabel* picture) {
+    const QString path = splashPicturePath();
+    if (path.isEmpty())
+        return;
+    const QImage image = QImageReader(path).read();
+    if (image.isNull())
+        return;
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->resize(image.size());
+}
+
+} // namespace
+
+QString splashPicturePath() {
+    const QString name = QStringLiteral("nimbrelsplash.jpg");
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QStringList candidates{
+        QDir::current().filePath(name),
+        programFolder.filePath(name),
+        programFolder.filePath(QStringLiteral("../share/nimbrel/") + name),
+    };
+    for (const QString& path : candidates)
+        if (QFileInfo(path).isFile())
+            return path;
+    return {};
+}
+
+QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeightTwips) {
+    window->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    window->setLineWidth(2);
+    const int border = window->frameWidth();
+    window->setFixedSize(twipsToPixels(clientWidthTwips) + 2 * border,
+                         twipsToPixels(clientHeightTwips) + 2 * border);
+
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(QStringLiteral("Nimbrel"));
+    picture->setAutoFillBackground(true);
+    picture->setBackgroundRole(QPalette::Base);
+    picture->setGeometry(border, border, twipsToPixels(6015), twipsToPixels(3720));
+    loadPicture(picture);
+    return picture;
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QSize screenTwips = screen->geometry().size() * twipsPerPixel;
+    const QSize windowTwips = window->frameGeometry().size() * twipsPerPixel;
+    window->move(twipsToPixels((screenTwips.width() - windowTwips.width()) / 2),
+                 twipsToPixels((screenTwips.height() - windowTwips.height()) / 2));
+}
+
+} // namespace nimbrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace nimbrel {
+
+// Where "nimbrelsplash.jpg" is: the current directory first, then the program's own folder (a
+// build), then the installed program's data folder. Empty when none holds it.
+QString splashPicturePath();
+
+// Makes `window` a bordered, borderless-titled frame of the given client size in twips with the
+// picture box Picture1 at its top left, holding the splash picture when it loads.
+QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeightTwips);
+
+// Centres a window on its screen, rounding in whole twips as the original layout does.
+void centreOnScreen(QWidget* window);
+
+} // namespace nimbrel
