@@ -19,14 +19,26 @@ void TabStrip::addTab(const QString& caption, const QString& toolTip) {
     m_tabs.append({caption, toolTip, {}});
     if (m_selected == 0)
         m_selected = 1;
-    wrapIntoRows();
+    m_layoutWidth = -1;
+    updateGeometry();
+    update();
+}
+
+int TabStrip::rowCount() const {
+    ensureLayout();
+    return static_cast<int>(m_rows.size());
+}
+
+QRect TabStrip::tabRect(int index) const {
+    ensureLayout();
+    return m_tabs.at(index - 1).rect;
 }
 
 void TabStrip::setSelectedIndex(int index) {
     if (index < 1 || index > count() || index == m_selected)
         return;
     m_selected = index;
-    placeRows();
+    m_layoutWidth = -1;
     update();
 }
 
@@ -50,7 +62,7 @@ void TabStrip::userSelects(int index) {
 }
 
 int TabStrip::rowOf(int index) const {
-    for (int row = 0; row < rowCount(); ++row)
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
         if (m_rows[row].contains(index))
             return row;
     return 0;
@@ -75,7 +87,15 @@ int TabStrip::rowHeight() const {
     return height;
 }
 
-void TabStrip::wrapIntoRows() {
+void TabStrip::ensureLayout() const {
+    if (m_layoutWidth == width())
+        return;
+    m_layoutWidth = width();
+    wrapIntoRows();
+    placeRows();
+}
+
+void TabStrip::wrapIntoRows() const {
     m_rows.clear();
     int used = 0;
     for (int i = 1; i <= count(); ++i) {
@@ -87,17 +107,14 @@ void TabStrip::wrapIntoRows() {
         m_rows.last().append(i);
         used += width;
     }
-    placeRows();
-    updateGeometry();
-    update();
 }
 
 // Rows are stretched to the full width; the selected tab's row moves to the bottom, next to the
 // page, and the rows that were below it move up in their order.
-void TabStrip::placeRows() {
+void TabStrip::placeRows() const {
     const int height = rowHeight();
     const int selectedRow = rowOf(m_selected);
-    const int rows = rowCount();
+    const int rows = static_cast<int>(m_rows.size());
     for (int row = 0; row < rows; ++row) {
         const int shown = (row - selectedRow - 1 + 2 * rows) % rows;
         const QList<int>& members = m_rows[row];
@@ -171,13 +188,9 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TabStrip::resizeEvent(QResizeEvent*) {
-    wrapIntoRows();
-}
-
 void TabStrip::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        wrapIntoRows();
+        m_layoutWidth = -1;
     QWidget::changeEvent(event);
 }
 

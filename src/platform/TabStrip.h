@@ -25,8 +25,8 @@ public:
     // Selects a tab without raising `clicked`, as a program would.
     void setSelectedIndex(int index);
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    QRect tabRect(int index) const { return m_tabs.at(index - 1).rect; }
+    int rowCount() const;
+    QRect tabRect(int index) const;
     int tabAt(const QPoint& pos) const;
     // The part of the strip below the tab headers.
     QRect pageArea() const;
@@ -40,7 +40,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -53,12 +52,15 @@ private:
     void userSelects(int index);
     int rowOf(int index) const;
     QSize headerSize(const Tab& tab) const;
-    void wrapIntoRows();
-    void placeRows();
+    // The rows follow the width whenever it is read, shown or not.
+    void ensureLayout() const;
+    void wrapIntoRows() const;
+    void placeRows() const;
     int rowHeight() const;
 
-    QList<Tab> m_tabs;
-    QList<QList<int>> m_rows; // tab indexes per row, in reading order
+    mutable QList<Tab> m_tabs;
+    mutable QList<QList<int>> m_rows; // tab indexes per row, in reading order
+    mutable int m_layoutWidth = -1;
     int m_selected = 0;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nimbrel {
+
+struct CommandLine {
+    QString program;
+    QStringList arguments;
+
+    bool operator==(const CommandLine&) const = default;
+};
+
+// Splits a stored command line into a program and its arguments, without any shell: a text
+// that names an existing file whole is that program, blanks and all; otherwise blanks separate
+// the words and double quotes group them.
+CommandLine splitCommandLine(const QString& text);
+
+// The desktop's own calculator: the first of the usual ones found on the search path.
+CommandLine systemCalculator();
+
+// Starts the program as an independent process, never waited for. False when it cannot start.
+bool startDetached(const CommandLine& command);
+
+} // namespace nimbrel

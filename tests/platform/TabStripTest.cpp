@@ -1,0 +1,48 @@
+#include "platform/TabStrip.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using nimbrel::TabStrip;
+
+class TabStripTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* caption : {"First tab", "Second tab", "Third tab", "Fourth tab", "Fifth"})
+            strip.addTab(caption, QStringLiteral("tip of %1").arg(caption));
+        strip.resize(200, 120);
+    }
+
+    TabStrip strip;
+};
+
+TEST_F(TabStripTest, WrapsIntoRowsWithEveryTabVisibleAndTheSelectedRowLowest) {
+    ASSERT_GE(strip.rowCount(), 2);
+    int lowest = 0;
+    for (int i = 1; i <= strip.count(); ++i) {
+        EXPECT_TRUE(strip.rect().contains(strip.tabRect(i))) << i;
+        EXPECT_LT(strip.tabRect(i).bottom(), strip.pageArea().top()) << i;
+        lowest = std::max(lowest, strip.tabRect(i).top());
+    }
+    for (int i : {1, strip.count()}) {
+        strip.setSelectedIndex(i);
+        EXPECT_EQ(strip.tabRect(i).top(), lowest) << i;
+    }
+}
+
+TEST_F(TabStripTest, OnlyTheUserSelectingRaisesClick) {
+    QSignalSpy clicks(&strip, &TabStrip::clicked);
+    strip.setSelectedIndex(3);
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(2).center());
+    EXPECT_EQ(strip.selectedIndex(), 2);
+    QTest::keyClick(&strip, Qt::Key_Left);
+    EXPECT_EQ(strip.selectedIndex(), 1);
+    QTest::keyClick(&strip, Qt::Key_Left);
+    EXPECT_EQ(strip.selectedIndex(), strip.count());
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.pageArea().center());
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(strip.toolTip(2), "tip of Second tab");
+}
