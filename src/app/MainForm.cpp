@@ -5,6 +5,7 @@
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "reference/ReferenceWindows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -58,6 +59,27 @@ void addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
+// The Reference submenu is alike in the menu bar and in the tray's pop-up menu but for its names.
+struct ReferenceMenuNames {
+    const char* spotting;
+    const char* tropical;
+    const char* models;
+    const char* ngmMos;
+    const char* etaFous;
+};
+
+void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWindows* windows) {
+    QObject::connect(addItem(menu, names.spotting, "&Spotting"), &QAction::triggered, windows,
+                     &ReferenceWindows::openSpotting);
+    QObject::connect(addItem(menu, names.tropical, "&Tropical"), &QAction::triggered, windows,
+                     &ReferenceWindows::openTropRef);
+    QMenu* models = addMenu(menu, names.models, "&Forecast Models");
+    QObject::connect(addItem(models, names.ngmMos, "NGM MOS"), &QAction::triggered, windows,
+                     &ReferenceWindows::openNgmMos);
+    QObject::connect(addItem(models, names.etaFous, "ETA/NGM FOUS"), &QAction::triggered, windows,
+                     &ReferenceWindows::openEtaFous);
+}
+
 // Items whose windows are not part of the program yet stay visible but greyed.
 void notYetAvailable(QAction* action) {
     action->setEnabled(false);
@@ -69,6 +91,7 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
     : QMainWindow(parent), m_context(std::move(context)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
+    m_references = new ReferenceWindows(m_context.messages, this);
     buildMenus();
     buildClientArea();
     load();
@@ -115,12 +138,9 @@ void MainForm::buildMenus() {
     notYetAvailable(addItem(view, "mnuUTC", "&Floating UTC Clock"));
     notYetAvailable(addItem(view, "optCalc", "W&indows Calculator"));
 
-    QMenu* reference = addMenu(bar, "mnuref", "&Reference");
-    notYetAvailable(addItem(reference, "mnuSpotting", "&Spotting"));
-    notYetAvailable(addItem(reference, "mnuTrop", "&Tropical"));
-    QMenu* models = addMenu(reference, "mnuFcst", "&Forecast Models");
-    notYetAvailable(addItem(models, "mnuNGMMOS", "NGM MOS"));
-    notYetAvailable(addItem(models, "mnuETANGMFOUS", "ETA/NGM FOUS"));
+    addReferenceItems(addMenu(bar, "mnuref", "&Reference"),
+                      {"mnuSpotting", "mnuTrop", "mnuFcst", "mnuNGMMOS", "mnuETANGMFOUS"},
+                      m_references);
 
     QMenu* help = addMenu(bar, "mnuHelp", "&Help");
     notYetAvailable(addItem(help, "About", "&About Nimbrel..."));
@@ -132,12 +152,9 @@ void MainForm::buildPopupMenu() {
     m_popup = new QMenu(QStringLiteral("PopUp"), this);
     m_popup->setObjectName(QStringLiteral("mnuPopup"));
     notYetAvailable(addItem(m_popup, "mnuShow", "&Show UTC Clock"));
-    QMenu* reference = addMenu(m_popup, "mnuPopRef", "&Reference");
-    notYetAvailable(addItem(reference, "mnuPopSpot", "&Spotting"));
-    notYetAvailable(addItem(reference, "mnupoptrop", "&Tropical"));
-    QMenu* models = addMenu(reference, "mnupopfcst", "&Forecast Models");
-    notYetAvailable(addItem(models, "mnupopMOS", "NGM MOS"));
-    notYetAvailable(addItem(models, "mnupopfous", "ETA/NGM FOUS"));
+    addReferenceItems(addMenu(m_popup, "mnuPopRef", "&Reference"),
+                      {"mnuPopSpot", "mnupoptrop", "mnupopfcst", "mnupopMOS", "mnupopfous"},
+                      m_references);
     addSeparator(m_popup, "mnusepyd");
     QAction* maximize = addItem(m_popup, "mnuMaximize", "M&aximize");
     m_popup->setDefaultAction(maximize);

@@ -13,6 +13,7 @@ namespace nimbrel {
 class ConversionsPage;
 class LineControl;
 class MessageSink;
+class ReferenceWindows;
 class TabStrip;
 
 // What the main window needs from the program around it.
@@ -69,6 +70,7 @@ private:
     ConversionsPage* m_conversions = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
+    ReferenceWindows* m_references = nullptr;
     bool m_exiting = false;
 };
 

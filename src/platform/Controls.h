@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Placement.h"
+#include "platform/Twips.h"
 
 #include <QString>
 
@@ -12,14 +13,6 @@ class QRadioButton;
 class QWidget;
 
 namespace nimbrel {
-
-// A designed place in twips: left, top, width, height.
-struct TwipsBox {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Builders for the standard controls of a page: each gets its objectName, its place, its font
 // and an accessible name. Labels show plain text, so a typed "<b>" is echoed as typed.

@@ -155,6 +155,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 
+    // Some styles draw the selected tab on down into the page; a tab bar's own bounds would cut
+    // it off at the page's top edge, so the strip does the same.
+    painter.setClipRect(0, 0, width(), frame.rect.top() + 1);
     const QPoint cursor = mapFromGlobal(QCursor::pos());
     for (int i = 1; i <= count(); ++i) {
         QStyleOptionTab option;

@@ -18,6 +18,14 @@ inline int pixelsToTwips(int pixels) {
     return static_cast<int>(pixels * twipsPerPixel);
 }
 
+// A designed place in twips: left, top, width, height.
+struct TwipsBox {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }

@@ -1,0 +1,24 @@
+#include "reference/ETANGMFOUS.h"
+
+#include "platform/Placement.h"
+#include "reference/EtaFousTexts.h"
+#include "reference/FixedLabels.h"
+#include "reference/ReferenceIcons.h"
+#include "reference/ReferenceWindowFrame.h"
+#include "reference/SampleBulletin.h"
+
+namespace nimbrel {
+
+ETANGMFOUS::ETANGMFOUS() {
+    setUpReferenceWindow(this, QStringLiteral("ETANGMFOUS"),
+                         QStringLiteral("ETA/NGM FOUS Decoding Reference"), bulletinIcon(),
+                         {2580, 1995, 10065, 4065});
+    makeSampleBulletin(this, QStringLiteral("Sample ETA FOUS Bulletin"), {60, 300, 4455, 3315},
+                       etaFousSampleLines());
+    const LabelTable& codes = etaFousCodeExplanations();
+    makeFixedLabel(this, codes.heading, underlined(arialFont(9, Bold)));
+    makeFixedLabels(this, codes.rows, arialFont(9));
+    makeCloseButton(this, QStringLiteral("Command1"), {9240, 3720, 795, 315});
+}
+
+} // namespace nimbrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace nimbrel {
+
+// How to read an ETA or NGM FOUS bulletin: the sample bulletin with a tool tip on every line,
+// and what each code group of its data heading means.
+class ETANGMFOUS : public QWidget {
+    Q_OBJECT
+
+public:
+    ETANGMFOUS();
+};
+
+} // namespace nimbrel

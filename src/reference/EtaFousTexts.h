@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reference/FixedLabel.h"
+
+namespace nimbrel {
+
+// The sample bulletin, one label per line, top to bottom; some lines end in blanks.
+const QList<FixedLabel>& etaFousSampleLines();
+
+// What each code group of the data heading means, with the heading above them.
+const LabelTable& etaFousCodeExplanations();
+
+} // namespace nimbrel

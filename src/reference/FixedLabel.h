@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Twips.h"
+
+#include <QList>
+#include <QString>
+
+namespace nimbrel {
+
+// One fixed label of a reference window: its name, designed place, caption and tool tip.
+struct FixedLabel {
+    QString name;
+    TwipsBox box;
+    QString caption;
+    QString toolTip;
+};
+
+// A table drawn as one label per row, the columns laid out with runs of blanks.
+struct LabelTable {
+    FixedLabel heading;
+    QList<FixedLabel> rows;
+};
+
+} // namespace nimbrel

@@ -1,0 +1,58 @@
+#include "reference/FixedLabels.h"
+
+#include "platform/Controls.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+namespace nimbrel {
+namespace {
+
+void giveRoom(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text()) + 1),
+                  std::max(label->height(), metrics.height()));
+}
+
+} // namespace
+
+QFont bulletinFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9);
+    // Set outright, so that the lines never take the bold underlined font of their frame.
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+QFont underlined(QFont font) {
+    font.setUnderline(true);
+    return font;
+}
+
+QLabel* makeFixedLabel(QWidget* parent, const FixedLabel& label, const QFont& font) {
+    QLabel* made = makeLabel(parent, label.name, label.caption, font, label.box);
+    made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    made->setToolTip(label.toolTip);
+    giveRoom(made);
+    return made;
+}
+
+// Qt centres a line without its trailing blanks; a left margin of half the spare width keeps them.
+QLabel* makeCentredLabel(QWidget* parent, const FixedLabel& label, const QFont& font) {
+    QLabel* made = makeFixedLabel(parent, label, font);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label.caption);
+    made->setContentsMargins(std::max(0, (made->width() - textWidth) / 2), 0, 0, 0);
+    return made;
+}
+
+void makeFixedLabels(QWidget* parent, const QList<FixedLabel>& labels, const QFont& font) {
+    for (const FixedLabel& label : labels)
+        makeFixedLabel(parent, label, font);
+}
+
+} // namespace nimbrel

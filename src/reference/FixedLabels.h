@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reference/FixedLabel.h"
+
+#include <QFont>
+
+class QLabel;
+class QWidget;
+
+namespace nimbrel {
+
+// The fixed-pitch font of the sample bulletins, whose columns line up only in such a font.
+QFont bulletinFont();
+
+QFont underlined(QFont font);
+
+// A label made from its fixed data, its caption at the top left as designed. Where the font needs
+// more room than the designed size gives, the label grows to the right and downward.
+QLabel* makeFixedLabel(QWidget* parent, const FixedLabel& label, const QFont& font);
+
+// The same label with its caption centred, blanks at the end counted as part of it: a heading
+// laid out with blanks then stays over the columns beneath it.
+QLabel* makeCentredLabel(QWidget* parent, const FixedLabel& label, const QFont& font);
+
+void makeFixedLabels(QWidget* parent, const QList<FixedLabel>& labels, const QFont& font);
+
+} // namespace nimbrel

@@ -1,0 +1,57 @@
+#include "reference/NGMMOS.h"
+
+#include "platform/Controls.h"
+#include "platform/MessageSink.h"
+#include "reference/FixedLabels.h"
+#include "reference/NgmMosTexts.h"
+#include "reference/ReferenceIcons.h"
+#include "reference/ReferenceWindowFrame.h"
+#include "reference/SampleBulletin.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace nimbrel {
+
+NGMMOS::NGMMOS(MessageSink& messages) : m_messages(messages) {
+    setUpReferenceWindow(this, QStringLiteral("NGMMOS"),
+                         QStringLiteral("NGM MOS Decoding Reference"), bulletinIcon(),
+                         {3000, 1890, 8370, 6135});
+    makeSampleBulletin(this, QStringLiteral("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
+                       ngmMosSampleLines());
+    buildTableChoice();
+    makeCloseButton(this, QStringLiteral("Command2"), {7500, 5760, 795, 315});
+}
+
+void NGMMOS::buildTableChoice() {
+    QLabel* prompt = makeFixedLabel(this,
+                                    {QStringLiteral("Label23"),
+                                     {120, 5760, 1755, 195},
+                                     QStringLiteral("Forecast Reference:"),
+                                     {}},
+                                    arialFont(9));
+    m_tables = new QComboBox(this);
+    m_tables->setObjectName(QStringLiteral("Combo1"));
+    m_tables->setAccessibleName(QStringLiteral("Reference type"));
+    m_tables->setFont(arialFont(9));
+    m_tables->setEditable(true);
+    m_tables->setInsertPolicy(QComboBox::NoInsert);
+    for (const CodeTable& table : ngmMosCodeTables())
+        m_tables->addItem(table.item);
+    m_tables->setCurrentIndex(-1);
+    m_tables->setEditText(QStringLiteral("Reference Type"));
+    placeTwips(m_tables, 1920, 5700, 1815, 345);
+    prompt->setBuddy(m_tables);
+
+    QPushButton* display = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Display"),
+                                      {3840, 5700, 1095, 315});
+    connect(display, &QPushButton::clicked, this, &NGMMOS::displayClicked);
+}
+
+void NGMMOS::displayClicked() {
+    if (const CodeTable* table = findCodeTable(m_tables->currentText()))
+        m_messages.show(codeTableMessage(*table), table->title);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace nimbrel {
+
+class MessageSink;
+
+// How to read an NGM MOS bulletin: the sample bulletin with a tool tip on every line, and the
+// code tables, one at a time in a message box.
+class NGMMOS : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NGMMOS(MessageSink& messages);
+
+    // Shows the code table named exactly by the drop-down's text; any other text shows nothing.
+    void displayClicked();
+
+private:
+    void buildTableChoice();
+
+    MessageSink& m_messages;
+    QComboBox* m_tables = nullptr;
+};
+
+} // namespace nimbrel

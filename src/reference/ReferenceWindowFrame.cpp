@@ -1,0 +1,28 @@
+#include "reference/ReferenceWindowFrame.h"
+
+#include "platform/Controls.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+namespace nimbrel {
+
+void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
+                          const QIcon& icon, TwipsBox place) {
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowIcon(icon);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QRect geometry = twipsRect(place.left, place.top, place.width, place.height);
+    window->move(geometry.topLeft());
+    window->resize(geometry.size());
+}
+
+QPushButton* makeCloseButton(QWidget* window, const QString& name, TwipsBox box) {
+    QPushButton* button = makeButton(window, name, QStringLiteral("Close"), box);
+    button->setToolTip(QStringLiteral("Close"));
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
+    return button;
+}
+
+} // namespace nimbrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/WindowSlot.h"
+#include "reference/ETANGMFOUS.h"
+#include "reference/NGMMOS.h"
+#include "reference/Spotting.h"
+#include "reference/TropRef.h"
+
+#include <QObject>
+
+namespace nimbrel {
+
+class MessageSink;
+
+// The four reference windows, each at most once: opening one creates it when it is not open and
+// otherwise brings the open one forward. The windows stand apart from the main window; they go
+// when this object goes.
+class ReferenceWindows : public QObject {
+    Q_OBJECT
+
+public:
+    ReferenceWindows(MessageSink& messages, QObject* parent = nullptr);
+    ~ReferenceWindows() override;
+
+    NGMMOS* openNgmMos() { return m_ngmMos.open(); }
+    ETANGMFOUS* openEtaFous() { return m_etaFous.open(); }
+    Spotting* openSpotting() { return m_spotting.open(); }
+    TropRef* openTropRef() { return m_tropRef.open(); }
+
+private:
+    WindowSlot<NGMMOS> m_ngmMos;
+    WindowSlot<ETANGMFOUS> m_etaFous;
+    WindowSlot<Spotting> m_spotting;
+    WindowSlot<TropRef> m_tropRef;
+};
+
+} // namespace nimbrel

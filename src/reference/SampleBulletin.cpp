@@ -1,0 +1,27 @@
+#include "reference/SampleBulletin.h"
+
+#include "platform/Placement.h"
+#include "reference/FixedLabels.h"
+
+#include <QGroupBox>
+
+namespace nimbrel {
+
+QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, TwipsBox frame,
+                              const QList<FixedLabel>& lines) {
+    makeFixedLabel(window,
+                   {QStringLiteral("Label22"),
+                    {60, 0, 8595, 315},
+                    QStringLiteral("Hold your mouse over a portion of the sample bulletin to see "
+                                   "decoding information..."),
+                    {}},
+                   arialFont(9.75, Bold | Italic));
+    auto* box = new QGroupBox(caption, window);
+    box->setObjectName(QStringLiteral("Frame1"));
+    box->setFont(underlined(arialFont(9.75, Bold)));
+    placeTwips(box, frame.left, frame.top, frame.width, frame.height);
+    makeFixedLabels(box, lines, bulletinFont());
+    return box;
+}
+
+} // namespace nimbrel

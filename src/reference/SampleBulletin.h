@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reference/FixedLabel.h"
+
+class QGroupBox;
+class QWidget;
+
+namespace nimbrel {
+
+// The hint above a sample bulletin and the frame holding its lines, each line a label in the
+// fixed-pitch font with a tool tip that explains it.
+QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, TwipsBox frame,
+                              const QList<FixedLabel>& lines);
+
+} // namespace nimbrel

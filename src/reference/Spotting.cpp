@@ -1,0 +1,31 @@
+#include "reference/Spotting.h"
+
+#include "platform/Placement.h"
+#include "reference/FixedLabels.h"
+#include "reference/ReferenceIcons.h"
+#include "reference/SpottingTexts.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr TwipsBox pageBox{120, 480, 7695, 5355};
+
+void fillTablePage(QWidget* page, const LabelTable& table) {
+    makeCentredLabel(page, table.heading, underlined(arialFont(9, Bold)));
+    makeFixedLabels(page, table.rows, arialFont(9));
+}
+
+} // namespace
+
+Spotting::Spotting()
+    : TabbedReferenceWindow(
+          QStringLiteral("Spotting"), QStringLiteral("Spotting Reference"), spottingIcon(),
+          {3315, 2250, 7905, 6300},
+          {{QStringLiteral("Wind Measurement"), QStringLiteral("Wind Measurement")},
+           {QStringLiteral("Hail Measurement"), QStringLiteral("Hail Measurement")}}) {
+    fillTablePage(addPage(pageBox), beaufortTable());
+    fillTablePage(addPage(pageBox), hailTable());
+    showPage(1);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reference/TabbedReferenceWindow.h"
+
+namespace nimbrel {
+
+// The spotter's reference: the Beaufort wind scale and the hail size chart.
+class Spotting : public TabbedReferenceWindow {
+    Q_OBJECT
+
+public:
+    Spotting();
+};
+
+} // namespace nimbrel

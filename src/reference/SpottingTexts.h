@@ -1,0 +1,10 @@
+#pragma once
+
+#include "reference/FixedLabel.h"
+
+namespace nimbrel {
+
+const LabelTable& beaufortTable();
+const LabelTable& hailTable();
+
+} // namespace nimbrel

@@ -1,0 +1,84 @@
+#include "reference/TropRef.h"
+
+#include "platform/Controls.h"
+#include "platform/TabStrip.h"
+#include "reference/FixedLabels.h"
+#include "reference/ReferenceIcons.h"
+#include "reference/TropRefTexts.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+namespace nimbrel {
+namespace {
+
+QList<TabCaption> tropTabs() {
+    QList<TabCaption> tabs;
+    for (const char* caption : {"North Atlantic", "Eastern Pacific", "Central Pacific",
+                                "Western Pacific", "Northern Australian", "Eastern Australian",
+                                "Western Australian", "Saffir-Simpson Tropical Scale"})
+        tabs.append({QString::fromLatin1(caption), {}});
+    return tabs;
+}
+
+// A read-only, centred list of names: the user may scroll and select, never edit.
+QTextEdit* makeNameBox(QWidget* page, const NameColumn& column, bool scrolls,
+                       const QString& accessibleName) {
+    auto* box = new QTextEdit(page);
+    box->setObjectName(column.box.name);
+    box->setAccessibleName(accessibleName);
+    box->setFont(arialFont(9.75));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    box->setPlainText(nameListText(column.names));
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const TwipsBox& place = column.box.box;
+    placeTwips(box, place.left, place.top, place.width, place.height);
+    return box;
+}
+
+} // namespace
+
+TropRef::TropRef()
+    : TabbedReferenceWindow(QStringLiteral("TropRef"), QStringLiteral("Tropical Reference"),
+                            tropicalIcon(), {2760, 2265, 7935, 6300}, tropTabs()) {
+    for (const NamePage& names : stormNamePages())
+        fillNamePage(names);
+    fillScalePage();
+    showPage(1);
+}
+
+void TropRef::fillNamePage(const NamePage& names) {
+    QWidget* page = addPage(names.place);
+    const QString basin = tabStrip()->caption(pageCount());
+    if (!names.title.name.isEmpty())
+        makeCentredLabel(page, names.title,
+                         underlined(arialFont(names.titlePointSize, Bold | Italic)));
+    for (int i = 0; i < names.columns.size(); ++i) {
+        const NameColumn& column = names.columns[i];
+        QString accessibleName = basin + QStringLiteral(" names");
+        if (column.heading.name.isEmpty()) {
+            accessibleName += QStringLiteral(", column %1").arg(i + 1);
+        } else {
+            makeCentredLabel(page, column.heading, arialFont(14.25, Bold | Italic));
+            accessibleName += u' ' + column.heading.caption;
+        }
+        makeNameBox(page, column, names.scrolls, accessibleName);
+    }
+}
+
+void TropRef::fillScalePage() {
+    QWidget* page = addPage({120, 480, 7695, 5355});
+    const LabelTable& scale = saffirSimpsonTable();
+    makeFixedLabel(page, scale.heading, underlined(arialFont(9.75, Bold)));
+    makeFixedLabels(page, scale.rows, arialFont(9.75));
+    const FixedLabel& text = saffirSimpsonExplanation();
+    QLabel* explanation =
+        makeLabel(page, text.name, text.caption, arialFont(11.25, Bold), text.box);
+    explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    explanation->setWordWrap(true);
+}
+
+} // namespace nimbrel

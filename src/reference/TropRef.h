@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reference/TabbedReferenceWindow.h"
+
+namespace nimbrel {
+
+struct NamePage;
+
+// The tropical reference: storm names of seven basins and the Saffir-Simpson scale.
+class TropRef : public TabbedReferenceWindow {
+    Q_OBJECT
+
+public:
+    TropRef();
+
+private:
+    void fillNamePage(const NamePage& names);
+    void fillScalePage();
+};
+
+} // namespace nimbrel

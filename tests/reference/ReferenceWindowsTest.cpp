@@ -1,0 +1,248 @@
+#include "reference/ReferenceWindows.h"
+#include "QtPrinting.h"
+#include "RecordingSink.h"
+#include "platform/TabStrip.h"
+#include "reference/NgmMosTexts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+namespace {
+
+// A closed window is deleted once the event loop gets to it; tests get there at once.
+void finishClosing() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int windowsNamed(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == name;
+    return count;
+}
+
+void clickTab(TabbedReferenceWindow* window, int index) {
+    TabStrip* strip = window->tabStrip();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
+
+QWidget* frontPage(TabbedReferenceWindow* window) {
+    QWidget* front = nullptr;
+    for (int i = 1; i <= window->pageCount(); ++i)
+        if (window->troptabs(i)->isVisibleTo(window)) {
+            EXPECT_EQ(front, nullptr) << "two pages in front";
+            front = window->troptabs(i);
+        }
+    return front;
+}
+
+} // namespace
+
+class ReferenceWindowsTest : public ::testing::Test {
+protected:
+    using Opener = std::function<QWidget*()>;
+
+    QList<Opener> openers() {
+        return {[this] { return windows.openNgmMos(); }, [this] { return windows.openEtaFous(); },
+                [this] { return windows.openSpotting(); },
+                [this] { return windows.openTropRef(); }};
+    }
+
+    QComboBox* combo(NGMMOS* window) { return window->findChild<QComboBox*>("Combo1"); }
+
+    RecordingSink sink;
+    ReferenceWindows windows{sink};
+};
+
+TEST_F(ReferenceWindowsTest, EachWindowExistsAtMostOnceAndStandsApart) {
+    for (const Opener& open : openers()) {
+        QWidget* first = open();
+        EXPECT_EQ(open(), first);
+        EXPECT_EQ(windowsNamed(first->objectName()), 1) << qPrintable(first->objectName());
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(first->isWindow());
+        EXPECT_EQ(first->parentWidget(), nullptr);
+        EXPECT_FALSE(first->isModal());
+        EXPECT_FALSE(first->windowIcon().isNull());
+    }
+}
+
+TEST_F(ReferenceWindowsTest, CloseButtonClosesAndTheNextOpeningMakesANewWindow) {
+    const QMap<QString, QString> closeButtons{{"NGMMOS", "Command2"},
+                                              {"ETANGMFOUS", "Command1"},
+                                              {"Spotting", "Command1"},
+                                              {"TropRef", "Command1"}};
+    for (const Opener& open : openers()) {
+        QPointer<QWidget> window = open();
+        const QString name = window->objectName();
+        auto* close = window->findChild<QPushButton*>(closeButtons.value(name));
+        ASSERT_NE(close, nullptr) << qPrintable(name);
+        EXPECT_EQ(close->toolTip(), "Close");
+        close->click();
+        finishClosing();
+        EXPECT_TRUE(window.isNull()) << qPrintable(name);
+        EXPECT_EQ(windowsNamed(name), 0) << qPrintable(name);
+        EXPECT_NE(open(), nullptr);
+        EXPECT_EQ(windowsNamed(name), 1) << qPrintable(name);
+    }
+}
+
+TEST_F(ReferenceWindowsTest, OpeningAnOpenWindowKeepsItsDropDownText) {
+    combo(windows.openNgmMos())->setEditText("Snow");
+    EXPECT_EQ(combo(windows.openNgmMos())->currentText(), "Snow");
+}
+
+TEST_F(ReferenceWindowsTest, ReopeningAfterCloseStartsAfresh) {
+    NGMMOS* mos = windows.openNgmMos();
+    EXPECT_EQ(combo(mos)->currentText(), "Reference Type");
+    combo(mos)->setCurrentIndex(2);
+    mos->close();
+
+    for (TabbedReferenceWindow* window : std::initializer_list<TabbedReferenceWindow*>{
+             windows.openSpotting(), windows.openTropRef()}) {
+        clickTab(window, 2);
+        window->close();
+    }
+    finishClosing();
+
+    EXPECT_EQ(combo(windows.openNgmMos())->currentText(), "Reference Type");
+    for (TabbedReferenceWindow* window : std::initializer_list<TabbedReferenceWindow*>{
+             windows.openSpotting(), windows.openTropRef()}) {
+        EXPECT_EQ(window->tabStrip()->selectedIndex(), 1) << qPrintable(window->objectName());
+        EXPECT_EQ(frontPage(window), window->troptabs(1)) << qPrintable(window->objectName());
+    }
+}
+
+TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactItemText) {
+    NGMMOS* mos = windows.openNgmMos();
+    auto* display = mos->findChild<QPushButton*>("Command1");
+
+    display->click(); // still "Reference Type"
+    combo(mos)->setEditText("");
+    QTest::keyClicks(combo(mos)->lineEdit(), "snow");
+    display->click();
+    EXPECT_TRUE(sink.shown.isEmpty());
+
+    combo(mos)->setEditText("");
+    QTest::keyClicks(combo(mos)->lineEdit(), "Snow");
+    display->click();
+    combo(mos)->setCurrentIndex(combo(mos)->findText("Snow"));
+    display->click();
+
+    ASSERT_EQ(sink.shown.size(), 2);
+    const CodeTable* snow = findCodeTable("Snow");
+    for (const RecordingSink::Shown& shown : sink.shown) {
+        EXPECT_EQ(shown.caption, snow->title);
+        EXPECT_EQ(shown.text, codeTableMessage(*snow));
+    }
+}
+
+TEST_F(ReferenceWindowsTest, EveryTabBringsItsOwnPageToTheFront) {
+    for (TabbedReferenceWindow* window : std::initializer_list<TabbedReferenceWindow*>{
+             windows.openSpotting(), windows.openTropRef()}) {
+        EXPECT_EQ(frontPage(window), window->troptabs(1)) << qPrintable(window->objectName());
+        for (int i : {2, 2, 1}) {
+            clickTab(window, i);
+            EXPECT_EQ(frontPage(window), window->troptabs(i)) << qPrintable(window->objectName());
+        }
+        for (int i = window->pageCount(); i >= 1; --i) {
+            clickTab(window, i);
+            EXPECT_EQ(window->tabStrip()->selectedIndex(), i);
+            EXPECT_EQ(frontPage(window), window->troptabs(i))
+                << qPrintable(window->objectName()) << i;
+        }
+    }
+}
+
+TEST_F(ReferenceWindowsTest, NoPageCoversATabAndTheCloseButtonStaysClear) {
+    for (TabbedReferenceWindow* window : std::initializer_list<TabbedReferenceWindow*>{
+             windows.openSpotting(), windows.openTropRef()}) {
+        TabStrip* strip = window->tabStrip();
+        const QRect pageArea = strip->pageArea().translated(strip->pos());
+        auto* close = window->findChild<QPushButton*>("Command1");
+        for (int i = 1; i <= window->pageCount(); ++i) {
+            const QRect page = window->troptabs(i)->geometry();
+            EXPECT_GE(page.top(), pageArea.top()) << qPrintable(window->objectName()) << i;
+            EXPECT_TRUE(pageArea.contains(page)) << qPrintable(window->objectName()) << i;
+            EXPECT_FALSE(page.intersects(close->geometry()))
+                << qPrintable(window->objectName()) << i;
+        }
+        EXPECT_TRUE(window->rect().contains(close->geometry()));
+        for (int i = 1; i <= strip->count(); ++i)
+            EXPECT_TRUE(strip->rect().contains(strip->tabRect(i))) << i;
+    }
+}
+
+TEST_F(ReferenceWindowsTest, NameBoxesAreReadOnlyAndEndWithALineBreak) {
+    TropRef* trop = windows.openTropRef();
+    const QList<QTextEdit*> boxes = trop->findChildren<QTextEdit*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (QTextEdit* box : boxes) {
+        EXPECT_TRUE(box->isReadOnly()) << qPrintable(box->objectName());
+        EXPECT_TRUE(box->toPlainText().endsWith(u'\n')) << qPrintable(box->objectName());
+        EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("\n\n")))
+            << qPrintable(box->objectName());
+        EXPECT_FALSE(box->accessibleName().isEmpty()) << qPrintable(box->objectName());
+    }
+    QTextEdit* box = boxes.first();
+    const QString before = box->toPlainText();
+    box->setFocus();
+    QTest::keyClicks(box, "Zeke");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->toPlainText(), before);
+}
+
+// The Central Pacific lists have no scroll bar: all their names must show at once.
+TEST_F(ReferenceWindowsTest, ListsWithoutScrollBarShowEveryName) {
+    TropRef* trop = windows.openTropRef();
+    trop->showPage(3);
+    for (QTextEdit* box : trop->troptabs(3)->findChildren<QTextEdit*>()) {
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_LE(box->document()->size().height(), box->viewport()->height())
+            << qPrintable(box->objectName());
+    }
+}
+
+TEST_F(ReferenceWindowsTest, EveryCaptionFitsItsLabelAndNamesAreUnique) {
+    for (const Opener& open : openers()) {
+        QWidget* window = open();
+        QSet<QString> names;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_FALSE(names.contains(label->objectName())) << qPrintable(label->objectName());
+            names.insert(label->objectName());
+            if (label->wordWrap())
+                continue;
+            const QFontMetrics metrics(label->font());
+            EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(label->text()))
+                << qPrintable(window->objectName()) << ' ' << qPrintable(label->objectName());
+            EXPECT_GE(label->height(), metrics.height())
+                << qPrintable(window->objectName()) << ' ' << qPrintable(label->objectName());
+        }
+    }
+}
+
+TEST_F(ReferenceWindowsTest, EverySampleLineAndCodeExplanationHasAToolTip) {
+    for (QWidget* window : {static_cast<QWidget*>(windows.openNgmMos()),
+                            static_cast<QWidget*>(windows.openEtaFous())}) {
+        for (QLabel* line : window->findChild<QWidget*>("Frame1")->findChildren<QLabel*>())
+            EXPECT_FALSE(line->toolTip().isEmpty()) << qPrintable(line->objectName());
+    }
+    ETANGMFOUS* fous = windows.openEtaFous();
+    for (QLabel* label : fous->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() != "Label22") {
+            EXPECT_EQ(label->toolTip(), "Data Headings") << qPrintable(label->objectName());
+        }
+    }
+}
