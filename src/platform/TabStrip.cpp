@@ -149,6 +149,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
         option.state.setFlag(QStyle::State_Selected, i == m_selected);
         option.state.setFlag(QStyle::State_HasFocus, i == m_selected && hasFocus());
         option.state.setFlag(QStyle::State_MouseOver, underMouse() && tabRect(i).contains(cursor));
+        // Some styles fill far below a selected tab, trusting a tab bar's own edge to clip it;
+        // here the page area lies below, so only the seam with the page may be painted over.
+        painter.setClipRect(option.rect.adjusted(0, 0, 0, 2));
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
 }
