@@ -1,6 +1,11 @@
 #include "app/MainForm.h"
 
 #include "calculators/ConversionsPage.h"
+#include "calculators/HeatIndexPage.h"
+#include "calculators/HumidityPage.h"
+#include "calculators/MoisturePage.h"
+#include "calculators/SeverePage.h"
+#include "calculators/WindChillPage.h"
 #include "platform/Controls.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
@@ -11,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace nimbrel {
 namespace {
@@ -116,14 +122,28 @@ void MainForm::buildClientArea() {
 }
 
 void MainForm::buildPages() {
-    m_conversions = new ConversionsPage(m_context.messages, m_client);
-    m_pages = {m_conversions,         new QWidget(m_client), new QWidget(m_client),
-               new QWidget(m_client), new QWidget(m_client), new QWidget(m_client),
-               new QWidget(m_client)};
+    MessageSink& messages = m_context.messages;
+    m_conversions = new ConversionsPage(messages, m_client);
+    m_windChill = new WindChillPage(messages, m_client);
+    m_heatIndex = new HeatIndexPage(messages, m_client);
+    m_humidity = new HumidityPage(messages, m_client);
+    m_moisture = new MoisturePage(messages, m_client);
+    connect(m_moisture, &MoisturePage::humidityCalculated, m_heatIndex,
+            &HeatIndexPage::setHumidity);
+    m_pages = {m_conversions,
+               m_windChill,
+               m_heatIndex,
+               new QWidget(m_client),
+               m_humidity,
+               m_moisture,
+               new SeverePage(messages, m_client)};
+    // The style's tab headers can need more room than the design left them: a page starts below
+    // them.
+    const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
     for (int i = 0; i < pageCount; ++i) {
         const TwipsBox& box = pageSpecs[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
-        placeTwips(m_pages[i], box.left, box.top, box.width, box.height);
+        placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
     }
 }
 
@@ -167,6 +187,10 @@ void MainForm::buildPopupMenu() {
 // The stored preferences (position, minimised start, the clock at start-up, always on top) are
 // read and applied here, around the fixed steps, once the settings store exists.
 void MainForm::load() {
+    m_heatIndex->fahrenheitOptionClicked();
+    m_windChill->fOptionClicked();
+    m_humidity->optF1Clicked();
+    m_moisture->optF2Clicked();
     m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
     move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
     setOuterSize(outerWidth, outerHeight);

@@ -11,10 +11,14 @@ class QPushButton;
 namespace nimbrel {
 
 class ConversionsPage;
+class HeatIndexPage;
+class HumidityPage;
 class LineControl;
 class MessageSink;
+class MoisturePage;
 class ReferenceWindows;
 class TabStrip;
+class WindChillPage;
 
 // What the main window needs from the program around it.
 struct MainFormContext {
@@ -68,6 +72,10 @@ private:
     LineControl* m_line3 = nullptr;
     std::array<QWidget*, pageCount> m_pages{};
     ConversionsPage* m_conversions = nullptr;
+    WindChillPage* m_windChill = nullptr;
+    HeatIndexPage* m_heatIndex = nullptr;
+    HumidityPage* m_humidity = nullptr;
+    MoisturePage* m_moisture = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     ReferenceWindows* m_references = nullptr;

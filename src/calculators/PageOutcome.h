@@ -38,6 +38,16 @@ struct PageOutcome {
         focusBox = box;
         selectFocusText = select;
     }
+    void answer(const QString& text, const QString& caption) {
+        message = PageMessage{text, caption, PageMessage::Role::Answer};
+    }
 };
+
+// An outcome that writes nothing and only shows a problem.
+inline PageOutcome failure(const QString& text, const QString& box = {}, bool select = false) {
+    PageOutcome outcome;
+    outcome.fail(text, box, select);
+    return outcome;
+}
 
 } // namespace nimbrel

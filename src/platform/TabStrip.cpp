@@ -155,9 +155,6 @@ void TabStrip::paintEvent(QPaintEvent*) {
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 
-    // Some styles draw the selected tab on down into the page; a tab bar's own bounds would cut
-    // it off at the page's top edge, so the strip does the same.
-    painter.setClipRect(0, 0, width(), frame.rect.top() + 1);
     const QPoint cursor = mapFromGlobal(QCursor::pos());
     for (int i = 1; i <= count(); ++i) {
         QStyleOptionTab option;
@@ -169,6 +166,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
         option.state.setFlag(QStyle::State_Selected, i == m_selected);
         option.state.setFlag(QStyle::State_HasFocus, i == m_selected && hasFocus());
         option.state.setFlag(QStyle::State_MouseOver, underMouse() && tabRect(i).contains(cursor));
+        // Some styles fill far below a selected tab, trusting a tab bar's own edge to clip it;
+        // here the page area lies below, so only the seam with the page may be painted over.
+        painter.setClipRect(option.rect.adjusted(0, 0, 0, 2));
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,4 +120,64 @@ TEST_F(MainFormTest, MenuBarShowsFourMenusAndThePopupMenuIsApart) {
          {"mnuoptions", "mnuUTC", "optCalc", "mnuSpotting", "mnuTrop", "mnuNGMMOS", "mnuETANGMFOUS",
           "About", "mnuShow", "mnuPopSpot", "mnupoptrop", "mnupopMOS", "mnupopfous", "mnuMaximize"})
         EXPECT_NE(action(name), nullptr) << name;
+}
+
+TEST_F(MainFormTest, EachCalculatorTabMakesItsCalculateButtonTheDefault) {
+    const struct {
+        int tab;
+        const char* button;
+    } cases[] = {
+        {2, "Command4"}, {3, "Command7"}, {5, "ResetRH"}, {6, "Command6"}, {7, "Cmd_Severe"}};
+    for (const auto& c : cases) {
+        clickTab(c.tab);
+        EXPECT_EQ(form.defaultButton()->objectName(), c.button);
+        EXPECT_EQ(form.defaultButton()->text(), "Calculate");
+        EXPECT_TRUE(form.defaultButton()->isDefault());
+        EXPECT_EQ(form.defaultButton()->window(), &form);
+        EXPECT_TRUE(form.tabstrips(c.tab)->isAncestorOf(form.defaultButton()));
+    }
+}
+
+TEST_F(MainFormTest, LoadShowsTheFahrenheitFamilyOnEveryCalculatorPage) {
+    const struct {
+        const char* label;
+        const char* unit;
+    } cases[] = {{"tempunit", "°F"}, {"windunit", "MPH"},    {"tunit", "°F"},
+                 {"lbltemp", "°F"},  {"lbldew", "°F"},       {"dryunit", "°F"},
+                 {"wetunit", "°F"},  {"pressunit", "In. Hg"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(form.findChild<QLabel*>(c.label)->text(), c.unit) << c.label;
+}
+
+TEST_F(MainFormTest, MoistureHumidityLandsInTheHeatIndexBoxAndOutlivesMoistureReset) {
+    auto type = [this](const char* box, const char* text) {
+        form.findChild<QLineEdit*>(box)->setText(text);
+    };
+    auto click = [this](const char* button) { form.findChild<QPushButton*>(button)->click(); };
+    type("txtDry", "75");
+    type("txtWet", "65");
+    type("txtPressure", "29.92");
+    click("Command6");
+    click("Command1");
+    EXPECT_EQ(form.findChild<QLineEdit*>("RH")->text(), "58.7");
+    type("temp", "90");
+    click("Command7");
+    EXPECT_EQ(form.findChild<QLabel*>("outf")->text(), "99.0");
+    EXPECT_TRUE(sink.shown.isEmpty());
+}
+
+TEST_F(MainFormTest, EnterInACalculatorBoxRunsThatPagesCalculation) {
+    clickTab(5);
+    auto* temperature = form.findChild<QLineEdit*>("txtRHTemp");
+    temperature->setText("20");
+    form.findChild<QLineEdit*>("txtRHDew")->setText("10");
+    form.findChild<QRadioButton*>("optC1")->click();
+    QTest::keyClick(temperature, Qt::Key_Return);
+    EXPECT_EQ(form.findChild<QLabel*>("lblRH")->text(), "53%");
+}
+
+TEST_F(MainFormTest, NoPageCoversTheTabHeaders) {
+    const int headersBottom = form.tabs()->y() + form.tabs()->pageArea().top();
+    for (int i = 1; i <= MainForm::pageCount; ++i)
+        EXPECT_GE(form.tabstrips(i)->y(), headersBottom) << i;
 }

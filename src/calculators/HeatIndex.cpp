@@ -1,0 +1,79 @@
+#include "calculators/HeatIndex.h"
+
+#include "platform/NumberFormat.h"
+#include "platform/NumberReader.h"
+
+#include <cmath>
+
+namespace nimbrel {
+namespace {
+
+double square(double x) {
+    return x * x;
+}
+
+// The weather service's regression in °F, evaluated term by term in this order: the last digit of
+// some results depends on it.
+double heatIndexFahrenheit(double t, double h) {
+    double a = t * 2.04901523 - 42.379;
+    a = a + h * 10.14333127;
+    a = a - h * (t * 0.22475541);
+    a = a - square(t) * 0.00683783;
+    a = a - square(h) * 0.05481717;
+    a = a + h * (square(t) * 0.00122874);
+    a = a + (t * 0.00085282) * square(h);
+    return a - square(h) * (square(t) * 0.00000199);
+}
+
+QString oneDecimal(double value) {
+    return formatNumber(value, NumberPattern::OneDecimal);
+}
+
+const QString marker = QStringLiteral("->");
+
+PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit) {
+    PageOutcome outcome;
+    if (unit == UnitFamily::Fahrenheit) {
+        outcome.write(QStringLiteral("outf"), oneDecimal(fahrenheit));
+        outcome.write(QStringLiteral("outc"), oneDecimal(celsius));
+        outcome.write(QStringLiteral("optf"), marker);
+        outcome.write(QStringLiteral("optc"), QString());
+    } else {
+        outcome.write(QStringLiteral("outc"), oneDecimal(celsius));
+        outcome.write(QStringLiteral("outf"), oneDecimal(1.8 * celsius + 32));
+        outcome.write(QStringLiteral("optf"), QString());
+        outcome.write(QStringLiteral("optc"), marker);
+    }
+    return outcome;
+}
+
+} // namespace
+
+PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit) {
+    const QString missing = QStringLiteral("Oops!  You must enter a Relative Humidity Value and "
+                                           "Temperature to calculate Heat Index!");
+    const QString notANumber = QStringLiteral("Please enter a valid number!");
+    // The humidity is tested completely before the temperature.
+    if (humidity.isEmpty())
+        return failure(missing, QStringLiteral("RH"));
+    const std::optional<double> h = readNumber(humidity);
+    if (!h)
+        return failure(notANumber);
+    if (temperature.isEmpty())
+        return failure(missing, QStringLiteral("temp"));
+    const std::optional<double> t = readNumber(temperature);
+    if (!t)
+        return failure(notANumber);
+    if (*h < 0 || *h > 100)
+        return failure(QStringLiteral("Please enter a realistic humidity value!"));
+
+    const double fahrenheit = unit == UnitFamily::Fahrenheit ? *t : *t * 1.8 + 32;
+    const double index = heatIndexFahrenheit(fahrenheit, *h);
+    const double celsius = (index - 32) / 1.8;
+    // The squares of a huge temperature overflow.
+    if (!std::isfinite(index) || !std::isfinite(celsius))
+        return failure(QStringLiteral("Please enter a realistic temperature value!"));
+    return showHeatIndex(index, celsius, unit);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calculators/PageOutcome.h"
+#include "calculators/UnitFamily.h"
+
+namespace nimbrel {
+
+// The Calculate button of the Heat Index page: relative humidity in percent and temperature
+// exactly as typed, the temperature in °F or °C. Writes outf, outc and the "->" markers optf and
+// optc beside the row of the unit entered.
+PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit);
+
+} // namespace nimbrel

@@ -1,0 +1,101 @@
+#include "calculators/HeatIndexPage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "calculators/HeatIndex.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nimbrel {
+namespace {
+
+// Points at the row of the unit the temperature was entered in.
+QLabel* makeMarker(QWidget* page, const char* name, const char* shows, int top) {
+    QLabel* marker = makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
+    QPalette palette = marker->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    marker->setPalette(palette);
+    return marker;
+}
+
+QLabel* makeResult(QWidget* page, const char* name, const char* shows, int top) {
+    QLabel* result =
+        makeResultLabel(page, name, shows, arialFont(9.75, Bold), {1680, top, 555, 255});
+    result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return result;
+}
+
+} // namespace
+
+HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
+    const QFont bold = arialFont(9.75, Bold);
+    m_humidity = makeCaptionedBox(this, {"Label6", "Humidity:", {60, 120, 1035, 255}},
+                                  {"RH", "", {1440, 120, 735, 285}});
+    makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255});
+    m_temperature = makeCaptionedBox(this, {"Label7", "Temperature:", {60, 480, 1395, 255}},
+                                     {"temp", "", {1440, 480, 735, 285}});
+    m_temperatureUnit =
+        makeResultLabel(this, "tempunit", "Temperature unit", bold, {2220, 480, 435, 255});
+    buildResults();
+
+    m_units = makeUnitOptions(this, "Frame4", {3300, 0, 1335, 675},
+                              {"FahrenheitOption", "Fahrenheit", {60, 180, 1215, 225}},
+                              {"CelsiusOption", "Celsius", {60, 420, 975, 225}});
+    connect(m_units.fahrenheit, &QRadioButton::clicked, this,
+            &HeatIndexPage::fahrenheitOptionClicked);
+    connect(m_units.celsius, &QRadioButton::clicked, this, &HeatIndexPage::celsiusOptionClicked);
+    const CalculatorButtons buttons = makeCalculatorButtons(this, "Command7", "Command8");
+    connect(buttons.calculate, &QPushButton::clicked, this, &HeatIndexPage::calculateClicked);
+    connect(buttons.reset, &QPushButton::clicked, this, &HeatIndexPage::resetClicked);
+}
+
+void HeatIndexPage::buildResults() {
+    const QFont bold = arialFont(9.75, Bold);
+    makeLabel(this, "Label1", "Heat Index:", bold, {60, 1020, 1155, 255});
+    m_markerF = makeMarker(this, "optf", "Temperature entered in °F", 1080);
+    m_outF = makeResult(this, "outf", "Heat index in °F", 1080);
+    makeLabel(this, "Label8", "°F", bold, {2280, 1080, 255, 255});
+    m_markerC = makeMarker(this, "optc", "Temperature entered in °C", 1380);
+    m_outC = makeResult(this, "outc", "Heat index in °C", 1380);
+    makeLabel(this, "Label9", "°C", bold, {2280, 1380, 255, 255});
+}
+
+void HeatIndexPage::calculateClicked() {
+    applyOutcome(this, heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected()),
+                 m_messages);
+}
+
+void HeatIndexPage::resetClicked() {
+    m_humidity->clear();
+    m_temperature->clear();
+    m_outF->clear();
+    m_outC->clear();
+    m_markerF->clear();
+    m_markerC->clear();
+}
+
+void HeatIndexPage::fahrenheitOptionClicked() {
+    showUnit(QStringLiteral("°F"));
+}
+
+void HeatIndexPage::celsiusOptionClicked() {
+    showUnit(QStringLiteral("°C"));
+}
+
+// The typed values stay and are read in the new unit; the results and markers no longer match.
+void HeatIndexPage::showUnit(const QString& unit) {
+    m_outF->clear();
+    m_outC->clear();
+    m_markerF->clear();
+    m_markerC->clear();
+    m_temperatureUnit->setText(unit);
+}
+
+void HeatIndexPage::setHumidity(const QString& text) {
+    m_humidity->setText(text);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "calculators/CalculatorControls.h"
+
+#include <QWidget>
+
+namespace nimbrel {
+
+class MessageSink;
+
+// The Heat Index page: relative humidity and temperature, the heat index in °F and °C.
+class HeatIndexPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HeatIndexPage(MessageSink& messages, QWidget* parent = nullptr);
+
+    void calculateClicked();
+    void resetClicked();
+    void fahrenheitOptionClicked();
+    void celsiusOptionClicked();
+
+    // Puts a humidity computed elsewhere into the humidity box; the results stay.
+    void setHumidity(const QString& text);
+
+private:
+    void buildResults();
+    void showUnit(const QString& unit);
+
+    MessageSink& m_messages;
+    QLineEdit* m_humidity = nullptr;
+    QLineEdit* m_temperature = nullptr;
+    QLabel* m_temperatureUnit = nullptr;
+    QLabel* m_markerF = nullptr;
+    QLabel* m_markerC = nullptr;
+    QLabel* m_outF = nullptr;
+    QLabel* m_outC = nullptr;
+    UnitOptions m_units{};
+};
+
+} // namespace nimbrel

@@ -1,0 +1,65 @@
+#include "calculators/Humidity.h"
+
+#include "platform/NumberFormat.h"
+#include "platform/NumberReader.h"
+
+#include <cmath>
+
+namespace nimbrel {
+namespace {
+
+const QString temperatureBox = QStringLiteral("txtRHTemp");
+const QString dewpointBox = QStringLiteral("txtRHDew");
+
+double toCelsius(double value, UnitFamily units) {
+    const double factor = 5.0 / 9.0;
+    return units == UnitFamily::Fahrenheit ? (value - 32) * factor : value;
+}
+
+// Saturation vapour pressure in hectopascals. At -237.7 °C and below the exponent's divisor is
+// zero or negative and the formula means nothing; far above, the power overflows.
+std::optional<double> saturationPressure(double celsius) {
+    const double divisor = celsius + 237.7;
+    if (!(divisor > 0))
+        return std::nullopt;
+    const double pressure = std::pow(10.0, celsius * 7.5 / divisor) * 6.11;
+    if (!std::isfinite(pressure))
+        return std::nullopt;
+    return pressure;
+}
+
+} // namespace
+
+PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint,
+                             UnitFamily units) {
+    const QString notANumber = QStringLiteral("Please enter a number");
+    const std::optional<double> t = readNumber(temperature);
+    if (!t)
+        return failure(notANumber, temperatureBox, true);
+    const std::optional<double> d = readNumber(dewpoint);
+    if (!d)
+        return failure(notANumber, dewpointBox, true);
+    if (*t < *d)
+        return failure(QStringLiteral("It is extremely rare to see the air temperature less than "
+                                      "the dewpoint temperature. Please enter another value."),
+                       dewpointBox, true);
+
+    // Just above -237.7 °C the saturation pressure underflows to zero and the ratio is undefined.
+    const std::optional<double> es = saturationPressure(toCelsius(*t, units));
+    if (!es || *es == 0)
+        return failure(QStringLiteral("The temperature is out of range for this calculation. "
+                                      "Please enter another value."),
+                       temperatureBox, true);
+    const std::optional<double> e = saturationPressure(toCelsius(*d, units));
+    if (!e)
+        return failure(QStringLiteral("The dewpoint is out of range for this calculation. Please "
+                                      "enter another value."),
+                       dewpointBox, true);
+    PageOutcome outcome;
+    const double humidity = (*e / *es) * 100;
+    outcome.write(QStringLiteral("lblRH"),
+                  formatNumber(humidity, NumberPattern::TwoDigits) + QStringLiteral("%"));
+    return outcome;
+}
+
+} // namespace nimbrel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "calculators/PageOutcome.h"
+#include "calculators/UnitFamily.h"
+
+namespace nimbrel {
+
+// The Calculate button of the Humidity page: temperature and dewpoint exactly as typed, both in
+// °F or both in °C. Writes lblRH.
+PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units);
+
+} // namespace nimbrel

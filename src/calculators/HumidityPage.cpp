@@ -1,0 +1,62 @@
+#include "calculators/HumidityPage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "calculators/Humidity.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nimbrel {
+
+HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
+    const QFont bold = arialFont(9, Bold);
+    m_temperature = makeCaptionedBox(this, {"Label20", "Temperature:", {60, 120, 1395, 255}},
+                                     {"txtRHTemp", "", {1440, 120, 915, 285}});
+    m_temperatureUnit =
+        makeResultLabel(this, "lbltemp", "Temperature unit", bold, {2400, 120, 795, 255});
+    m_dewpoint = makeCaptionedBox(this, {"Label21", "Dewpoint:", {60, 480, 1155, 255}},
+                                  {"txtRHDew", "", {1440, 480, 915, 285}});
+    m_dewpointUnit = makeResultLabel(this, "lbldew", "Dewpoint unit", bold, {2400, 480, 975, 255});
+    makeLabel(this, "Label22", "Relative Humidity:", arialFont(9.75, Bold), {60, 1320, 1815, 255});
+    m_humidity = makeResultLabel(this, "lblRH", "Relative humidity", bold, {1980, 1320, 1095, 255});
+
+    m_units = makeUnitOptions(this, "Frame2", {3300, 0, 1335, 615},
+                              {"optF1", "Fahrenheit", {60, 130, 1215, 225}},
+                              {"optC1", "Celsius", {60, 360, 975, 225}});
+    connect(m_units.fahrenheit, &QRadioButton::clicked, this, &HumidityPage::optF1Clicked);
+    connect(m_units.celsius, &QRadioButton::clicked, this, &HumidityPage::optC1Clicked);
+    // The button named ResetRH is the one that calculates.
+    const CalculatorButtons buttons = makeCalculatorButtons(this, "ResetRH", "Command_RH");
+    connect(buttons.calculate, &QPushButton::clicked, this, &HumidityPage::calculateClicked);
+    connect(buttons.reset, &QPushButton::clicked, this, &HumidityPage::resetClicked);
+}
+
+void HumidityPage::calculateClicked() {
+    applyOutcome(this,
+                 relativeHumidity(m_temperature->text(), m_dewpoint->text(), m_units.selected()),
+                 m_messages);
+}
+
+void HumidityPage::resetClicked() {
+    m_temperature->clear();
+    m_dewpoint->clear();
+    m_humidity->clear();
+}
+
+void HumidityPage::optF1Clicked() {
+    showUnit(QStringLiteral("°F"));
+}
+
+void HumidityPage::optC1Clicked() {
+    showUnit(QStringLiteral("°C"));
+}
+
+void HumidityPage::showUnit(const QString& unit) {
+    m_temperatureUnit->setText(unit);
+    m_dewpointUnit->setText(unit);
+}
+
+} // namespace nimbrel

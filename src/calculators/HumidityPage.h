@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calculators/CalculatorControls.h"
+
+#include <QWidget>
+
+namespace nimbrel {
+
+class MessageSink;
+
+// The Humidity page: temperature and dewpoint, the relative humidity.
+class HumidityPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HumidityPage(MessageSink& messages, QWidget* parent = nullptr);
+
+    void calculateClicked();
+    void resetClicked();
+    void optF1Clicked();
+    void optC1Clicked();
+
+private:
+    void showUnit(const QString& unit);
+
+    MessageSink& m_messages;
+    QLineEdit* m_temperature = nullptr;
+    QLineEdit* m_dewpoint = nullptr;
+    QLabel* m_temperatureUnit = nullptr;
+    QLabel* m_dewpointUnit = nullptr;
+    QLabel* m_humidity = nullptr;
+    UnitOptions m_units{};
+};
+
+} // namespace nimbrel

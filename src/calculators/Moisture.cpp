@@ -1,0 +1,82 @@
+#include "calculators/Moisture.h"
+
+#include "platform/NumberFormat.h"
+#include "platform/NumberReader.h"
+
+#include <cmath>
+
+namespace nimbrel {
+namespace {
+
+struct Readings {
+    double dryKelvin;
+    double wetKelvin;
+    double millibars;
+};
+
+Readings inKelvinAndMillibars(double dry, double wet, double pressure, UnitFamily units) {
+    if (units == UnitFamily::Fahrenheit)
+        return {(dry - 32) / 1.8 + 273.15, (wet - 32) / 1.8 + 273.15, pressure / 0.02953};
+    return {dry + 273.15, wet + 273.15, pressure};
+}
+
+double saturationPressure(double kelvin) {
+    return std::exp(21.4 - (5351 / kelvin));
+}
+
+PageOutcome outOfRange() {
+    return failure(QStringLiteral("Sorry, these values are out of range for this calculation!"));
+}
+
+PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units) {
+    const bool fahrenheit = units == UnitFamily::Fahrenheit;
+    const double dewpoint = fahrenheit ? dewpointCelsius * 1.8 + 32 : dewpointCelsius;
+    if (!std::isfinite(dewpoint) || !std::isfinite(humidity))
+        return outOfRange();
+    PageOutcome outcome;
+    outcome.write(QStringLiteral("lblDew1"),
+                  formatNumber(dewpoint, NumberPattern::OneDecimal) +
+                      (fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C")));
+    const QString percent = formatNumber(humidity, NumberPattern::OneDecimal);
+    outcome.write(heatIndexHumidityBox, percent);
+    outcome.write(QStringLiteral("lblRel"), percent + QStringLiteral("%"));
+    return outcome;
+}
+
+} // namespace
+
+PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
+                          UnitFamily units) {
+    const std::optional<double> d = readNumber(dryBulb);
+    if (!d)
+        return failure(QStringLiteral("Please enter a valid Dry Bulb Temperature!"));
+    const std::optional<double> w = readNumber(wetBulb);
+    if (!w)
+        return failure(QStringLiteral("Please enter a valid Wet Bulb Temperature!"));
+    const std::optional<double> p = readNumber(pressure);
+    if (!p)
+        return failure(QStringLiteral("Please enter a valid Station Pressure!"));
+
+    const auto [kd, kw, mb] = inKelvinAndMillibars(*d, *w, *p, units);
+    if (kw > kd)
+        return failure(QStringLiteral("Sorry, the Wet Bulb Temperature can not be greater then the "
+                                      "Dry Bulb Temperature!"));
+    const double es = saturationPressure(kd);
+    const double ew = saturationPressure(kw);
+    // At absolute zero and below the saturation pressure means nothing; a few kelvin above it
+    // underflows to zero.
+    if (!(kw > 0 && ew > 0))
+        return failure(
+            QStringLiteral("Sorry, the Wet Bulb Temperature is too low for this calculation!"));
+    const double e = ew - mb * ((kd - kw) / 1555);
+    if (!std::isfinite(e))
+        return outOfRange();
+    // No air holds a vapour pressure of zero or less: there is no dewpoint to find.
+    if (e <= 0)
+        return failure(QStringLiteral("Sorry, the Wet Bulb Temperature is too far below the Dry "
+                                      "Bulb Temperature to calculate a dewpoint!"));
+    const double dewpointCelsius = 5351 / (21.4 - std::log(e)) - 273.15;
+    return showMoisture(dewpointCelsius, 100 * (e / es), units);
+}
+
+} // namespace nimbrel

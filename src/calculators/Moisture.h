@@ -1,0 +1,17 @@
+#pragma once
+
+#include "calculators/PageOutcome.h"
+#include "calculators/UnitFamily.h"
+
+namespace nimbrel {
+
+// The humidity box of the Heat Index page, which the Moisture page fills in.
+inline const QString heatIndexHumidityBox = QStringLiteral("RH");
+
+// The Calculate button of the Moisture page: dry bulb, wet bulb and station pressure exactly as
+// typed, in °F and inches of mercury or in °C and millibars. Writes lblDew1, the humidity into
+// heatIndexHumidityBox, then lblRel.
+PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
+                          UnitFamily units);
+
+} // namespace nimbrel

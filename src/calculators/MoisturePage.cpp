@@ -1,0 +1,78 @@
+#include "calculators/MoisturePage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "calculators/Moisture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nimbrel {
+
+MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
+    const QFont bold = arialFont(9.75, Bold);
+    m_dry = makeCaptionedBox(this, {"Label32", "Dry Bulb Temp:", {60, 120, 1515, 255}},
+                             {"txtDry", "", {1740, 120, 615, 285}});
+    m_dryUnit = makeResultLabel(this, "dryunit", "Dry bulb unit", bold, {2400, 120, 315, 255});
+    m_wet = makeCaptionedBox(this, {"Label31", "Wet Bulb Temp:", {60, 480, 1575, 255}},
+                             {"txtWet", "", {1740, 480, 615, 285}});
+    m_wetUnit = makeResultLabel(this, "wetunit", "Wet bulb unit", bold, {2400, 480, 435, 255});
+    m_pressure = makeCaptionedBox(this, {"Label23", "Station Pressure:", {60, 840, 1635, 255}},
+                                  {"txtPressure", "", {1740, 840, 615, 285}});
+    m_pressureUnit =
+        makeResultLabel(this, "pressunit", "Station pressure unit", bold, {2400, 840, 855, 255});
+    buildResults();
+
+    m_units = makeUnitOptions(this, "Frame3", {3240, 0, 1395, 675},
+                              {"optF2", "°F/In. of Hg", {60, 180, 1305, 225}},
+                              {"optC2", "°C/Millibars", {60, 420, 1305, 225}});
+    connect(m_units.fahrenheit, &QRadioButton::clicked, this, &MoisturePage::optF2Clicked);
+    connect(m_units.celsius, &QRadioButton::clicked, this, &MoisturePage::optC2Clicked);
+    const CalculatorButtons buttons = makeCalculatorButtons(this, "Command6", "Command1");
+    connect(buttons.calculate, &QPushButton::clicked, this, &MoisturePage::calculateClicked);
+    connect(buttons.reset, &QPushButton::clicked, this, &MoisturePage::resetClicked);
+}
+
+void MoisturePage::buildResults() {
+    const QFont bold = arialFont(9.75, Bold);
+    makeLabel(this, "Label30", "Relative Humidity:", bold, {60, 1380, 1755, 255});
+    m_humidity = makeResultLabel(this, "lblRel", "Relative humidity", bold, {1920, 1380, 675, 255});
+    makeLabel(this, "Label26", "Dewpoint Temp:", bold, {60, 1680, 1635, 255});
+    m_dewpoint = makeResultLabel(this, "lblDew1", "Dewpoint", bold, {1920, 1680, 675, 255});
+}
+
+void MoisturePage::calculateClicked() {
+    const PageOutcome outcome =
+        psychrometric(m_dry->text(), m_wet->text(), m_pressure->text(), m_units.selected());
+    applyOutcome(this, outcome, m_messages);
+    for (const ResultText& result : outcome.results)
+        if (result.control == heatIndexHumidityBox)
+            Q_EMIT humidityCalculated(result.text);
+}
+
+// The humidity already handed to the Heat Index page stays there.
+void MoisturePage::resetClicked() {
+    m_humidity->clear();
+    m_dewpoint->clear();
+    m_dry->clear();
+    m_wet->clear();
+    m_pressure->clear();
+}
+
+void MoisturePage::optF2Clicked() {
+    showUnits(QStringLiteral("°F"), QStringLiteral("In. Hg"));
+}
+
+void MoisturePage::optC2Clicked() {
+    showUnits(QStringLiteral("°C"), QStringLiteral("millibars"));
+}
+
+void MoisturePage::showUnits(const QString& temperatureUnit, const QString& pressureUnit) {
+    m_dryUnit->setText(temperatureUnit);
+    m_wetUnit->setText(temperatureUnit);
+    m_pressureUnit->setText(pressureUnit);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,71 @@
+#include "calculators/SeverePage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "calculators/Severe.h"
+#include "platform/Controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace nimbrel {
+namespace {
+
+struct IndexOption {
+    const char* name;
+    const char* caption;
+    int top;
+    int width;
+};
+
+constexpr std::array<IndexOption, 5> indexOptions{{
+    {"TT", "Total Totals (TT)", 660, 2115},
+    {"KI", "K Index (KI)", 900, 2055},
+    {"LI", "Lifted Index (LI)", 1140, 1935},
+    {"Sweat", "Sweat", 1380, 1695},
+    {"Cape", "Cape", 1620, 2115},
+}};
+
+} // namespace
+
+SeverePage::SeverePage(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
+    QLabel* instruction = makeLabel(this, "Label29",
+                                    "Determine Severe Weather Criteria by selecting a unit below "
+                                    "and entering a value to decode.",
+                                    arialFont(9, Bold), {120, 0, 4515, 615});
+    instruction->setWordWrap(true);
+    instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Lying directly on the page, the options form one group; none is selected at first.
+    for (std::size_t i = 0; i < indexOptions.size(); ++i) {
+        const IndexOption& option = indexOptions[i];
+        m_indices[i] =
+            makeOption(this, QString::fromUtf8(option.name), QString::fromUtf8(option.caption),
+                       arialFont(8.25, Bold), {60, option.top, option.width, 240});
+    }
+    buildValueFrame();
+}
+
+void SeverePage::buildValueFrame() {
+    QFrame* frame = makeFrame(this, QStringLiteral("Frame6"), {1860, 1500, 2775, 555});
+    QLabel* caption = makeLabel(frame, QStringLiteral("Label34"), QStringLiteral("Value:"),
+                                arialFont(9.75, Bold), {120, 240, 675, 255});
+    m_value = makeTextBox(frame, QStringLiteral("severein"), QStringLiteral("Value"),
+                          {780, 180, 675, 285});
+    caption->setBuddy(m_value);
+    QPushButton* interpret = makeButton(frame, QStringLiteral("Cmd_Severe"),
+                                        QStringLiteral("Calculate"), {1620, 180, 1035, 315});
+    connect(interpret, &QPushButton::clicked, this, &SeverePage::interpretClicked);
+}
+
+void SeverePage::interpretClicked() {
+    std::optional<SevereIndex> index;
+    for (std::size_t i = 0; i < m_indices.size() && !index; ++i)
+        if (m_indices[i]->isChecked())
+            index = static_cast<SevereIndex>(i);
+    applyOutcome(this, interpretSevereIndex(index, m_value->text()), m_messages);
+}
+
+} // namespace nimbrel

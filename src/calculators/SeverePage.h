@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace nimbrel {
+
+class MessageSink;
+
+// The Severe page: names the band of a stability index's value in a message box.
+class SeverePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SeverePage(MessageSink& messages, QWidget* parent = nullptr);
+
+    void interpretClicked();
+
+private:
+    void buildValueFrame();
+
+    MessageSink& m_messages;
+    std::array<QRadioButton*, 5> m_indices{}; // in the order of SevereIndex
+    QLineEdit* m_value = nullptr;
+};
+
+} // namespace nimbrel

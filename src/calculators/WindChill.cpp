@@ -1,0 +1,59 @@
+#include "calculators/WindChill.h"
+
+#include "platform/NumberFormat.h"
+#include "platform/NumberReader.h"
+
+#include <cmath>
+
+namespace nimbrel {
+namespace {
+
+const QString speedBox = QStringLiteral("windspeed");
+const QString temperatureBox = QStringLiteral("temperature");
+
+// The wind chill index in °F from MPH, as the weather service computed it before 2001.
+double windChillFahrenheit(double mph, double fahrenheit) {
+    const double s = 3.71 * std::sqrt(mph) + 5.81;
+    const double k = (s - 0.25 * mph) * 0.0817;
+    return (fahrenheit - 91.4) * k + 91.4;
+}
+
+double windChillIn(UnitFamily units, double speed, double temperature) {
+    if (units == UnitFamily::Fahrenheit)
+        return windChillFahrenheit(speed, temperature);
+    return (windChillFahrenheit(speed * 0.6214, temperature * 1.8 + 32) - 32) / 1.8;
+}
+
+} // namespace
+
+PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units) {
+    const QString missing = QStringLiteral(
+        "Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!");
+    const QString notANumber = QStringLiteral("Please enter a valid number!");
+    // Both boxes are tested for emptiness before either is tested for a number.
+    if (speed.isEmpty())
+        return failure(missing, speedBox);
+    if (temperature.isEmpty())
+        return failure(missing, temperatureBox);
+    const std::optional<double> v = readNumber(speed);
+    if (!v)
+        return failure(notANumber);
+    const std::optional<double> t = readNumber(temperature);
+    if (!t)
+        return failure(notANumber);
+    // A negative speed has no square root.
+    if (*v < 0)
+        return failure(QStringLiteral("Please enter a Wind Speed of zero or more!"));
+
+    const double chill = windChillIn(units, *v, *t);
+    if (!std::isfinite(chill))
+        return failure(QStringLiteral("Please enter realistic Wind Speed and Temperature values!"));
+    PageOutcome outcome;
+    const QString unit =
+        units == UnitFamily::Fahrenheit ? QStringLiteral(" °F") : QStringLiteral(" °C");
+    outcome.write(QStringLiteral("windchill"),
+                  formatNumber(chill, NumberPattern::OneDecimal) + unit);
+    return outcome;
+}
+
+} // namespace nimbrel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "calculators/PageOutcome.h"
+#include "calculators/UnitFamily.h"
+
+namespace nimbrel {
+
+// The Calculate button of the Wind Chill page: wind speed and temperature exactly as typed, in MPH
+// and °F or in km/h and °C. Writes windchill.
+PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units);
+
+} // namespace nimbrel

@@ -1,0 +1,41 @@
+#include "calculators/HeatIndexPage.h"
+#include "PageHarness.h"
+#include "QtPrinting.h"
+
+using namespace nimbrel;
+
+namespace {
+
+const std::initializer_list<const char*> results{"outf", "outc", "optf", "optc"};
+
+} // namespace
+
+using HeatIndexPageTest = PageHarness<HeatIndexPage>;
+
+TEST_F(HeatIndexPageTest, UnitOptionClearsResultsAndMarkersButKeepsTheValues) {
+    type("RH", "50");
+    type("temp", "32");
+    click("CelsiusOption");
+    click("Command7");
+    EXPECT_EQ(texts(results), QStringList({"93.9", "34.4", "", "->"}));
+    click("FahrenheitOption");
+    EXPECT_EQ(texts(results), QStringList({"", "", "", ""}));
+    EXPECT_EQ(texts({"RH", "temp", "tempunit"}), QStringList({"50", "32", "°F"}));
+}
+
+TEST_F(HeatIndexPageTest, HumidityFromElsewhereKeepsTheResultsAndResetKeepsTheUnit) {
+    page.fahrenheitOptionClicked();
+    type("RH", "50");
+    type("temp", "90");
+    click("Command7");
+    page.setHumidity("58.7");
+    EXPECT_EQ(texts(results), QStringList({"94.6", "34.8", "->", ""}));
+    type("RH", "100.5");
+    click("Command7");
+    EXPECT_EQ(text("outf"), "94.6");
+    click("Command8");
+    EXPECT_EQ(texts({"RH", "temp", "outf", "outc", "optf", "optc"}),
+              QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(text("tempunit"), "°F");
+    EXPECT_TRUE(isChecked("FahrenheitOption"));
+}

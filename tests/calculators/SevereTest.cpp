@@ -1,0 +1,69 @@
+#include "calculators/Severe.h"
+#include "OutcomeSummary.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+TEST(Severe, BandsIncludeBothBoundsAndGapsNameNothing) {
+    using I = SevereIndex;
+    const struct {
+        I index;
+        const char* title;
+        std::vector<const char*> values;
+        const char* message; // nullptr: no message at all
+    } cases[] = {
+        {I::TT, "Total Totals (TT)", {"45", "50"}, "Thunderstorms Possible"},
+        {I::TT, "Total Totals (TT)", {"51", "55"}, "Strong to Severe Thunderstorms more Likely"},
+        {I::TT, "Total Totals (TT)", {"56", "60"}, "Severe Thunderstorms Likely"},
+        {I::TT, "", {"44", "44.99", "50.5", "55.01", "60.01", "61"}, nullptr},
+        {I::KI, "K Index (KI)", {"30", "-40"}, "Isolated to Scattered Thunderstorms Possible"},
+        {I::KI,
+         "K Index (KI)",
+         {"31", "40"},
+         "Scattered to Numerous Thunderstorms with Heavy Rain Possible"},
+        {I::KI,
+         "K Index (KI)",
+         {"41", "100"},
+         "Potential for Strong Thunderstorms with Very Heavy Rain"},
+        {I::KI, "", {"30.5", "40.5"}, nullptr},
+        {I::LI, "Lifted Index (LI)", {"0.5", "1e-300"}, "Stable"},
+        {I::LI, "Lifted Index (LI)", {"-1", "-2"}, "Slightly Unstable"},
+        {I::LI, "Lifted Index (LI)", {"-3", "-6"}, "Moderately Unstable"},
+        {I::LI, "Lifted Index (LI)", {"-7", "-9"}, "Very Unstable"},
+        {I::LI, "Lifted Index (LI)", {"-10", "-15"}, "Extremely Unstable"},
+        {I::LI, "", {"0", "-0", "-0.5", "-2.5", "-6.5", "-9.5"}, nullptr},
+        {I::Sweat, "Sweat", {"300", "399"}, "Potential for Severe Thunderstorms"},
+        {I::Sweat, "Sweat", {"400", "1000"}, "Potential for Tornadoes"},
+        {I::Sweat, "", {"299", "399.5"}, nullptr},
+        {I::Cape, "Cape", {"1", "999"}, "Marginally Unstable"},
+        {I::Cape, "Cape", {"1000", "2499"}, "Moderately Unstable"},
+        {I::Cape, "Cape", {"2500", "3000", "3499"}, "Very Unstable"},
+        {I::Cape, "Cape", {"3500", "6000"}, "Extremely Unstable"},
+        {I::Cape, "", {"0", "0.5", "999.5", "2499.5", "3499.5"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const char* value : c.values) {
+            const PageOutcome outcome = interpretSevereIndex(c.index, value);
+            EXPECT_TRUE(outcome.results.isEmpty());
+            if (!c.message) {
+                EXPECT_EQ(summary(outcome), "") << value;
+                continue;
+            }
+            EXPECT_EQ(summary(outcome), c.title + QString(": ") + c.message) << value;
+            EXPECT_EQ(outcome.message->role, PageMessage::Role::Answer);
+        }
+    }
+}
+
+TEST(Severe, NoIndexGivesNothingAndABadValueAProblem) {
+    for (const char* value : {"", "45", "abc"})
+        EXPECT_EQ(summary(interpretSevereIndex(std::nullopt, value)), "") << value;
+    for (const char* value : {"", "abc", " "}) {
+        const PageOutcome outcome = interpretSevereIndex(SevereIndex::Cape, value);
+        EXPECT_EQ(summary(outcome),
+                  "Nimbrel: Please enter a valid number! | focus severein+select");
+        EXPECT_EQ(outcome.message->role, PageMessage::Role::Problem);
+    }
+}
