@@ -1,10 +1,15 @@
 #include "app/MainForm.h"
 
+#include "app/StartUpPreferences.h"
+#include "app/WindowPlacement.h"
 #include "calculators/ConversionsPage.h"
 #include "platform/Controls.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
+#include "platform/Topmost.h"
 #include "platform/Twips.h"
+#include "timetools/TimePage.h"
+#include "timetools/UTCClock.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -66,12 +71,21 @@ void notYetAvailable(QAction* action) {
 } // namespace
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
-    : QMainWindow(parent), m_context(std::move(context)) {
+    : QMainWindow(parent), m_context(std::move(context)),
+      m_clock([this] { return new UTCClock(m_context.settings); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     buildMenus();
     buildClientArea();
     load();
+}
+
+MainForm::~MainForm() {
+    delete m_clock.get();
+}
+
+UTCClock* MainForm::utcClock() {
+    return m_clock.ensure();
 }
 
 void MainForm::buildClientArea() {
@@ -94,9 +108,11 @@ void MainForm::buildClientArea() {
 
 void MainForm::buildPages() {
     m_conversions = new ConversionsPage(m_context.messages, m_client);
-    m_pages = {m_conversions,         new QWidget(m_client), new QWidget(m_client),
-               new QWidget(m_client), new QWidget(m_client), new QWidget(m_client),
-               new QWidget(m_client)};
+    m_time = new TimePage(m_context.messages, m_client);
+    connect(m_time, &TimePage::floatingClockText, this,
+            [this](const QString& text) { utcClock()->setTime(text); });
+    m_pages = {m_conversions,         new QWidget(m_client), new QWidget(m_client), m_time,
+               new QWidget(m_client), new QWidget(m_client), new QWidget(m_client)};
     for (int i = 0; i < pageCount; ++i) {
         const TwipsBox& box = pageSpecs[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
@@ -112,7 +128,8 @@ void MainForm::buildMenus() {
     connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainForm::exitnimbrel);
 
     QMenu* view = addMenu(bar, "mnuView", "&View");
-    notYetAvailable(addItem(view, "mnuUTC", "&Floating UTC Clock"));
+    connect(addItem(view, "mnuUTC", "&Floating UTC Clock"), &QAction::triggered, this,
+            [this] { m_clock.open(); });
     notYetAvailable(addItem(view, "optCalc", "W&indows Calculator"));
 
     QMenu* reference = addMenu(bar, "mnuref", "&Reference");
@@ -131,7 +148,8 @@ void MainForm::buildMenus() {
 void MainForm::buildPopupMenu() {
     m_popup = new QMenu(QStringLiteral("PopUp"), this);
     m_popup->setObjectName(QStringLiteral("mnuPopup"));
-    notYetAvailable(addItem(m_popup, "mnuShow", "&Show UTC Clock"));
+    connect(addItem(m_popup, "mnuShow", "&Show UTC Clock"), &QAction::triggered, this,
+            [this] { m_clock.open(); });
     QMenu* reference = addMenu(m_popup, "mnuPopRef", "&Reference");
     notYetAvailable(addItem(reference, "mnuPopSpot", "&Spotting"));
     notYetAvailable(addItem(reference, "mnupoptrop", "&Tropical"));
@@ -147,13 +165,19 @@ void MainForm::buildPopupMenu() {
             [this] { m_context.endProcess(); });
 }
 
-// The stored preferences (position, minimised start, the clock at start-up, always on top) are
-// read and applied here, around the fixed steps, once the settings store exists.
 void MainForm::load() {
+    const StartUpPreferences preferences = readStartUpPreferences(m_context.settings);
     m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
     move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
+    if (preferences.openClock)
+        m_clock.open();
+    if (preferences.startMinimized)
+        setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
+    moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
     showPage(1);
+    if (preferences.window.alwaysOnTop)
+        setAlwaysOnTop(this, true);
 }
 
 // The window manager's frame is known only once the window is on screen; until then the frame of
@@ -201,6 +225,7 @@ void MainForm::exitnimbrel() {
     if (m_exiting)
         return;
     m_exiting = true;
+    storeNormalPosition(m_context.settings, mainWindowKeys, this);
     close();
     m_context.endProcess();
 }

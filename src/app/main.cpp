@@ -1,3 +1,4 @@
+#include "app/SettingsStore.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
 #include "platform/MessageBoxSink.h"
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     nimbrel::MessageBoxSink messages;
-    nimbrel::StartUp startUp({messages, [] { QCoreApplication::exit(0); }});
+    nimbrel::SettingsStore settings;
+    nimbrel::StartUp startUp({messages, settings, [] { QCoreApplication::exit(0); }});
     startUp.start();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "app/MainForm.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"
+#include "TemporaryConfigHome.h"
+#include "app/SettingsStore.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -29,9 +31,11 @@ protected:
         QTest::mouseClick(form.tabs(), Qt::LeftButton, {}, form.tabs()->tabRect(index).center());
     }
 
+    TemporaryConfigHome config;
+    SettingsStore settings;
     RecordingSink sink;
     int processEnds = 0;
-    MainForm form{{sink, [this] { ++processEnds; }}};
+    MainForm form{{sink, settings, [this] { ++processEnds; }}};
 };
 
 TEST_F(MainFormTest, StartsOnTheConversionsPageWithFahrenheitAndConvertAsDefault) {
