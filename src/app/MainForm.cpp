@@ -171,10 +171,11 @@ void MainForm::load() {
     move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
     if (preferences.openClock)
         m_clock.open();
-    if (preferences.startMinimized)
-        setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
+    // Set after the size: resizing a hidden window that is to start minimised shows it normal.
+    if (preferences.startMinimized)
+        setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     showPage(1);
     if (preferences.window.alwaysOnTop)
         setAlwaysOnTop(this, true);

@@ -6,7 +6,11 @@
 
 namespace nimbrel {
 
+// A window with no stored place is not moved at all: its designed place may be that of its inner
+// area rather than of its frame.
 void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences) {
+    if (!preferences.topTwips && !preferences.leftTwips)
+        return;
     QPoint position = window->pos();
     if (preferences.topTwips)
         position.setY(twipsToPixels(*preferences.topTwips));

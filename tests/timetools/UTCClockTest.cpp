@@ -44,6 +44,7 @@ protected:
     MainForm form{{sink, settings, [] {}}};
 };
 
+// The layout places the inner area, not the frame.
 const QPoint layoutPosition(twipsToPixels(9510), twipsToPixels(2580));
 
 } // namespace
@@ -58,7 +59,7 @@ TEST_F(UTCClockTest, BothMenuCommandsShowTheOneClock) {
     EXPECT_EQ(clock->windowTitle(), "UTC Clock");
     EXPECT_TRUE(clock->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(clock->size(), QSize(twipsToPixels(1560), twipsToPixels(360)));
-    EXPECT_EQ(clock->pos(), layoutPosition);
+    EXPECT_EQ(clock->geometry().topLeft(), layoutPosition);
     EXPECT_EQ(clock->time(), "16:00:00");
 }
 
