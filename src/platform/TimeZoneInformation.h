@@ -14,8 +14,8 @@ struct TimeZoneInformation {
     QString DaylightName;
 };
 
-// The period in force: Unknown for a zone without daylight time; Invalid when the zone could not
-// be read.
+// The period in force: Unknown for a zone that has never kept daylight time; Invalid when the zone
+// could not be read.
 enum class ZonePeriod { Unknown, Standard, Daylight, Invalid };
 
 struct ZoneReading {

@@ -1,35 +1,18 @@
 #include "timetools/TimePage.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"
+#include "ScopedTimeZone.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace nimbrel;
 
 namespace {
-
-// Runs the test in another time zone, as a user who changes it would.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) : m_previous(qgetenv("TZ")) { set(zone); }
-    ~ScopedTimeZone() { set(m_previous.isEmpty() ? nullptr : m_previous.constData()); }
-
-private:
-    static void set(const char* zone) {
-        if (zone)
-            qputenv("TZ", zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    QByteArray m_previous;
-};
 
 class TimePageTest : public ::testing::Test {
 protected:
