@@ -31,7 +31,7 @@ QTime addHours(QTime time, qint32 hours) {
 
 ClockTexts clockTexts(const QString& zoneName, qint32 offset, QTime localTime,
                       const QLocale& locale) {
-    const QTime utc = addHours(localTime, -offset);
+    const QTime utc = addHours(localTime, -(offset % hoursPerDay));
     const QString utcPattern = offset == 0 ? QStringLiteral("h:mm:ss") : QStringLiteral("h:mm");
     return {zoneLabel(zoneName, offset),
             locale.toString(localTime, withoutZone(locale.timeFormat(QLocale::LongFormat))),
