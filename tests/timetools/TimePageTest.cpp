@@ -2,11 +2,15 @@
 #include "QtPrinting.h"
 #include "RecordingSink.h"
 #include "ScopedTimeZone.h"
+#include "TemporaryConfigHome.h"
+#include "app/MainForm.h"
+#include "app/SettingsStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -82,4 +86,18 @@ TEST_F(TimePageTest, ABadMapTimeKeepsTheResultAndSelectsTheEntry) {
               "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
     EXPECT_EQ(page.focusWidget(), txtZulu());
     EXPECT_EQ(txtZulu()->selectedText(), "1960");
+}
+
+TEST(TimeTab, EnterInTheMapTimeBoxRunsCalculate) {
+    TemporaryConfigHome config;
+    SettingsStore settings;
+    RecordingSink sink;
+    ScopedTimeZone utc("UTC");
+    MainForm form({sink, settings, [] {}});
+    form.showPage(4);
+    EXPECT_EQ(form.defaultButton()->objectName(), "Command9");
+    auto* box = form.tabstrips(4)->findChild<QLineEdit*>("txtZulu");
+    box->setText("0000");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(form.tabstrips(4)->findChild<QLabel*>("lblmap")->text(), "12:00 AM");
 }
