@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/StartUpPreferences.h"
+#include "app/WindowPlacement.h"
 #include "calculators/ConversionsPage.h"
 #include "calculators/HeatIndexPage.h"
 #include "calculators/HumidityPage.h"
@@ -9,8 +11,11 @@
 #include "platform/Controls.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
+#include "platform/Topmost.h"
 #include "platform/Twips.h"
 #include "reference/ReferenceWindows.h"
+#include "timetools/TimePage.h"
+#include "timetools/UTCClock.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -94,13 +99,22 @@ void notYetAvailable(QAction* action) {
 } // namespace
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
-    : QMainWindow(parent), m_context(std::move(context)) {
+    : QMainWindow(parent), m_context(std::move(context)),
+      m_clock([this] { return new UTCClock(m_context.settings); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     m_references = new ReferenceWindows(m_context.messages, this);
     buildMenus();
     buildClientArea();
     load();
+}
+
+MainForm::~MainForm() {
+    delete m_clock.get();
+}
+
+UTCClock* MainForm::utcClock() {
+    return m_clock.ensure();
 }
 
 void MainForm::buildClientArea() {
@@ -126,17 +140,15 @@ void MainForm::buildPages() {
     m_conversions = new ConversionsPage(messages, m_client);
     m_windChill = new WindChillPage(messages, m_client);
     m_heatIndex = new HeatIndexPage(messages, m_client);
+    m_time = new TimePage(messages, m_client);
     m_humidity = new HumidityPage(messages, m_client);
     m_moisture = new MoisturePage(messages, m_client);
     connect(m_moisture, &MoisturePage::humidityCalculated, m_heatIndex,
             &HeatIndexPage::setHumidity);
-    m_pages = {m_conversions,
-               m_windChill,
-               m_heatIndex,
-               new QWidget(m_client),
-               m_humidity,
-               m_moisture,
-               new SeverePage(messages, m_client)};
+    connect(m_time, &TimePage::floatingClockText, this,
+            [this](const QString& text) { utcClock()->setTime(text); });
+    m_pages = {m_conversions, m_windChill, m_heatIndex, m_time,
+               m_humidity,    m_moisture,  new SeverePage(messages, m_client)};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
     const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
@@ -155,7 +167,8 @@ void MainForm::buildMenus() {
     connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainForm::exitnimbrel);
 
     QMenu* view = addMenu(bar, "mnuView", "&View");
-    notYetAvailable(addItem(view, "mnuUTC", "&Floating UTC Clock"));
+    connect(addItem(view, "mnuUTC", "&Floating UTC Clock"), &QAction::triggered, this,
+            [this] { m_clock.open(); });
     notYetAvailable(addItem(view, "optCalc", "W&indows Calculator"));
 
     addReferenceItems(addMenu(bar, "mnuref", "&Reference"),
@@ -171,7 +184,8 @@ void MainForm::buildMenus() {
 void MainForm::buildPopupMenu() {
     m_popup = new QMenu(QStringLiteral("PopUp"), this);
     m_popup->setObjectName(QStringLiteral("mnuPopup"));
-    notYetAvailable(addItem(m_popup, "mnuShow", "&Show UTC Clock"));
+    connect(addItem(m_popup, "mnuShow", "&Show UTC Clock"), &QAction::triggered, this,
+            [this] { m_clock.open(); });
     addReferenceItems(addMenu(m_popup, "mnuPopRef", "&Reference"),
                       {"mnuPopSpot", "mnupoptrop", "mnupopfcst", "mnupopMOS", "mnupopfous"},
                       m_references);
@@ -184,17 +198,24 @@ void MainForm::buildPopupMenu() {
             [this] { m_context.endProcess(); });
 }
 
-// The stored preferences (position, minimised start, the clock at start-up, always on top) are
-// read and applied here, around the fixed steps, once the settings store exists.
 void MainForm::load() {
+    const StartUpPreferences preferences = readStartUpPreferences(m_context.settings);
     m_heatIndex->fahrenheitOptionClicked();
     m_windChill->fOptionClicked();
     m_humidity->optF1Clicked();
     m_moisture->optF2Clicked();
     m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
     move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
+    if (preferences.openClock)
+        m_clock.open();
+    moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
+    // Set after the size: resizing a hidden window that is to start minimised shows it normal.
+    if (preferences.startMinimized)
+        setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     showPage(1);
+    if (preferences.window.alwaysOnTop)
+        setAlwaysOnTop(this, true);
 }
 
 // The window manager's frame is known only once the window is on screen; until then the frame of
@@ -242,6 +263,7 @@ void MainForm::exitnimbrel() {
     if (m_exiting)
         return;
     m_exiting = true;
+    storeNormalPosition(m_context.settings, mainWindowKeys, this);
     close();
     m_context.endProcess();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowSlot.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -17,12 +19,16 @@ class LineControl;
 class MessageSink;
 class MoisturePage;
 class ReferenceWindows;
+class SettingsStore;
 class TabStrip;
+class TimePage;
+class UTCClock;
 class WindChillPage;
 
 // What the main window needs from the program around it.
 struct MainFormContext {
     MessageSink& messages;
+    SettingsStore& settings;
     // Ends the process at once; the other windows go with it without their own closing.
     std::function<void()> endProcess;
 };
@@ -36,6 +42,8 @@ public:
     static constexpr int pageCount = 7;
 
     explicit MainForm(MainFormContext context, QWidget* parent = nullptr);
+    // The floating clock goes with the main window, without its own closing.
+    ~MainForm() override;
 
     // Stores the position, closes the window and ends the process; runs at most once.
     void exitnimbrel();
@@ -47,6 +55,8 @@ public:
     TabStrip* tabs() const { return m_tabs; }
     QPushButton* defaultButton() const { return m_defaultButton; }
     QMenu* popupMenu() const { return m_popup; }
+    // The floating clock, created hidden when it does not exist.
+    UTCClock* utcClock();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +86,8 @@ private:
     HeatIndexPage* m_heatIndex = nullptr;
     HumidityPage* m_humidity = nullptr;
     MoisturePage* m_moisture = nullptr;
+    TimePage* m_time = nullptr;
+    WindowSlot<UTCClock> m_clock;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     ReferenceWindows* m_references = nullptr;

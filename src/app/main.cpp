@@ -1,4 +1,5 @@
 #include "app/AppIcon.h"
+#include "app/SettingsStore.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
 #include "platform/MessageBoxSink.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     nimbrel::MessageBoxSink messages;
-    nimbrel::StartUp startUp({messages, [] { QCoreApplication::exit(0); }});
+    nimbrel::SettingsStore settings;
+    nimbrel::StartUp startUp({messages, settings, [] { QCoreApplication::exit(0); }});
     startUp.start();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
+#include "MainFormHarness.h"
 #include "QtPrinting.h"
-#include "RecordingSink.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -17,7 +17,7 @@
 
 using namespace nimbrel;
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test, protected MainFormHarness {
 protected:
     QAction* action(const char* name) { return form.findChild<QAction*>(name); }
     QWidget* frontPage() {
@@ -29,10 +29,6 @@ protected:
     void clickTab(int index) {
         QTest::mouseClick(form.tabs(), Qt::LeftButton, {}, form.tabs()->tabRect(index).center());
     }
-
-    RecordingSink sink;
-    int processEnds = 0;
-    MainForm form{{sink, [this] { ++processEnds; }}};
 };
 
 TEST_F(MainFormTest, StartsOnTheConversionsPageWithFahrenheitAndConvertAsDefault) {

@@ -1,6 +1,5 @@
+#include "MainFormHarness.h"
 #include "QtPrinting.h"
-#include "RecordingSink.h"
-#include "app/MainForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +20,8 @@ int windowsNamed(const QString& name) {
 
 // Both the Reference menu and the tray's pop-up menu open each window, and together only once.
 TEST(ReferenceMenus, MenuBarAndPopupMenuOpenTheSameWindow) {
-    RecordingSink sink;
-    MainForm form({sink, [] {}});
+    MainFormHarness harness;
+    MainForm& form = harness.form;
     const struct {
         const char* barItem;
         const char* popupItem;

@@ -1,0 +1,67 @@
+#include "app/SettingsStore.h"
+#include "platform/MessageSink.h"
+#include "platform/SystemTimeZone.h"
+#include "timetools/ClockText.h"
+#include "timetools/Module1.h"
+#include "timetools/TimePage.h"
+#include "timetools/UTCClock.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace nimbrel;
+
+namespace {
+
+class SilentSink final : public MessageSink {
+public:
+    void show(const QString&, const QString&) override {}
+};
+
+ClockTexts refreshTexts(SystemTimeZone& zone) {
+    QString zoneName;
+    const qint32 offset = getzoneoffset(zone.read(), zoneName);
+    const QTime now = QTime::currentTime();
+    return clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
+}
+
+// The zone query and the four texts of one tick, without any window.
+void clockRefreshTexts(benchmark::State& state) {
+    SystemTimeZone zone;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(refreshTexts(zone));
+}
+BENCHMARK(clockRefreshTexts);
+
+// One whole tick of the Time page: the zone query, its three labels and the floating clock's.
+void timePageTick(benchmark::State& state) {
+    SilentSink sink;
+    SettingsStore settings;
+    TimePage page(sink);
+    UTCClock clock(settings);
+    QObject::connect(&page, &TimePage::floatingClockText, &clock, &UTCClock::setTime);
+    for (auto _ : state)
+        page.refreshClock();
+}
+BENCHMARK(timePageTick);
+
+// What a tick would cost if the zone's long names were looked up every time.
+void zoneReadWithoutNameCache(benchmark::State& state) {
+    for (auto _ : state) {
+        SystemTimeZone fresh;
+        benchmark::DoNotOptimize(fresh.read());
+    }
+}
+BENCHMARK(zoneReadWithoutNameCache);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/WindowPreferences.h"
+
+namespace nimbrel {
+
+// What the main window takes from the store while it loads.
+struct StartUpPreferences {
+    WindowPreferences window;
+    // Minimised (true) or normal (false); nothing stored leaves the state alone.
+    std::optional<bool> startMinimized;
+    bool openClock = false;
+};
+
+StartUpPreferences readStartUpPreferences(const SettingsStore& settings);
+
+} // namespace nimbrel

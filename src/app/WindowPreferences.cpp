@@ -1,0 +1,51 @@
+#include "app/WindowPreferences.h"
+
+#include "app/SettingsStore.h"
+#include "platform/NumberReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nimbrel {
+namespace {
+
+QString readOption(const SettingsStore& settings, const char* key) {
+    return settings.read(settingsApplication, settingsSection, QString::fromLatin1(key));
+}
+
+void writeOption(SettingsStore& settings, const char* key, const QString& text) {
+    settings.write(settingsApplication, settingsSection, QString::fromLatin1(key), text);
+}
+
+} // namespace
+
+std::optional<double> storedTwips(const QString& text) {
+    const std::optional<double> value = readNumber(text);
+    if (!value || std::abs(*value) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> storedFlag(const QString& text) {
+    if (text == QLatin1String("True"))
+        return true;
+    if (text == QLatin1String("False"))
+        return false;
+    return std::nullopt;
+}
+
+WindowPreferences readWindowPreferences(const SettingsStore& settings, const WindowKeys& keys) {
+    WindowPreferences preferences;
+    preferences.topTwips = storedTwips(readOption(settings, keys.top));
+    preferences.leftTwips = storedTwips(readOption(settings, keys.left));
+    preferences.alwaysOnTop = storedFlag(readOption(settings, keys.alwaysOnTop)) == true;
+    return preferences;
+}
+
+void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int topTwips,
+                         int leftTwips) {
+    writeOption(settings, keys.top, QString::number(topTwips));
+    writeOption(settings, keys.left, QString::number(leftTwips));
+}
+
+} // namespace nimbrel

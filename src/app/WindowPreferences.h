@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+class QString;
+
+namespace nimbrel {
+
+class SettingsStore;
+
+// The keys under which a window keeps its place and its always-on-top choice.
+struct WindowKeys {
+    const char* top;
+    const char* left;
+    const char* alwaysOnTop;
+};
+
+inline constexpr WindowKeys mainWindowKeys{"nimbreltop", "nimbrelleft", "alwaysontop"};
+inline constexpr WindowKeys clockWindowKeys{"utctop", "utcleft", "utcalwaysontop"};
+
+// What a window applies when it is created. A coordinate that is not stored, or not a usable
+// number, leaves the window at its designed place.
+struct WindowPreferences {
+    std::optional<double> topTwips;
+    std::optional<double> leftTwips;
+    bool alwaysOnTop = false;
+};
+
+WindowPreferences readWindowPreferences(const SettingsStore& settings, const WindowKeys& keys);
+
+// Stores the top, then the left, as whole twips.
+void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int topTwips,
+                         int leftTwips);
+
+// A stored coordinate: a number in the user's regional format that a screen position can hold.
+std::optional<double> storedTwips(const QString& text);
+
+// Stored flags are the exact texts "True" and "False"; any other spelling counts as not stored.
+std::optional<bool> storedFlag(const QString& text);
+
+} // namespace nimbrel

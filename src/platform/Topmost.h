@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace nimbrel {
+
+// Moves a window into the band of windows kept above all others, or back out of it, changing
+// only its stacking: it is not moved, resized, hidden or made anew.
+void setAlwaysOnTop(QWidget* window, bool onTop);
+
+} // namespace nimbrel

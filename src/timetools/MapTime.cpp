@@ -1,0 +1,41 @@
+#include "timetools/MapTime.h"
+
+#include "platform/NumberReader.h"
+#include "timetools/ClockText.h"
+
+#include <algorithm>
+
+namespace nimbrel {
+namespace {
+
+const QString badMapTime =
+    QStringLiteral("Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
+
+// Four characters that pass as a number may still be "12.5" or "1e03": only digits make a time.
+std::optional<QTime> hhmm(const QString& input) {
+    const std::optional<double> value = readNumber(input);
+    if (!value || *value < 0 || *value > 2359 || input.size() != 4)
+        return std::nullopt;
+    if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const int hours = input[0].digitValue() * 10 + input[1].digitValue();
+    const int minutes = input[2].digitValue() * 10 + input[3].digitValue();
+    if (minutes > 59)
+        return std::nullopt;
+    return QTime(hours, minutes);
+}
+
+} // namespace
+
+PageOutcome mapTime(const QString& input, qint32 offset) {
+    PageOutcome outcome;
+    const std::optional<QTime> utc = hhmm(input);
+    if (!utc) {
+        outcome.fail(badMapTime, QStringLiteral("txtZulu"), true);
+        return outcome;
+    }
+    outcome.write(QStringLiteral("lblmap"), addHours(*utc, offset).toString(u"hh:mm AP"));
+    return outcome;
+}
+
+} // namespace nimbrel

@@ -1,0 +1,89 @@
+#include "timetools/TimePage.h"
+
+#include "calculators/ApplyOutcome.h"
+#include "platform/Controls.h"
+#include "platform/LineControl.h"
+#include "timetools/ClockText.h"
+#include "timetools/MapTime.h"
+#include "timetools/Module1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace nimbrel {
+namespace {
+
+constexpr int refreshMilliseconds = 500;
+
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, TwipsBox box) {
+    return makeLabel(parent, name, text, arialFont(9, Bold), box);
+}
+
+// A label that shows a changing value gets a name that says what the value is.
+QLabel* valueLabel(QWidget* parent, const QString& name, const QString& accessibleName,
+                   TwipsBox box) {
+    QLabel* label = boldLabel(parent, name, {}, box);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+} // namespace
+
+TimePage::TimePage(MessageSink& messages, QWidget* parent) : QWidget(parent), m_messages(messages) {
+    buildClock();
+    buildConversion();
+    m_timetimer = new QTimer(this);
+    m_timetimer->setObjectName(QStringLiteral("timetimer"));
+    m_timetimer->setInterval(refreshMilliseconds);
+    connect(m_timetimer, &QTimer::timeout, this, &TimePage::refreshClock);
+    m_timetimer->start();
+}
+
+void TimePage::buildClock() {
+    QFrame* frame = makeFrame(this, "Frame1", {60, 60, 4515, 495});
+    m_lblZone = valueLabel(frame, "lblZone", "Time zone", {60, 180, 4395, 255});
+    m_lblZone->setAlignment(Qt::AlignCenter);
+    boldLabel(this, "Label3", "Current Local Time:", {60, 660, 1695, 195});
+    m_lblLocal = valueLabel(this, "lblLocal", "Current local time", {1980, 660, 1095, 195});
+    boldLabel(this, "Label4", "Current UTC Time:", {60, 900, 1755, 195});
+    m_lblUTC = valueLabel(this, "lblUTC", "Current UTC time", {1980, 900, 1215, 195});
+    new LineControl(QStringLiteral("Line1"), QColor(128, 128, 128), 60, 4515, 1260, this);
+    new LineControl(QStringLiteral("Line4"), Qt::white, 60, 4515, 1273, this);
+}
+
+void TimePage::buildConversion() {
+    QLabel* prompt = boldLabel(this, "Label19", "Map/Image Time:", {60, 1440, 1575, 255});
+    m_txtZulu = makeTextBox(this, "txtZulu", "Map time, UTC (HHMM)", {1620, 1380, 975, 285});
+    prompt->setBuddy(m_txtZulu);
+    boldLabel(this, "Label27", "UTC/Z", {2640, 1440, 555, 255});
+    boldLabel(this, "Label28", "In Local Time:", {60, 1800, 1395, 195});
+    valueLabel(this, "lblmap", "Map time in local time", {1620, 1800, 1275, 195});
+    QPushButton* calculate = makeButton(this, "Command9", "Calculate", {3420, 1800, 1035, 315});
+    connect(calculate, &QPushButton::clicked, this, &TimePage::command9Clicked);
+}
+
+qint32 TimePage::zoneOffset(QString& zoneName) {
+    return getzoneoffset(m_zone.read(), zoneName);
+}
+
+void TimePage::refreshClock() {
+    QString zoneName;
+    const qint32 offset = zoneOffset(zoneName);
+    const QTime now = QTime::currentTime();
+    const ClockTexts texts =
+        clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
+    m_lblZone->setText(texts.zone);
+    m_lblLocal->setText(texts.local);
+    m_lblUTC->setText(texts.utc);
+    Q_EMIT floatingClockText(texts.floating);
+}
+
+void TimePage::command9Clicked() {
+    QString zoneName;
+    applyOutcome(this, mapTime(m_txtZulu->text(), zoneOffset(zoneName)), m_messages);
+}
+
+} // namespace nimbrel

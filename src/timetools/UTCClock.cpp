@@ -1,0 +1,54 @@
+#include "timetools/UTCClock.h"
+
+#include "app/WindowPlacement.h"
+#include "platform/Controls.h"
+#include "platform/Topmost.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace nimbrel {
+namespace {
+
+constexpr TwipsBox clientArea{9510, 2580, 1560, 360};
+
+} // namespace
+
+UTCClock::UTCClock(SettingsStore& settings)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_settings(settings) {
+    setObjectName(QStringLiteral("UTCClock"));
+    setWindowTitle(QStringLiteral("UTC Clock"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
+    setFixedSize(size());
+    m_lblFloatUTC = makeLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("16:00:00"),
+                              arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC->setAlignment(Qt::AlignCenter);
+    m_lblFloatUTC->setAccessibleName(QStringLiteral("UTC time"));
+    load();
+}
+
+void UTCClock::load() {
+    const WindowPreferences preferences = readWindowPreferences(m_settings, clockWindowKeys);
+    moveToStoredPosition(this, preferences);
+    if (preferences.alwaysOnTop)
+        setAlwaysOnTop(this, true);
+}
+
+void UTCClock::setTime(const QString& text) {
+    m_lblFloatUTC->setText(text);
+}
+
+QString UTCClock::time() const {
+    return m_lblFloatUTC->text();
+}
+
+void UTCClock::closeEvent(QCloseEvent* event) {
+    storeNormalPosition(m_settings, clockWindowKeys, this);
+    event->accept();
+}
+
+} // namespace nimbrel

@@ -1,0 +1,47 @@
+#include "timetools/ClockText.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+TEST(ClockText, UtcIsLocalTimeLessTheOffsetWrappingAtMidnight) {
+    const struct {
+        qint32 offset;
+        QTime local;
+        const char* utc;
+        const char* floating;
+    } cases[] = {
+        {-5, QTime(22, 30, 15), "3:30:15", "3:30 Z"},
+        {1, QTime(0, 20, 5), "23:20:05", "23:20 Z"},
+        {6, QTime(11, 0, 59), "5:00:59", "5:00 Z"},
+        {0, QTime(14, 5, 9), "14:05:09", "14:05:09 Z"},
+        {0, QTime(0, 0, 0), "0:00:00", "0:00:00 Z"},
+        {-12, QTime(23, 59, 59), "11:59:59", "11:59 Z"},
+    };
+    for (const auto& c : cases) {
+        const ClockTexts texts = clockTexts("Zone", c.offset, c.local);
+        EXPECT_EQ(texts.utc, c.utc) << c.offset;
+        EXPECT_EQ(texts.floating, c.floating) << c.offset;
+    }
+}
+
+TEST(ClockText, ZoneLabelShowsTheNameAndTheSignedOffset) {
+    EXPECT_EQ(zoneLabel("Eastern Standard Time", -5), "Eastern Standard Time :  -5 hour(s)");
+    EXPECT_EQ(zoneLabel("India Standard Time", 6), "India Standard Time :  6 hour(s)");
+    EXPECT_EQ(zoneLabel("", 0), " :  0 hour(s)");
+}
+
+TEST(ClockText, LocalTimeFollowsTheLocalesLongFormatWithoutTheZone) {
+    const QTime evening(22, 30, 15);
+    EXPECT_EQ(clockTexts("", 0, evening, QLocale(QLocale::English, QLocale::UnitedStates)).local,
+              "10:30:15 PM");
+    EXPECT_EQ(clockTexts("", 0, evening, QLocale(QLocale::German, QLocale::Germany)).local,
+              "22:30:15");
+}
+
+TEST(ClockText, AddingHoursWrapsWhateverTheirNumber) {
+    EXPECT_EQ(addHours(QTime(18, 0), -5), QTime(13, 0));
+    EXPECT_EQ(addHours(QTime(2, 0), 24 * 1000 + 1), QTime(3, 0));
+    EXPECT_EQ(addHours(QTime(2, 0), INT32_MIN), addHours(QTime(2, 0), INT32_MIN % 24));
+}

@@ -1,0 +1,112 @@
+#include "timetools/UTCClock.h"
+#include "MainFormHarness.h"
+#include "QtPrinting.h"
+#include "platform/Twips.h"
+#include "timetools/TimePage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+namespace {
+
+class UTCClockTest : public ::testing::Test, protected MainFormHarness {
+protected:
+    void trigger(const char* action) { form.findChild<QAction*>(action)->trigger(); }
+    void tick() { form.findChild<TimePage*>()->refreshClock(); }
+    // A closed clock is destroyed once control returns to the event loop.
+    void closeClock(UTCClock* clock) {
+        clock->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QList<UTCClock*> clocks() const {
+        QList<UTCClock*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* clock = qobject_cast<UTCClock*>(window))
+                found << clock;
+        return found;
+    }
+    void store(const QString& key, const QString& text) {
+        settings.write("Nimbrel", "Options", key, text);
+    }
+    QString stored(const QString& key) { return settings.read("Nimbrel", "Options", key, "none"); }
+};
+
+// The layout places the inner area, not the frame.
+const QPoint layoutPosition(twipsToPixels(9510), twipsToPixels(2580));
+
+} // namespace
+
+TEST_F(UTCClockTest, BothMenuCommandsShowTheOneClock) {
+    trigger("mnuUTC");
+    trigger("mnuUTC");
+    trigger("mnuShow");
+    ASSERT_EQ(clocks().size(), 1);
+    UTCClock* clock = clocks().front();
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->windowTitle(), "UTC Clock");
+    EXPECT_TRUE(clock->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(clock->size(), QSize(twipsToPixels(1560), twipsToPixels(360)));
+    EXPECT_EQ(clock->geometry().topLeft(), layoutPosition);
+    EXPECT_EQ(clock->time(), "16:00:00");
+}
+
+TEST_F(UTCClockTest, TheRefreshCreatesTheClockHiddenAndKeepsItCurrent) {
+    EXPECT_TRUE(clocks().isEmpty());
+    tick();
+    ASSERT_EQ(clocks().size(), 1);
+    EXPECT_FALSE(clocks().front()->isVisible());
+    EXPECT_TRUE(clocks().front()->time().endsWith(" Z"));
+}
+
+TEST_F(UTCClockTest, TheClockComesBackWhereTheUserClosedIt) {
+    trigger("mnuUTC");
+    UTCClock* first = form.utcClock();
+    first->move(400, 300);
+    closeClock(first);
+    EXPECT_TRUE(clocks().isEmpty());
+    EXPECT_EQ(stored("utctop"), "4500");
+    EXPECT_EQ(stored("utcleft"), "6000");
+
+    tick();
+    ASSERT_EQ(clocks().size(), 1);
+    UTCClock* again = clocks().front();
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(again->pos(), QPoint(400, 300));
+    trigger("mnuShow");
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_NE(again->time(), "16:00:00");
+}
+
+TEST_F(UTCClockTest, EndingTheProgramDoesNotStoreTheClocksPlace) {
+    trigger("mnuUTC");
+    form.utcClock()->move(400, 300);
+    form.exitnimbrel();
+    EXPECT_EQ(stored("utctop"), "none");
+}
+
+TEST_F(UTCClockTest, StoredSettingsApplyWhenTheClockIsCreated) {
+    const struct {
+        const char* top;
+        const char* left;
+        const char* onTop;
+        QPoint position;
+        bool topmost;
+    } cases[] = {
+        {"1500", "-3000", "True", {-200, 100}, true},
+        {"north", "", "true", layoutPosition, false},
+        {"", "15", "False", {1, layoutPosition.y()}, false},
+    };
+    for (const auto& c : cases) {
+        store("utctop", c.top);
+        store("utcleft", c.left);
+        store("utcalwaysontop", c.onTop);
+        UTCClock clock(settings);
+        EXPECT_EQ(clock.pos(), c.position) << c.top;
+        EXPECT_EQ(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.topmost) << c.onTop;
+    }
+}
