@@ -2,7 +2,6 @@
 #include "platform/MessageSink.h"
 #include "platform/SystemTimeZone.h"
 #include "timetools/ClockText.h"
-#include "timetools/Module1.h"
 #include "timetools/TimePage.h"
 #include "timetools/UTCClock.h"
 
@@ -18,18 +17,11 @@ public:
     void show(const QString&, const QString&) override {}
 };
 
-ClockTexts refreshTexts(SystemTimeZone& zone) {
-    QString zoneName;
-    const qint32 offset = getzoneoffset(zone.read(), zoneName);
-    const QTime now = QTime::currentTime();
-    return clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
-}
-
 // The zone query and the four texts of one tick, without any window.
 void clockRefreshTexts(benchmark::State& state) {
     SystemTimeZone zone;
     for (auto _ : state)
-        benchmark::DoNotOptimize(refreshTexts(zone));
+        benchmark::DoNotOptimize(clockTextsNow(zone));
 }
 BENCHMARK(clockRefreshTexts);
 

@@ -3,8 +3,8 @@
 namespace nimbrel {
 namespace {
 
-constexpr int secondsPerHour = 3600;
-constexpr int hoursPerDay = 24;
+constexpr int secondsPerMinute = 60;
+constexpr int minutesPerDay = 24 * 60;
 
 // The locale's long time format names the zone as well; the zone has a label of its own.
 QString withoutZone(const QString& format) {
@@ -25,17 +25,25 @@ QString zoneLabel(const QString& zoneName, qint32 offset) {
     return zoneName + QStringLiteral(" :  ") + QString::number(offset) + QStringLiteral(" hour(s)");
 }
 
-QTime addHours(QTime time, qint32 hours) {
-    return time.addSecs((hours % hoursPerDay) * secondsPerHour);
+QTime addMinutes(QTime time, qint32 minutes) {
+    return time.addSecs((minutes % minutesPerDay) * secondsPerMinute);
 }
 
-ClockTexts clockTexts(const QString& zoneName, qint32 offset, QTime localTime,
+ClockTexts clockTexts(const QString& zoneName, ZoneOffset offset, QTime localTime,
                       const QLocale& locale) {
-    const QTime utc = addHours(localTime, -(offset % hoursPerDay));
-    const QString utcPattern = offset == 0 ? QStringLiteral("h:mm:ss") : QStringLiteral("h:mm");
-    return {zoneLabel(zoneName, offset),
+    const QTime utc = addMinutes(localTime, -(offset.minutes % minutesPerDay));
+    const QString utcPattern =
+        offset.hours == 0 ? QStringLiteral("h:mm:ss") : QStringLiteral("h:mm");
+    return {zoneLabel(zoneName, offset.hours),
             locale.toString(localTime, withoutZone(locale.timeFormat(QLocale::LongFormat))),
             utc.toString(u"h:mm:ss"), utc.toString(utcPattern) + QStringLiteral(" Z")};
+}
+
+ClockTexts clockTextsNow(SystemTimeZone& zone) {
+    QString zoneName;
+    const ZoneOffset offset = zoneOffset(zone.read(), zoneName);
+    const QTime now = QTime::currentTime();
+    return clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
 }
 
 } // namespace nimbrel

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTime>
 
+#include "platform/SystemTimeZone.h"
+#include "timetools/Module1.h"
+
 namespace nimbrel {
 
 // The texts of one clock refresh: the Time page's three labels and the floating clock's.
@@ -17,11 +20,15 @@ struct ClockTexts {
 // The zone's name and its whole-hour offset, as the Time page's zone label shows them.
 QString zoneLabel(const QString& zoneName, qint32 offset);
 
-// Moves a time of day by whole hours, wrapping at midnight.
-QTime addHours(QTime time, qint32 hours);
+// Moves a time of day by whole minutes, wrapping at midnight.
+QTime addMinutes(QTime time, qint32 minutes);
 
-// `localTime` in whole seconds; UTC is local time less the offset.
-ClockTexts clockTexts(const QString& zoneName, qint32 offset, QTime localTime,
+// `localTime` in whole seconds; UTC is local time less the exact offset. The zone label shows
+// the whole hours, and the floating clock shows seconds where they are zero.
+ClockTexts clockTexts(const QString& zoneName, ZoneOffset offset, QTime localTime,
                       const QLocale& locale = QLocale());
+
+// The texts of a refresh now, from a fresh reading of the computer's zone.
+ClockTexts clockTextsNow(SystemTimeZone& zone);
 
 } // namespace nimbrel

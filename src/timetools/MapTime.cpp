@@ -27,14 +27,14 @@ std::optional<QTime> hhmm(const QString& input) {
 
 } // namespace
 
-PageOutcome mapTime(const QString& input, qint32 offset) {
+PageOutcome mapTime(const QString& input, qint32 offsetMinutes) {
     PageOutcome outcome;
     const std::optional<QTime> utc = hhmm(input);
     if (!utc) {
         outcome.fail(badMapTime, QStringLiteral("txtZulu"), true);
         return outcome;
     }
-    outcome.write(QStringLiteral("lblmap"), addHours(*utc, offset).toString(u"hh:mm AP"));
+    outcome.write(QStringLiteral("lblmap"), addMinutes(*utc, offsetMinutes).toString(u"hh:mm AP"));
     return outcome;
 }
 

@@ -4,8 +4,8 @@
 
 namespace nimbrel {
 
-// The Time page's Calculate button: a map's UTC time typed as HHMM, moved by the zone offset
-// into local time, written into lblmap.
-PageOutcome mapTime(const QString& input, qint32 offset);
+// The Time page's Calculate button: a map's UTC time typed as HHMM, moved by the zone's offset
+// in minutes into local time, written into lblmap.
+PageOutcome mapTime(const QString& input, qint32 offsetMinutes);
 
 } // namespace nimbrel

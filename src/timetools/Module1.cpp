@@ -1,6 +1,7 @@
 #include "timetools/Module1.h"
 
 #include <cmath>
+#include <optional>
 
 namespace nimbrel {
 namespace {
@@ -11,30 +12,50 @@ QString nameUpToNul(const QString& name) {
     return nul < 0 ? limited : limited.left(nul);
 }
 
-} // namespace
+struct Period {
+    qint32 bias;
+    QString name;
+};
 
-qint32 getzoneoffset(const ZoneReading& reading, QString& zoneName) {
-    const TimeZoneInformation& zone = reading.zone;
-    qint32 periodBias = 0;
-    QString periodName;
+std::optional<Period> periodInForce(const ZoneReading& reading) {
     switch (reading.period) {
     case ZonePeriod::Unknown:
     case ZonePeriod::Standard:
-        periodBias = zone.StandardBias;
-        periodName = zone.StandardName;
-        break;
+        return Period{reading.zone.StandardBias, reading.zone.StandardName};
     case ZonePeriod::Daylight:
-        periodBias = zone.DaylightBias;
-        periodName = zone.DaylightName;
-        break;
+        return Period{reading.zone.DaylightBias, reading.zone.DaylightName};
     case ZonePeriod::Invalid:
-        return 0;
+        break;
     }
-    // Summed wide so that no pair of biases can overflow; the hours always fit.
-    const double hours = -(static_cast<qint64>(zone.Bias) + periodBias) / 60.0;
-    zoneName += nameUpToNul(periodName);
+    return std::nullopt;
+}
+
+// Summed wide so that no pair of biases can overflow.
+qint64 minutesAhead(const ZoneReading& reading, const Period& period) {
+    return -(static_cast<qint64>(reading.zone.Bias) + period.bias);
+}
+
+constexpr qint64 minutesPerDay = 24 * 60;
+
+} // namespace
+
+qint32 getzoneoffset(const ZoneReading& reading, QString& zoneName) {
+    const std::optional<Period> period = periodInForce(reading);
+    if (!period)
+        return 0;
+    zoneName += nameUpToNul(period->name);
     // The default rounding mode rounds an exact half to the even neighbour.
-    return static_cast<qint32>(std::nearbyint(hours));
+    return static_cast<qint32>(std::nearbyint(minutesAhead(reading, *period) / 60.0));
+}
+
+ZoneOffset zoneOffset(const ZoneReading& reading, QString& zoneName) {
+    return {getzoneoffset(reading, zoneName), zoneOffsetMinutes(reading)};
+}
+
+qint32 zoneOffsetMinutes(const ZoneReading& reading) {
+    const std::optional<Period> period = periodInForce(reading);
+    // Only the time of day is shown: whole days do not matter, and dropping them keeps it small.
+    return period ? static_cast<qint32>(minutesAhead(reading, *period) % minutesPerDay) : 0;
 }
 
 } // namespace nimbrel

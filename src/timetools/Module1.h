@@ -9,4 +9,18 @@ namespace nimbrel {
 // not be read gives 0 and leaves `zoneName` as it was.
 qint32 getzoneoffset(const ZoneReading& reading, QString& zoneName);
 
+// How many minutes local time is ahead of UTC for the period in force, exactly; 0 for a zone that
+// could not be read. The clocks and the map time use it, so a half-hour zone shows true UTC
+// although its label shows whole hours.
+qint32 zoneOffsetMinutes(const ZoneReading& reading);
+
+// Both offsets of one reading of the zone.
+struct ZoneOffset {
+    qint32 hours = 0;
+    qint32 minutes = 0;
+};
+
+// Both offsets, appending the period's name to `zoneName` as getzoneoffset does.
+ZoneOffset zoneOffset(const ZoneReading& reading, QString& zoneName);
+
 } // namespace nimbrel

@@ -65,16 +65,8 @@ void TimePage::buildConversion() {
     connect(calculate, &QPushButton::clicked, this, &TimePage::command9Clicked);
 }
 
-qint32 TimePage::zoneOffset(QString& zoneName) {
-    return getzoneoffset(m_zone.read(), zoneName);
-}
-
 void TimePage::refreshClock() {
-    QString zoneName;
-    const qint32 offset = zoneOffset(zoneName);
-    const QTime now = QTime::currentTime();
-    const ClockTexts texts =
-        clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
+    const ClockTexts texts = clockTextsNow(m_zone);
     m_lblZone->setText(texts.zone);
     m_lblLocal->setText(texts.local);
     m_lblUTC->setText(texts.utc);
@@ -83,7 +75,8 @@ void TimePage::refreshClock() {
 
 void TimePage::command9Clicked() {
     QString zoneName;
-    applyOutcome(this, mapTime(m_txtZulu->text(), zoneOffset(zoneName)), m_messages);
+    const ZoneOffset offset = zoneOffset(m_zone.read(), zoneName);
+    applyOutcome(this, mapTime(m_txtZulu->text(), offset.minutes), m_messages);
 }
 
 } // namespace nimbrel

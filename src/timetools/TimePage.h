@@ -30,7 +30,6 @@ Q_SIGNALS:
 private:
     void buildClock();
     void buildConversion();
-    qint32 zoneOffset(QString& zoneName);
 
     MessageSink& m_messages;
     SystemTimeZone m_zone;

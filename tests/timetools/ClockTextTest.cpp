@@ -20,10 +20,20 @@ TEST(ClockText, UtcIsLocalTimeLessTheOffsetWrappingAtMidnight) {
         {-12, QTime(23, 59, 59), "11:59:59", "11:59 Z"},
     };
     for (const auto& c : cases) {
-        const ClockTexts texts = clockTexts("Zone", c.offset, c.local);
+        const ClockTexts texts = clockTexts("Zone", {c.offset, c.offset * 60}, c.local);
         EXPECT_EQ(texts.utc, c.utc) << c.offset;
         EXPECT_EQ(texts.floating, c.floating) << c.offset;
     }
+}
+
+// A half-hour zone's label rounds to whole hours; its clocks still show true UTC.
+TEST(ClockText, HalfHourZonesShowTrueUtc) {
+    const ClockTexts india = clockTexts("India Standard Time", {6, 330}, QTime(5, 58, 10));
+    EXPECT_EQ(india.zone, "India Standard Time :  6 hour(s)");
+    EXPECT_EQ(india.utc, "0:28:10");
+    EXPECT_EQ(india.floating, "0:28 Z");
+    const ClockTexts newfoundland = clockTexts("Newfoundland", {-4, -210}, QTime(22, 0, 0));
+    EXPECT_EQ(newfoundland.utc, "1:30:00");
 }
 
 TEST(ClockText, ZoneLabelShowsTheNameAndTheSignedOffset) {
@@ -34,14 +44,14 @@ TEST(ClockText, ZoneLabelShowsTheNameAndTheSignedOffset) {
 
 TEST(ClockText, LocalTimeFollowsTheLocalesLongFormatWithoutTheZone) {
     const QTime evening(22, 30, 15);
-    EXPECT_EQ(clockTexts("", 0, evening, QLocale(QLocale::English, QLocale::UnitedStates)).local,
+    EXPECT_EQ(clockTexts("", {}, evening, QLocale(QLocale::English, QLocale::UnitedStates)).local,
               "10:30:15 PM");
-    EXPECT_EQ(clockTexts("", 0, evening, QLocale(QLocale::German, QLocale::Germany)).local,
+    EXPECT_EQ(clockTexts("", {}, evening, QLocale(QLocale::German, QLocale::Germany)).local,
               "22:30:15");
 }
 
-TEST(ClockText, AddingHoursWrapsWhateverTheirNumber) {
-    EXPECT_EQ(addHours(QTime(18, 0), -5), QTime(13, 0));
-    EXPECT_EQ(addHours(QTime(2, 0), 24 * 1000 + 1), QTime(3, 0));
-    EXPECT_EQ(addHours(QTime(2, 0), INT32_MIN), addHours(QTime(2, 0), INT32_MIN % 24));
+TEST(ClockText, AddingMinutesWrapsWhateverTheirNumber) {
+    EXPECT_EQ(addMinutes(QTime(18, 0), -300), QTime(13, 0));
+    EXPECT_EQ(addMinutes(QTime(2, 0), 1440 * 1000 + 60), QTime(3, 0));
+    EXPECT_EQ(addMinutes(QTime(2, 0), INT32_MIN), addMinutes(QTime(2, 0), INT32_MIN % 1440));
 }

@@ -8,15 +8,15 @@ using namespace nimbrel;
 TEST(MapTime, ValidTimesMoveByTheOffsetOnATwelveHourClock) {
     const struct {
         const char* input;
-        qint32 offset;
+        qint32 offsetMinutes;
         const char* local;
     } cases[] = {
-        {"0000", -5, "07:00 PM"}, {"1800", -5, "01:00 PM"}, {"0300", -5, "10:00 PM"},
-        {"2300", 2, "01:00 AM"},  {"2359", 0, "11:59 PM"},  {"1200", 0, "12:00 PM"},
-        {"0030", 0, "12:30 AM"},  {"0959", 6, "03:59 PM"},
+        {"0000", -300, "07:00 PM"}, {"1800", -300, "01:00 PM"}, {"0300", -300, "10:00 PM"},
+        {"2300", 120, "01:00 AM"},  {"2359", 0, "11:59 PM"},    {"1200", 0, "12:00 PM"},
+        {"0030", 0, "12:30 AM"},    {"0959", 360, "03:59 PM"},  {"0000", 330, "05:30 AM"},
     };
     for (const auto& c : cases) {
-        const PageOutcome outcome = mapTime(c.input, c.offset);
+        const PageOutcome outcome = mapTime(c.input, c.offsetMinutes);
         EXPECT_FALSE(outcome.message) << c.input;
         ASSERT_EQ(outcome.results.size(), 1) << c.input;
         EXPECT_EQ(outcome.results[0].control, "lblmap");
@@ -27,7 +27,7 @@ TEST(MapTime, ValidTimesMoveByTheOffsetOnATwelveHourClock) {
 TEST(MapTime, BadEntriesGetOneMessageAndTheirTextSelected) {
     for (const char* input : {"2400", "9999", "1960", "123", "-50", "", "abcd", "12.5", "1e03",
                               "+123", " 123", "0060", "12345"}) {
-        const PageOutcome outcome = mapTime(input, -5);
+        const PageOutcome outcome = mapTime(input, -300);
         ASSERT_TRUE(outcome.message) << input;
         EXPECT_EQ(outcome.message->text,
                   "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");

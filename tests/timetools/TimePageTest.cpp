@@ -47,7 +47,8 @@ TEST_F(TimePageTest, RefreshShowsTheZoneAndClocksOfTheCurrentZone) {
         page.refreshClock();
         after = QTime::currentTime();
     } while (before.second() != after.second());
-    const QTime utc = before.addSecs(-6 * 3600);
+    // The label rounds India's five and a half hours; the clocks keep true UTC.
+    const QTime utc = before.addSecs(-330 * 60);
     EXPECT_EQ(text("lblZone"), "India Standard Time :  6 hour(s)");
     EXPECT_EQ(text("lblLocal"), before.toString("h:mm:ss AP"));
     EXPECT_EQ(text("lblUTC"), utc.toString("h:mm:ss"));
