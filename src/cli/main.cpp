@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 
@@ -27,7 +28,7 @@ int answer(const CommandResult& result) {
         return 3;
     case CommandResult::Status::Usage:
         printLine(stderr, QStringLiteral("nimbrel-calc: ") + result.texts.join(u' '));
-        printLine(stderr, nimbrel::usageText());
+        printLine(stderr, QStringLiteral("Run \"nimbrel-calc --help\" for every command."));
         return 2;
     }
     return 2;
@@ -36,6 +37,9 @@ int answer(const CommandResult& result) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The system locale answers each question about its numbers through a locked query; a copy
+    // made from its name answers from Qt's own tables, the same for every value read or written.
+    QLocale::setDefault(QLocale(QLocale::system().name()));
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));

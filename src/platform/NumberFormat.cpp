@@ -1,5 +1,7 @@
 #include "platform/NumberFormat.h"
 
+#include <charconv>
+
 namespace nimbrel {
 namespace {
 
@@ -16,9 +18,9 @@ int decimalsOf(NumberPattern pattern) {
     return 0;
 }
 
-bool isAllZeroDigits(const QString& digits) {
-    for (const QChar c : digits)
-        if (c.isDigit() && c != u'0')
+bool isAllZeroDigits(const char* begin, const char* end) {
+    for (const char* c = begin; c != end; ++c)
+        if (*c >= '1' && *c <= '9')
             return false;
     return true;
 }
@@ -26,18 +28,32 @@ bool isAllZeroDigits(const QString& digits) {
 } // namespace
 
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale) {
-    QString text = QString::number(value, 'f', decimalsOf(pattern));
-    bool negative = text.startsWith(u'-');
-    if (negative) {
-        text.remove(0, 1);
-        negative = !isAllZeroDigits(text);
-    }
-    if (pattern == NumberPattern::TwoDigits && text.size() < 2)
-        text.prepend(u'0');
+    // Room for the longest double written in full: 309 digits, a sign, a point and two decimals.
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed, decimalsOf(pattern));
+    if (error != std::errc())
+        return QString::number(value, 'f', decimalsOf(pattern));
+    const char* digits = buffer;
+    const bool negative = *digits == '-' && !isAllZeroDigits(digits + 1, end);
+    digits += *digits == '-';
     const QString point = locale.decimalPoint();
-    if (point != QStringLiteral("."))
-        text.replace(u'.', point);
-    return negative ? locale.negativeSign() + text : text;
+    char16_t text[sizeof buffer + 8];
+    qsizetype length = 0;
+    const auto append = [&](QStringView part) {
+        for (const QChar c : part)
+            text[length++] = c.unicode();
+    };
+    if (negative)
+        append(locale.negativeSign());
+    if (pattern == NumberPattern::TwoDigits && end - digits < 2)
+        text[length++] = u'0';
+    for (const char* c = digits; c != end; ++c)
+        if (*c == '.')
+            append(point);
+        else
+            text[length++] = static_cast<char16_t>(*c);
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 } // namespace nimbrel

@@ -9,8 +9,8 @@ namespace nimbrel {
 enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
 
 // Formats with the locale's decimal separator and no grouping. The exact binary value is rounded
-// to nearest, an exact half away from zero; a value that rounds to zero is shown without a minus
-// sign.
+// to nearest, an exact half to the even neighbour; a value that rounds to zero is shown without a
+// minus sign.
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale());
 
 } // namespace nimbrel

@@ -1,10 +1,54 @@
 #include "platform/NumberReader.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace nimbrel {
+namespace {
+
+constexpr qsizetype longestPlainNumber = 64;
+
+// Digits with at most one decimal separator between digits, and an optional leading minus: the
+// common case, converted without the locale's full parser. The result is the same, as both round
+// the decimal value correctly. Locales that write other digits or another minus sign, and every
+// other text, take the full parser.
+std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
+    if (text.isEmpty() || text.size() > longestPlainNumber || locale.zeroDigit() != u'0')
+        return std::nullopt;
+    const QString point = locale.decimalPoint();
+    if (point.size() != 1 || (text[0] == u'-' && locale.negativeSign() != u'-'))
+        return std::nullopt;
+    char ascii[longestPlainNumber];
+    qsizetype digitsBeforePoint = 0;
+    qsizetype pointAt = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            ascii[i] = static_cast<char>(c.unicode());
+            digitsBeforePoint += pointAt < 0;
+        } else if (c == u'-' && i == 0) {
+            ascii[i] = '-';
+        } else if (c == point[0] && pointAt < 0 && digitsBeforePoint > 0) {
+            ascii[i] = '.';
+            pointAt = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitsBeforePoint == 0 || pointAt == text.size() - 1)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
+    if (error != std::errc() || end != ascii + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 std::optional<double> readNumber(const QString& text, const QLocale& locale) {
+    if (const std::optional<double> plain = readPlainNumber(text, locale))
+        return plain;
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))

@@ -32,6 +32,27 @@ TEST(NumberReader, AcceptsWholeNumbersOnly) {
         EXPECT_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// The reader's quick path for plain digits must agree with the locale's own parser everywhere.
+TEST(NumberReader, AgreesWithTheLocalesParser) {
+    const char* texts[] = {"0",       "-0",      "10",    "-5",         "007",
+                           "1.",      ".5",      "-.5",   "1.2.3",      "+5",
+                           "-",       "--5",     "5-",    "1,5",        "1.25",
+                           "3,75",    "1e5",     "0.1",   "123456.789", "9007199254740993",
+                           "1,234.5", "1.234,5", "12 345"};
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        for (const char* text : texts) {
+            bool ok = false;
+            const double expected = locale.toDouble(QString::fromUtf8(text), &ok);
+            const std::optional<double> read = readNumber(QString::fromUtf8(text), locale);
+            EXPECT_EQ(read.has_value(), ok) << text << ' ' << locale.name().toStdString();
+            if (read && ok)
+                EXPECT_EQ(*read, expected) << text << ' ' << locale.name().toStdString();
+        }
+    }
+}
+
 TEST(NumberReader, FollowsTheRegionalDecimalSeparator) {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(readNumber("12,5", german), 12.5);
@@ -52,11 +73,14 @@ TEST(NumberFormat, Patterns) {
         {0.4, NumberPattern::Whole, "0"},
         {1234567.891, NumberPattern::TwoDecimals, "1234567.89"},
         // Halfway in decimal, but the binary value decides: 273.15 lies just below its half.
-        // An exact half rounds away from zero.
+        // An exact half goes to the even neighbour.
         {0 + 273.15, NumberPattern::OneDecimal, "273.1"},
-        {0.125, NumberPattern::TwoDecimals, "0.13"},
-        {2.5, NumberPattern::Whole, "3"},
-        {-2.5, NumberPattern::Whole, "-3"},
+        {0.125, NumberPattern::TwoDecimals, "0.12"},
+        {0.375, NumberPattern::TwoDecimals, "0.38"},
+        {2.5, NumberPattern::Whole, "2"},
+        {3.5, NumberPattern::Whole, "4"},
+        {-2.5, NumberPattern::Whole, "-2"},
+        {1e20, NumberPattern::Whole, "100000000000000000000"},
         // A negative value that rounds to zero loses its sign.
         {-0.04, NumberPattern::OneDecimal, "0.0"},
         {-0.4, NumberPattern::TwoDigits, "00"},
