@@ -22,7 +22,6 @@ QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box) {
 QLabel* makeResultLabel(QWidget* page, const char* name, const char* shows, const QFont& font,
                         TwipsBox box) {
     QLabel* label = makeLabel(page, QString::fromUtf8(name), {}, font, box);
-    label->setAccessibleName({});
     label->setAccessibleDescription(QString::fromUtf8(shows));
     return label;
 }

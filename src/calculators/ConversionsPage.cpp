@@ -50,6 +50,7 @@ void ConversionsPage::buildResults() {
     for (int i = 0; i < 3; ++i) {
         m_out[i] = makeLabel(this, QStringLiteral("lblOut%1").arg(i + 1), {}, arialFont(9.75),
                              {120, 960 + 240 * i, widths[i], 255});
+        m_out[i]->setAccessibleDescription(QStringLiteral("Conversion result %1").arg(i + 1));
     }
     QPushButton* copyButton =
         makeButton(this, "Command2", "Copy to Clipboard", {3000, 1920, 1635, 315});

@@ -22,7 +22,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = placed(new QLabel(text, parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    label->setAccessibleName(text.isEmpty() ? name : text);
     return label;
 }
 

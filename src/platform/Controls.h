@@ -14,8 +14,9 @@ class QWidget;
 
 namespace nimbrel {
 
-// Builders for the standard controls of a page: each gets its objectName, its place, its font
-// and an accessible name. Labels show plain text, so a typed "<b>" is echoed as typed.
+// Builders for the standard controls of a page: each gets its objectName, its place and its font;
+// text boxes get an accessible name, labels are read by their current text. Labels show plain
+// text, so a typed "<b>" is echoed as typed.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   TwipsBox box);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
