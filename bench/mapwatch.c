@@ -1,6 +1,7 @@
-/* Starts a program and prints, in milliseconds since just before its exec, when each of its
- * top-level windows is mapped; after the given number of maps, waits a moment, prints the
- * program's resident memory and ends it. Usage: mapwatch MAPS PROGRAM [ARGS...] */
+/* Starts a program and prints when each of its top-level windows is mapped, in milliseconds of
+ * the monotonic clock, after the moment just before its exec; after the given number of maps,
+ * waits a moment, prints the program's resident memory and ends it.
+ * Usage: mapwatch MAPS PROGRAM [ARGS...] */
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <stdio.h>
@@ -44,6 +45,7 @@ int main(int argc, char **argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     double start = now_ms();
+    printf("exec %.1f\n", start);
     pid_t child = fork();
     if (child == 0) {
         execvp(argv[2], argv + 2);
@@ -53,7 +55,7 @@ int main(int argc, char **argv) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect) {
-            printf("map %.1f\n", now_ms() - start);
+            printf("map %.1f\n", now_ms());
             fflush(stdout);
             ++seen;
         }

@@ -2,6 +2,9 @@
 
 #include "app/SplashScreen.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace nimbrel {
 
 StartUp::StartUp(MainFormContext context) : m_context(std::move(context)) {}
@@ -16,6 +19,12 @@ void StartUp::start() {
 }
 
 void StartUp::onTimer2() {
+    // The start-up benchmark reads when the timer fired, on the same clock as window maps.
+    if (qEnvironmentVariableIsSet("NIMBREL_TRACE_STARTUP"))
+        std::fprintf(stderr, "timer2 %.1f\n",
+                     std::chrono::duration<double, std::milli>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count());
     m_mainForm = std::make_unique<MainForm>(m_context);
     m_splash->hide();
     m_mainForm->show();
