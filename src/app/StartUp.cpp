@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
 
 namespace nimbrel {
@@ -18,7 +19,9 @@ void StartUp::start() {
 void StartUp::onTimer2() {
     m_mainForm = std::make_unique<MainForm>(m_context);
     m_splash->hide();
-    m_mainForm->show();
+    // A window that started minimised into the tray stays there, hidden.
+    if (!m_mainForm->tray()->isInTray())
+        m_mainForm->show();
     // The splash is still inside its own timer's signal: let the event loop delete it.
     m_splash.release()->deleteLater();
 }
