@@ -72,6 +72,7 @@ Options::Options(OptionsContext context, QWidget* parent)
     m_tabs->setAccessibleName(QStringLiteral("Option pages"));
     m_tabs->tabBar()->setFont(arialFont(9.75));
     placeTwips(m_tabs, 60, 60, 5775, 3135);
+    // Every header is in place before the pages are filled, whose frames go below the headers.
     QWidget* windowSettings = addPage(QStringLiteral("Window Settings"));
     QWidget* fileSettings = addPage(QStringLiteral("File Settings"));
     QWidget* floatingTools = addPage(QStringLiteral("Floating Tools"));
