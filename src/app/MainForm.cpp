@@ -1,5 +1,9 @@
 #include "app/MainForm.h"
 
+#include "app/AboutBox.h"
+#include "app/CalculatorCommand.h"
+#include "app/MainWindowTray.h"
+#include "app/Options.h"
 #include "app/StartUpPreferences.h"
 #include "app/WindowPlacement.h"
 #include "calculators/ConversionsPage.h"
@@ -91,11 +95,6 @@ void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWi
                      &ReferenceWindows::openEtaFous);
 }
 
-// Items whose windows are not part of the program yet stay visible but greyed.
-void notYetAvailable(QAction* action) {
-    action->setEnabled(false);
-}
-
 } // namespace
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
@@ -105,6 +104,7 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
     setWindowTitle(QStringLiteral("Nimbrel"));
     m_references = new ReferenceWindows(m_context.messages, this);
     buildMenus();
+    m_tray = new MainWindowTray(this, m_popup, m_context.settings, m_context.notificationArea);
     buildClientArea();
     load();
 }
@@ -162,21 +162,24 @@ void MainForm::buildPages() {
 void MainForm::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = addMenu(bar, "mnuFile", "&File");
-    notYetAvailable(addItem(file, "mnuoptions", "&Options..."));
+    connect(addItem(file, "mnuoptions", "&Options..."), &QAction::triggered, this,
+            &MainForm::openOptions);
     addSeparator(file, "mnusep2");
     connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainForm::exitnimbrel);
 
     QMenu* view = addMenu(bar, "mnuView", "&View");
     connect(addItem(view, "mnuUTC", "&Floating UTC Clock"), &QAction::triggered, this,
             [this] { m_clock.open(); });
-    notYetAvailable(addItem(view, "optCalc", "W&indows Calculator"));
+    connect(addItem(view, "optCalc", "W&indows Calculator"), &QAction::triggered, this,
+            [this] { startCalculator(m_context.settings, m_context.launch); });
 
     addReferenceItems(addMenu(bar, "mnuref", "&Reference"),
                       {"mnuSpotting", "mnuTrop", "mnuFcst", "mnuNGMMOS", "mnuETANGMFOUS"},
                       m_references);
 
     QMenu* help = addMenu(bar, "mnuHelp", "&Help");
-    notYetAvailable(addItem(help, "About", "&About Nimbrel..."));
+    connect(addItem(help, "About", "&About Nimbrel..."), &QAction::triggered, this,
+            &MainForm::openAbout);
     buildPopupMenu();
 }
 
@@ -192,7 +195,7 @@ void MainForm::buildPopupMenu() {
     addSeparator(m_popup, "mnusepyd");
     QAction* maximize = addItem(m_popup, "mnuMaximize", "M&aximize");
     m_popup->setDefaultAction(maximize);
-    notYetAvailable(maximize);
+    connect(maximize, &QAction::triggered, this, [this] { m_tray->restore(); });
     addSeparator(m_popup, "mnusep1");
     connect(addItem(m_popup, "mnuPopExit", "E&xit"), &QAction::triggered, this,
             [this] { m_context.endProcess(); });
@@ -286,9 +289,20 @@ void MainForm::changeEvent(QEvent* event) {
 }
 
 void MainForm::onResize() {
+    m_tray->minimizeCheck();
     const int width = pixelsToTwips(frameGeometry().width());
     m_line2->setX2(width);
     m_line3->setX2(width);
+}
+
+void MainForm::openOptions() {
+    Options options({m_context.settings, this, [this] { return utcClock(); }}, this);
+    options.exec();
+}
+
+// The About window deletes itself when it closes.
+void MainForm::openAbout() {
+    (new AboutBox(this))->exec();
 }
 
 } // namespace nimbrel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/WindowSlot.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/TrayIcon.h"
 
 #include <QMainWindow>
 #include <array>
@@ -16,6 +18,7 @@ class ConversionsPage;
 class HeatIndexPage;
 class HumidityPage;
 class LineControl;
+class MainWindowTray;
 class MessageSink;
 class MoisturePage;
 class ReferenceWindows;
@@ -31,6 +34,10 @@ struct MainFormContext {
     SettingsStore& settings;
     // Ends the process at once; the other windows go with it without their own closing.
     std::function<void()> endProcess;
+    // Starts the calculator and any other outside program.
+    Launcher launch = startDetached;
+    // Whether the desktop has a notification area to minimise into.
+    std::function<bool()> notificationArea = TrayIcon::available;
 };
 
 // The main window: seven pages under a tab strip, the menus and the one way out, exitnimbrel.
@@ -55,6 +62,7 @@ public:
     TabStrip* tabs() const { return m_tabs; }
     QPushButton* defaultButton() const { return m_defaultButton; }
     QMenu* popupMenu() const { return m_popup; }
+    MainWindowTray* tray() const { return m_tray; }
     // The floating clock, created hidden when it does not exist.
     UTCClock* utcClock();
 
@@ -73,6 +81,8 @@ private:
     void setOuterSize(int widthTwips, int heightTwips);
     void onTabsClicked();
     void onResize();
+    void openOptions();
+    void openAbout();
     void setDefaultButton(QPushButton* button);
 
     MainFormContext m_context;
@@ -90,6 +100,7 @@ private:
     WindowSlot<UTCClock> m_clock;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
+    MainWindowTray* m_tray = nullptr;
     ReferenceWindows* m_references = nullptr;
     bool m_exiting = false;
 };

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
 
 #include <chrono>
@@ -27,7 +28,9 @@ void StartUp::onTimer2() {
                          .count());
     m_mainForm = std::make_unique<MainForm>(m_context);
     m_splash->hide();
-    m_mainForm->show();
+    // A window that started minimised into the tray stays there, hidden.
+    if (!m_mainForm->tray()->isInTray())
+        m_mainForm->show();
     // The splash is still inside its own timer's signal: let the event loop delete it.
     m_splash.release()->deleteLater();
 }

@@ -34,6 +34,10 @@ std::optional<bool> storedFlag(const QString& text) {
     return std::nullopt;
 }
 
+QString flagText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 WindowPreferences readWindowPreferences(const SettingsStore& settings, const WindowKeys& keys) {
     WindowPreferences preferences;
     preferences.topTwips = storedTwips(readOption(settings, keys.top));

@@ -37,5 +37,6 @@ std::optional<double> storedTwips(const QString& text);
 
 // Stored flags are the exact texts "True" and "False"; any other spelling counts as not stored.
 std::optional<bool> storedFlag(const QString& text);
+QString flagText(bool value);
 
 } // namespace nimbrel

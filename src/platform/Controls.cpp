@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,18 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     auto* option = placed(new QRadioButton(caption, parent), name, box);
     option->setFont(font);
     return option;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QFont& font, TwipsBox box) {
+    auto* check = placed(new QCheckBox(caption, parent), name, box);
+    check->setFont(font);
+    // A box laid out lower than its indicator and caption grows about its middle to show them.
+    const int missing = check->sizeHint().height() - check->height();
+    if (missing > 0)
+        check->setGeometry(check->x(), check->y() - missing / 2, check->width(),
+                           check->sizeHint().height());
+    return check;
 }
 
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {

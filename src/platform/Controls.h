@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,8 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& acce
                        TwipsBox box);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          const QFont& font, TwipsBox box);
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
+                        const QFont& font, TwipsBox box);
 // A frame without a caption.
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box);
 

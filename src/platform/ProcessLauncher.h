@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace nimbrel {
 
@@ -22,5 +23,8 @@ CommandLine systemCalculator();
 
 // Starts the program as an independent process, never waited for. False when it cannot start.
 bool startDetached(const CommandLine& command);
+
+// Whatever starts a program for the caller: startDetached, or a stand-in that records.
+using Launcher = std::function<bool(const CommandLine&)>;
 
 } // namespace nimbrel

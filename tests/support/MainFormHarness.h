@@ -5,12 +5,30 @@
 #include "app/MainForm.h"
 #include "app/SettingsStore.h"
 
-// A main window over an empty settings store of its own, recording its messages and counting
-// the times it ends the process.
+#include <QList>
+
+// A main window over an empty settings store of its own, recording its messages, the programs it
+// would start and the times it ends the process.
 struct MainFormHarness {
     TemporaryConfigHome config;
     nimbrel::SettingsStore settings;
     RecordingSink sink;
     int processEnds = 0;
-    nimbrel::MainForm form{{sink, settings, [this] { ++processEnds; }}};
+    QList<nimbrel::CommandLine> launched;
+    bool launchSucceeds = true;
+    // The offscreen desktop has no notification area; the tests say whether there is one.
+    bool notificationArea = true;
+    nimbrel::MainForm form{{sink, settings, [this] { ++processEnds; },
+                            [this](const nimbrel::CommandLine& command) {
+                                launched.append(command);
+                                return launchSucceeds;
+                            },
+                            [this] { return notificationArea; }}};
+
+    void store(const QString& key, const QString& text) {
+        settings.write("Nimbrel", "Options", key, text);
+    }
+    QString stored(const QString& key) const {
+        return settings.read("Nimbrel", "Options", key, "none");
+    }
 };

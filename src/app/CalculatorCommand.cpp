@@ -1,0 +1,13 @@
+#include "app/CalculatorCommand.h"
+
+#include "app/SettingsStore.h"
+
+namespace nimbrel {
+
+void startCalculator(const SettingsStore& settings, const Launcher& launch) {
+    const QString stored =
+        settings.read(settingsApplication, settingsSection, QStringLiteral("wincalcloc"));
+    launch(stored.isEmpty() ? systemCalculator() : splitCommandLine(stored));
+}
+
+} // namespace nimbrel

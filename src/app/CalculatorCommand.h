@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ProcessLauncher.h"
+
+namespace nimbrel {
+
+class SettingsStore;
+
+// View > Windows Calculator: starts the stored calculator location when there is one, the
+// desktop's own calculator otherwise. A program that does not start is not reported, and nothing
+// else is tried in its place.
+void startCalculator(const SettingsStore& settings, const Launcher& launch);
+
+} // namespace nimbrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace nimbrel {
+
+class SettingsStore;
+class TrayIcon;
+
+// The main window's place in the notification area: minimising hides the window there when the
+// user has asked for it, and the icon brings it back or opens the pop-up menu.
+class MainWindowTray : public QObject {
+    Q_OBJECT
+
+public:
+    // `notificationArea` tells, at each minimise, whether the desktop has somewhere to put the
+    // icon; where it has none the window stays in the taskbar, so it can always come back.
+    MainWindowTray(QWidget* window, QMenu* popup, SettingsStore& settings,
+                   std::function<bool()> notificationArea);
+
+    // Runs at every change of the window's size or state.
+    void minimizeCheck();
+    // The window back on the screen in the normal state, and the icon gone.
+    void restore();
+    bool isInTray() const;
+    TrayIcon* icon() const { return m_icon; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onRequest(int request);
+    void hideWhileInTray();
+    void forgetNativeWindow();
+
+    QWidget* m_window;
+    QMenu* m_popup;
+    SettingsStore& m_settings;
+    std::function<bool()> m_notificationArea;
+    TrayIcon* m_icon;
+    bool m_everShown = false;
+};
+
+} // namespace nimbrel

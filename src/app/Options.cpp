@@ -1,0 +1,213 @@
+#include "app/Options.h"
+
+#include "app/SettingsStore.h"
+#include "app/WindowPreferences.h"
+#include "platform/Controls.h"
+#include "platform/NumberReader.h"
+#include "platform/Topmost.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace nimbrel {
+namespace {
+
+constexpr TwipsBox clientArea{2595, 1560, 5895, 3675};
+
+// Check boxes are stored as "1" and "0"; a value that is not 1 leaves the box unchecked.
+bool storedChecked(const QString& text) {
+    return readNumber(text) == 1.0;
+}
+
+QString checkText(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The frames are laid out from the tab control's top left, their pages start below the headers.
+QGroupBox* makeTabFrame(QWidget* page, const QString& name, const QString& caption, TwipsBox box,
+                        int pageTopTwips) {
+    auto* frame = new QGroupBox(caption, page);
+    frame->setObjectName(name);
+    frame->setFont(arialFont(9.75, Bold));
+    placeTwips(frame, box.left, box.top - pageTopTwips, box.width, box.height);
+    return frame;
+}
+
+// The layout puts a frame's caption on its top line, this style puts it above the line: the
+// contents move down by half a caption's height, and the frame grows to keep them.
+void clearCaption(QGroupBox* frame) {
+    const int shift = frame->fontMetrics().height() / 2;
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + shift);
+    frame->resize(frame->width(), frame->height() + shift);
+}
+
+QPushButton* makeDialogButton(QWidget* parent, const QString& name, const QString& caption,
+                              TwipsBox box) {
+    QPushButton* button = makeButton(parent, name, caption, box);
+    // Enter presses no button of this dialog, not even one that has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Options::Options(OptionsContext context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_context(std::move(context)) {
+    setObjectName(QStringLiteral("Options"));
+    setWindowTitle(QStringLiteral("Nimbrel Options"));
+    setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
+    setFixedSize(size());
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setAccessibleName(QStringLiteral("Option pages"));
+    m_tabs->tabBar()->setFont(arialFont(9.75));
+    placeTwips(m_tabs, 60, 60, 5775, 3135);
+    // Every header is in place before the pages are filled, whose frames go below the headers.
+    QWidget* windowSettings = addPage(QStringLiteral("Window Settings"));
+    QWidget* fileSettings = addPage(QStringLiteral("File Settings"));
+    QWidget* floatingTools = addPage(QStringLiteral("Floating Tools"));
+    buildWindowSettings(windowSettings);
+    buildFileSettings(fileSettings);
+    buildFloatingTools(floatingTools);
+
+    connect(makeDialogButton(this, QStringLiteral("Command1"), QStringLiteral("Save Settings"),
+                             {3540, 3300, 1335, 315}),
+            &QPushButton::clicked, this, &Options::save);
+    connect(makeDialogButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                             {4920, 3300, 915, 315}),
+            &QPushButton::clicked, this, &Options::cancel);
+    load();
+}
+
+QWidget* Options::addPage(const QString& caption) {
+    auto* page = new QWidget;
+    m_tabs->addTab(page, caption);
+    return page;
+}
+
+int Options::pageTop() const {
+    return pixelsToTwips(m_tabs->tabBar()->sizeHint().height());
+}
+
+void Options::buildWindowSettings(QWidget* page) {
+    QGroupBox* frame =
+        makeTabFrame(page, QStringLiteral("Frame1"), QStringLiteral("Startup Preferences"),
+                     {120, 420, 2595, 1095}, pageTop());
+    const QFont font = arialFont(9);
+    m_alwaystop = makeCheckBox(frame, QStringLiteral("alwaystop"), QStringLiteral("Always on top"),
+                               font, {180, 300, 1635, 195});
+    m_alwaystop->setToolTip(QStringLiteral(
+        "Adjusts whether or not Nimbrel is on \"top\" of all other running applications."));
+    m_startmin = makeCheckBox(frame, QStringLiteral("startmin"),
+                              QStringLiteral("Startup Minimized"), font, {180, 540, 1935, 195});
+    m_mintray = makeCheckBox(frame, QStringLiteral("mintray"), QStringLiteral("Minimize to Tray"),
+                             font, {180, 780, 1935, 195});
+    clearCaption(frame);
+}
+
+void Options::buildFileSettings(QWidget* page) {
+    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame4"), QStringLiteral("Calculator"),
+                                    {120, 480, 5415, 1155}, pageTop());
+    makeLabel(frame, QStringLiteral("Label1"),
+              QStringLiteral("Specify the Exact Location (Including Filename) of the Calculator "
+                             "you wish to use.."),
+              arialFont(8.25), {120, 240, 5175, 375})
+        ->setWordWrap(true);
+    QLabel* location = makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Location:"),
+                                 arialFont(9), {120, 720, 795, 255});
+    m_wincalclocation = makeTextBox(frame, QStringLiteral("wincalclocation"),
+                                    QStringLiteral("Calculator location"), {960, 720, 3075, 285});
+    m_wincalclocation->setFont(arialFont(9));
+    location->setBuddy(m_wincalclocation);
+    QPushButton* browse = makeDialogButton(frame, QStringLiteral("Command4"),
+                                           QStringLiteral("Browse..."), {4140, 780, 1095, 255});
+    browse->setToolTip(QStringLiteral("Browse for a Folder..."));
+    connect(browse, &QPushButton::clicked, this, &Options::browse);
+    clearCaption(frame);
+}
+
+void Options::buildFloatingTools(QWidget* page) {
+    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame2"), QStringLiteral("UTC Clock"),
+                                    {120, 480, 3195, 855}, pageTop());
+    const QFont font = arialFont(9);
+    m_alwaysutc =
+        makeCheckBox(frame, QStringLiteral("alwaysutc"), QStringLiteral("Load Clock at Startup"),
+                     font, {180, 240, 2775, 315});
+    m_utcalwaystop =
+        makeCheckBox(frame, QStringLiteral("utcalwaystop"),
+                     QStringLiteral("Make Clock Always on Top"), font, {180, 480, 2655, 315});
+    clearCaption(frame);
+}
+
+// A window stored as always on top is an ordinary window while the dialog is open.
+void Options::load() {
+    const QString calculator = read("wincalcloc");
+    const std::optional<bool> mainOnTop = storedFlag(read("alwaysontop"));
+    const std::optional<bool> clockOnTop = storedFlag(read("utcalwaysontop"));
+    const std::optional<bool> startMinimized = storedFlag(read("startminimized"));
+    m_mintray->setChecked(storedChecked(read("MinimizeTray", QStringLiteral("0"))));
+    m_alwaysutc->setChecked(storedChecked(read("AlwaysUTC", QStringLiteral("0"))));
+    m_startmin->setChecked(startMinimized == true);
+    m_utcalwaystop->setChecked(clockOnTop == true);
+    if (clockOnTop == true)
+        setAlwaysOnTop(m_context.clockWindow(), false);
+    m_alwaystop->setChecked(mainOnTop == true);
+    if (mainOnTop == true)
+        setAlwaysOnTop(m_context.mainWindow, false);
+    m_wincalclocation->setText(calculator);
+}
+
+void Options::save() {
+    write("wincalcloc", m_wincalclocation->text());
+    write("MinimizeTray", checkText(m_mintray));
+    write("AlwaysUTC", checkText(m_alwaysutc));
+    writeTopmost("utcalwaysontop", m_utcalwaystop, m_context.clockWindow());
+    writeTopmost("alwaysontop", m_alwaystop, m_context.mainWindow);
+    write("startminimized", flagText(m_startmin->isChecked()));
+    accept();
+}
+
+void Options::writeTopmost(const char* key, const QCheckBox* choice, QWidget* window) {
+    write(key, flagText(choice->isChecked()));
+    setAlwaysOnTop(window, choice->isChecked());
+}
+
+// The clock is not put back on top here: it stays an ordinary window until it is made anew.
+void Options::cancel() {
+    if (storedFlag(read("alwaysontop")) == true)
+        setAlwaysOnTop(m_context.mainWindow, true);
+    reject();
+}
+
+void Options::browse() {
+    m_wincalclocation->setText(
+        m_context.pickFolder(this, QStringLiteral("Select the Location of CALC.EXE ...")));
+}
+
+// Esc closes a dialog unless told otherwise; here it does nothing.
+void Options::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+QString Options::read(const char* key, const QString& defaultValue) const {
+    return m_context.settings.read(settingsApplication, settingsSection, QString::fromLatin1(key),
+                                   defaultValue);
+}
+
+void Options::write(const char* key, const QString& text) {
+    m_context.settings.write(settingsApplication, settingsSection, QString::fromLatin1(key), text);
+}
+
+} // namespace nimbrel

@@ -1,0 +1,195 @@
+#include "app/Options.h"
+#include "MainFormHarness.h"
+#include "QtPrinting.h"
+#include "platform/Topmost.h"
+#include "timetools/UTCClock.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace nimbrel;
+
+namespace {
+
+const char* const checkBoxes[] = {"alwaystop", "startmin", "mintray", "alwaysutc", "utcalwaystop"};
+
+bool onTop(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+class OptionsTest : public ::testing::Test, protected MainFormHarness {
+protected:
+    std::unique_ptr<Options> open() {
+        auto options = std::make_unique<Options>(
+            OptionsContext{settings, &form, [this] { return form.utcClock(); },
+                           [this](QWidget* owner, const QString& title) {
+                               browsedOver = owner;
+                               browseTitle = title;
+                               return browsedFolder;
+                           }},
+            &form);
+        options->show();
+        return options;
+    }
+    QCheckBox* check(const Options& options, const char* name) {
+        return options.findChild<QCheckBox*>(name);
+    }
+    QLineEdit* location(const Options& options) {
+        return options.findChild<QLineEdit*>("wincalclocation");
+    }
+    void click(const Options& options, const char* button) {
+        options.findChild<QPushButton*>(button)->click();
+    }
+    void storeAll(const QMap<QString, QString>& values) {
+        for (auto it = values.begin(); it != values.end(); ++it)
+            store(it.key(), it.value());
+    }
+
+    QString browsedFolder;
+    QWidget* browsedOver = nullptr;
+    QString browseTitle;
+};
+
+} // namespace
+
+TEST_F(OptionsTest, WithNothingStoredOpensOnWindowSettingsWithNothingChosen) {
+    auto options = open();
+    EXPECT_EQ(options->windowTitle(), "Nimbrel Options");
+    auto* tabs = options->findChild<QTabWidget*>("SSTab1");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(0), "Window Settings");
+    EXPECT_EQ(tabs->tabText(1), "File Settings");
+    EXPECT_EQ(tabs->tabText(2), "Floating Tools");
+    for (const char* name : checkBoxes)
+        EXPECT_FALSE(check(*options, name)->isChecked()) << name;
+    EXPECT_EQ(location(*options)->text(), "");
+    EXPECT_FALSE(onTop(&form));
+}
+
+TEST_F(OptionsTest, LoadChecksOnlyTheExactStoredValues) {
+    const struct {
+        QMap<QString, QString> stored;
+        QStringList checked;
+    } cases[] = {
+        {{{"alwaysontop", "True"},
+          {"startminimized", "True"},
+          {"MinimizeTray", "1"},
+          {"AlwaysUTC", "1"},
+          {"utcalwaysontop", "True"}},
+         {"alwaystop", "startmin", "mintray", "alwaysutc", "utcalwaystop"}},
+        {{{"alwaysontop", "False"},
+          {"startminimized", "False"},
+          {"MinimizeTray", "0"},
+          {"AlwaysUTC", "0"},
+          {"utcalwaysontop", "False"}},
+         {}},
+        {{{"alwaysontop", "true"},
+          {"startminimized", "TRUE"},
+          {"minimizetray", "yes"},
+          {"alwaysutc", "2"},
+          {"utcalwaysontop", "1"}},
+         {}},
+        {{{"wincalcloc", "/usr/bin/xcalc -rv"}, {"MinimizeTray", "1.0"}}, {"mintray"}},
+    };
+    for (const auto& c : cases) {
+        MainFormHarness fresh;
+        for (auto it = c.stored.begin(); it != c.stored.end(); ++it)
+            fresh.store(it.key(), it.value());
+        Options options({fresh.settings, &fresh.form, [&fresh] { return fresh.form.utcClock(); }},
+                        &fresh.form);
+        const std::string label = QStringList(c.stored.values()).join(',').toStdString();
+        for (const char* name : checkBoxes)
+            EXPECT_EQ(options.findChild<QCheckBox*>(name)->isChecked(),
+                      c.checked.contains(QLatin1String(name)))
+                << name << " with " << label;
+        EXPECT_EQ(location(options)->text(), c.stored.value("wincalcloc")) << label;
+    }
+}
+
+TEST_F(OptionsTest, SaveWritesEveryPreferenceAndAppliesBothTopmostChoices) {
+    const struct {
+        bool checked;
+        QString calculator;
+        QString box, flag;
+    } cases[] = {
+        {true, "/opt/calc/bin/calc --simple", "1", "True"},
+        {false, "", "0", "False"},
+    };
+    for (const auto& c : cases) {
+        auto options = open();
+        for (const char* name : checkBoxes)
+            check(*options, name)->setChecked(c.checked);
+        location(*options)->setText(c.calculator);
+        click(*options, "Command1");
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(stored("wincalcloc"), c.calculator);
+        EXPECT_EQ(stored("MinimizeTray"), c.box);
+        EXPECT_EQ(stored("AlwaysUTC"), c.box);
+        EXPECT_EQ(stored("utcalwaysontop"), c.flag);
+        EXPECT_EQ(stored("alwaysontop"), c.flag);
+        EXPECT_EQ(stored("startminimized"), c.flag);
+        EXPECT_EQ(onTop(&form), c.checked);
+        EXPECT_EQ(onTop(form.utcClock()), c.checked);
+    }
+}
+
+TEST_F(OptionsTest, OpeningTakesBothWindowsOffTopAndCancelGivesItBackToTheMainWindowOnly) {
+    storeAll({{"alwaysontop", "True"}, {"utcalwaysontop", "True"}});
+    setAlwaysOnTop(&form, true);
+    ASSERT_TRUE(onTop(form.utcClock()));
+    auto options = open();
+    EXPECT_FALSE(onTop(&form));
+    EXPECT_FALSE(onTop(form.utcClock()));
+    click(*options, "Command2");
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(onTop(&form));
+    EXPECT_FALSE(onTop(form.utcClock()));
+    EXPECT_EQ(stored("utcalwaysontop"), "True");
+    EXPECT_EQ(stored("MinimizeTray"), "none");
+}
+
+TEST_F(OptionsTest, TheCloseBoxWritesNothingAndPutsNothingBackOnTop) {
+    storeAll({{"alwaysontop", "True"}, {"utcalwaysontop", "True"}});
+    setAlwaysOnTop(&form, true);
+    auto options = open();
+    check(*options, "mintray")->setChecked(true);
+    options->close();
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FALSE(onTop(&form));
+    EXPECT_FALSE(onTop(form.utcClock()));
+    EXPECT_EQ(stored("MinimizeTray"), "none");
+}
+
+TEST_F(OptionsTest, EnterAndEscapePressNoButton) {
+    auto options = open();
+    check(*options, "mintray")->setChecked(true);
+    QWidget* targets[] = {location(*options), options->findChild<QPushButton*>("Command1"),
+                          options->findChild<QPushButton*>("Command2")};
+    for (QWidget* target : targets)
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(target, key);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(stored("MinimizeTray"), "none");
+}
+
+TEST_F(OptionsTest, BrowsingPutsTheChosenFolderInTheLocationOrEmptiesIt) {
+    auto options = open();
+    location(*options)->setText("/usr/bin/xcalc");
+    browsedFolder = "/opt/calculators";
+    click(*options, "Command4");
+    EXPECT_EQ(location(*options)->text(), "/opt/calculators");
+    EXPECT_EQ(browsedOver, options.get());
+    EXPECT_EQ(browseTitle, "Select the Location of CALC.EXE ...");
+    browsedFolder.clear();
+    click(*options, "Command4");
+    EXPECT_EQ(location(*options)->text(), "");
+    click(*options, "Command1");
+    EXPECT_EQ(stored("wincalcloc"), "");
+}

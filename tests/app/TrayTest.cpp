@@ -1,0 +1,165 @@
+#include "MainFormHarness.h"
+#include "QtPrinting.h"
+#include "app/MainWindowTray.h"
+#include "app/StartUp.h"
+#include "platform/TrayIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace nimbrel;
+
+namespace {
+
+// Minimises the window as the user does, and lets the hide that follows happen.
+void minimise(MainForm& form) {
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+}
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name))
+            return widget;
+    return nullptr;
+}
+
+// Notes the names of the windows that are shown, however briefly. Leaving the minimised state
+// sends spontaneous shows of its own, which are not counted.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && object->isWidgetType())
+            names.append(object->objectName());
+        return false;
+    }
+    QStringList names;
+};
+
+} // namespace
+
+TEST(Tray, MinimisingHidesTheWindowInTheTrayOnlyWhenAskedAndPossible) {
+    const struct {
+        std::optional<QString> minimizeTray;
+        bool notificationArea;
+        bool inTray;
+    } cases[] = {
+        {{}, true, false},     {"0", true, false},   {"1", true, true},
+        {"true", true, false}, {"1.0", true, false}, {"1", false, false},
+    };
+    for (const auto& c : cases) {
+        MainFormHarness h;
+        h.notificationArea = c.notificationArea;
+        if (c.minimizeTray)
+            h.store("MinimizeTray", *c.minimizeTray);
+        h.form.show();
+        minimise(h.form);
+        const std::string label = c.minimizeTray.value_or("missing").toStdString() +
+                                  (c.notificationArea ? "" : ", no notification area");
+        EXPECT_EQ(h.form.tray()->isInTray(), c.inTray) << label;
+        EXPECT_EQ(h.form.tray()->icon()->isShown(), c.inTray) << label;
+        EXPECT_EQ(h.form.isVisible(), !c.inTray) << label;
+        EXPECT_TRUE(h.form.isMinimized()) << label;
+    }
+}
+
+TEST(Tray, ThePreferenceIsReadAtEveryMinimise) {
+    MainFormHarness h;
+    h.form.show();
+    h.store("MinimizeTray", "1");
+    minimise(h.form);
+    EXPECT_TRUE(h.form.tray()->isInTray());
+    h.form.tray()->restore();
+    h.store("MinimizeTray", "0");
+    minimise(h.form);
+    EXPECT_FALSE(h.form.tray()->isInTray());
+    EXPECT_TRUE(h.form.isVisible());
+}
+
+TEST(Tray, RestoringGivesTheNormalStateEvenFromMaximised) {
+    const std::function<void(MainFormHarness&)> restores[] = {
+        [](MainFormHarness& h) { Q_EMIT h.form.tray()->icon()->requested(TrayIcon::Restore); },
+        [](MainFormHarness& h) { h.form.findChild<QAction*>("mnuMaximize")->trigger(); },
+    };
+    for (const auto& restore : restores) {
+        MainFormHarness h;
+        h.store("MinimizeTray", "1");
+        h.form.showMaximized();
+        minimise(h.form);
+        ASSERT_TRUE(h.form.tray()->isInTray());
+        restore(h);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(h.form.isMinimized());
+        EXPECT_FALSE(h.form.isMaximized());
+        EXPECT_TRUE(h.form.isVisible());
+        EXPECT_FALSE(h.form.tray()->isInTray());
+    }
+}
+
+TEST(Tray, TheSecondRequestOpensThePopupMenuAndOthersDoNothing) {
+    MainFormHarness h;
+    h.store("MinimizeTray", "1");
+    h.form.show();
+    minimise(h.form);
+    for (int request : {0, 3, -1})
+        Q_EMIT h.form.tray()->icon()->requested(request);
+    EXPECT_FALSE(h.form.popupMenu()->isVisible());
+    EXPECT_TRUE(h.form.tray()->isInTray());
+    Q_EMIT h.form.tray()->icon()->requested(TrayIcon::PopupMenu);
+    EXPECT_TRUE(h.form.popupMenu()->isVisible());
+    EXPECT_EQ(h.form.popupMenu()->defaultAction()->objectName(), "mnuMaximize");
+    h.form.popupMenu()->close();
+}
+
+TEST(Tray, AReferenceWindowOpensFromThePopupMenuWhileTheWindowStaysInTheTray) {
+    MainFormHarness h;
+    h.store("MinimizeTray", "1");
+    h.form.show();
+    minimise(h.form);
+    h.form.findChild<QAction*>("mnuPopSpot")->trigger();
+    QWidget* spotting = topLevel("Spotting");
+    ASSERT_NE(spotting, nullptr);
+    EXPECT_TRUE(spotting->isVisible());
+    EXPECT_FALSE(h.form.isVisible());
+    EXPECT_TRUE(h.form.tray()->isInTray());
+    delete spotting;
+}
+
+TEST(Tray, PopupExitStoresNoPosition) {
+    MainFormHarness h;
+    h.store("nimbreltop", "1500");
+    h.store("nimbrelleft", "3000");
+    h.form.show();
+    h.form.move(200, 100);
+    h.form.findChild<QAction*>("mnuPopExit")->trigger();
+    EXPECT_EQ(h.processEnds, 1);
+    EXPECT_EQ(h.stored("nimbreltop"), "1500");
+    EXPECT_EQ(h.stored("nimbrelleft"), "3000");
+}
+
+// The start-up shows the main window after its load, which may already have put it in the tray.
+TEST(Tray, StartingMinimisedToTheTrayShowsOnlyTheIcon) {
+    for (bool notificationArea : {true, false}) {
+        TemporaryConfigHome config;
+        SettingsStore settings;
+        settings.write("Nimbrel", "Options", "startminimized", "True");
+        settings.write("Nimbrel", "Options", "MinimizeTray", "1");
+        RecordingSink sink;
+        ShownWindows shown;
+        StartUp startUp({sink, settings, [] {}, [](const CommandLine&) { return true; },
+                         [notificationArea] { return notificationArea; }});
+        startUp.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.mainForm() != nullptr; }, 5000));
+        QCoreApplication::processEvents();
+        MainForm* form = startUp.mainForm();
+        EXPECT_EQ(form->tray()->isInTray(), notificationArea);
+        EXPECT_EQ(form->isVisible(), !notificationArea);
+        EXPECT_TRUE(form->isMinimized());
+        EXPECT_EQ(shown.names.contains("MainForm"), !notificationArea);
+    }
+}
