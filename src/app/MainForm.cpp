@@ -147,8 +147,13 @@ void MainForm::buildPages() {
             &HeatIndexPage::setHumidity);
     connect(m_time, &TimePage::floatingClockText, this,
             [this](const QString& text) { utcClock()->setTime(text); });
-    m_pages = {m_conversions, m_windChill, m_heatIndex, m_time,
-               m_humidity,    m_moisture,  new SeverePage(messages, m_client)};
+    m_pages = {m_conversions,
+               m_windChill,
+               m_heatIndex,
+               m_time,
+               m_humidity,
+               m_moisture,
+               new SeverePage(messages, m_client)};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
     const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
