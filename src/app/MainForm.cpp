@@ -30,14 +30,14 @@
 namespace nimbrel {
 namespace {
 
-struct PageSpec {
+struct PageLayout {
     const char* caption;
     const char* toolTip;
     TwipsBox box;
     const char* defaultButton;
 };
 
-constexpr std::array<PageSpec, MainForm::pageCount> pageSpecs{{
+constexpr std::array<PageLayout, MainForm::pageCount> pageLayouts{{
     {"Conversions", "Temperature", {120, 840, 4695, 2235}, "TempConv"},
     {"Wind Chill", "Wind Chill", {120, 780, 4695, 2355}, "Command4"},
     {"Heat Index", "Heat Index", {120, 780, 4695, 2355}, "Command7"},
@@ -129,8 +129,8 @@ void MainForm::buildClientArea() {
     m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->setFont(arialFont(9));
     placeTwips(m_tabs, 60, 120, 4815, 3075);
-    for (const PageSpec& spec : pageSpecs)
-        m_tabs->addTab(QString::fromUtf8(spec.caption), QString::fromUtf8(spec.toolTip));
+    for (const PageLayout& layout : pageLayouts)
+        m_tabs->addTab(QString::fromUtf8(layout.caption), QString::fromUtf8(layout.toolTip));
     connect(m_tabs, &TabStrip::clicked, this, &MainForm::onTabsClicked);
     buildPages();
 }
@@ -158,7 +158,7 @@ void MainForm::buildPages() {
     // them.
     const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
     for (int i = 0; i < pageCount; ++i) {
-        const TwipsBox& box = pageSpecs[i].box;
+        const TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
         placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
     }
@@ -242,7 +242,7 @@ void MainForm::showPage(int index) {
         tabstrips(i)->setVisible(i == index);
     tabstrips(index)->raise();
     setDefaultButton(tabstrips(index)->findChild<QPushButton*>(
-        QString::fromLatin1(pageSpecs[index - 1].defaultButton)));
+        QString::fromLatin1(pageLayouts[index - 1].defaultButton)));
 }
 
 void MainForm::onTabsClicked() {

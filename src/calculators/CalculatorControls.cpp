@@ -33,9 +33,9 @@ UnitFamily UnitOptions::selected() const {
 UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
     QFrame* box = makeFrame(page, QString::fromUtf8(frameName), frame);
-    const auto option = [box](const NamedBox& spec) {
-        return makeOption(box, QString::fromUtf8(spec.name), QString::fromUtf8(spec.text),
-                          arialFont(9, Bold), spec.box);
+    const auto option = [box](const NamedBox& named) {
+        return makeOption(box, QString::fromUtf8(named.name), QString::fromUtf8(named.text),
+                          arialFont(9, Bold), named.box);
     };
     const UnitOptions options{option(fahrenheit), option(celsius)};
     options.fahrenheit->setChecked(true);
