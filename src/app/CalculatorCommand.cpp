@@ -5,8 +5,7 @@
 namespace nimbrel {
 
 void startCalculator(const SettingsStore& settings, const Launcher& launch) {
-    const QString stored =
-        settings.read(settingsApplication, settingsSection, QStringLiteral("wincalcloc"));
+    const QString stored = readOption(settings, QStringLiteral("wincalcloc"));
     launch(stored.isEmpty() ? systemCalculator() : splitCommandLine(stored));
 }
 

@@ -26,8 +26,7 @@ MainWindowTray::MainWindowTray(QWidget* window, QMenu* popup, SettingsStore& set
 void MainWindowTray::minimizeCheck() {
     if (!m_window->windowState().testFlag(Qt::WindowMinimized))
         return;
-    const QString minimizeTray =
-        m_settings.read(settingsApplication, settingsSection, QStringLiteral("MinimizeTray"));
+    const QString minimizeTray = readOption(m_settings, QStringLiteral("MinimizeTray"));
     if (minimizeTray != QLatin1String("1") || !m_notificationArea())
         return;
     m_icon->show();

@@ -3,7 +3,6 @@
 #include "app/SettingsStore.h"
 #include "app/WindowPreferences.h"
 #include "platform/Controls.h"
-#include "platform/NumberReader.h"
 #include "platform/Topmost.h"
 
 #include <QCheckBox>
@@ -19,11 +18,6 @@ namespace nimbrel {
 namespace {
 
 constexpr TwipsBox clientArea{2595, 1560, 5895, 3675};
-
-// Check boxes are stored as "1" and "0"; a value that is not 1 leaves the box unchecked.
-bool storedChecked(const QString& text) {
-    return readNumber(text) == 1.0;
-}
 
 QString checkText(const QCheckBox* box) {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -202,12 +196,11 @@ void Options::keyPressEvent(QKeyEvent* event) {
 }
 
 QString Options::read(const char* key, const QString& defaultValue) const {
-    return m_context.settings.read(settingsApplication, settingsSection, QString::fromLatin1(key),
-                                   defaultValue);
+    return readOption(m_context.settings, QString::fromLatin1(key), defaultValue);
 }
 
 void Options::write(const char* key, const QString& text) {
-    m_context.settings.write(settingsApplication, settingsSection, QString::fromLatin1(key), text);
+    writeOption(m_context.settings, QString::fromLatin1(key), text);
 }
 
 } // namespace nimbrel

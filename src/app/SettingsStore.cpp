@@ -59,4 +59,12 @@ void SettingsStore::write(const QString& application, const QString& section, co
     file.sync();
 }
 
+QString readOption(const SettingsStore& settings, const QString& key, const QString& defaultValue) {
+    return settings.read(settingsApplication, settingsSection, key, defaultValue);
+}
+
+void writeOption(SettingsStore& settings, const QString& key, const QString& text) {
+    settings.write(settingsApplication, settingsSection, key, text);
+}
+
 } // namespace nimbrel

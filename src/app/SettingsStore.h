@@ -30,4 +30,9 @@ private:
     QString m_folder;
 };
 
+// A key of the program's own section, read with `defaultValue` when it is not stored.
+QString readOption(const SettingsStore& settings, const QString& key,
+                   const QString& defaultValue = {});
+void writeOption(SettingsStore& settings, const QString& key, const QString& text);
+
 } // namespace nimbrel

@@ -1,19 +1,16 @@
 #include "app/StartUpPreferences.h"
 
 #include "app/SettingsStore.h"
-#include "platform/NumberReader.h"
 
 namespace nimbrel {
 
 StartUpPreferences readStartUpPreferences(const SettingsStore& settings) {
     StartUpPreferences preferences;
     preferences.window = readWindowPreferences(settings, mainWindowKeys);
-    preferences.startMinimized = storedFlag(
-        settings.read(settingsApplication, settingsSection, QStringLiteral("startminimized")));
+    preferences.startMinimized = storedFlag(readOption(settings, QStringLiteral("startminimized")));
     // Written as "AlwaysUTC" by the options; the same entry, whatever the letter case.
-    const QString clock = settings.read(settingsApplication, settingsSection,
-                                        QStringLiteral("alwaysutc"), QStringLiteral("0"));
-    preferences.openClock = readNumber(clock) == 1.0;
+    preferences.openClock =
+        storedChecked(readOption(settings, QStringLiteral("alwaysutc"), QStringLiteral("0")));
     return preferences;
 }
 

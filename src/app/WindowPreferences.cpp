@@ -7,17 +7,9 @@
 #include <limits>
 
 namespace nimbrel {
-namespace {
-
-QString readOption(const SettingsStore& settings, const char* key) {
-    return settings.read(settingsApplication, settingsSection, QString::fromLatin1(key));
+bool storedChecked(const QString& text) {
+    return readNumber(text) == 1.0;
 }
-
-void writeOption(SettingsStore& settings, const char* key, const QString& text) {
-    settings.write(settingsApplication, settingsSection, QString::fromLatin1(key), text);
-}
-
-} // namespace
 
 std::optional<double> storedTwips(const QString& text) {
     const std::optional<double> value = readNumber(text);

@@ -35,6 +35,9 @@ void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int to
 // A stored coordinate: a number in the user's regional format that a screen position can hold.
 std::optional<double> storedTwips(const QString& text);
 
+// Check boxes are stored as "1" and "0"; a value that does not read as 1 counts as unchecked.
+bool storedChecked(const QString& text);
+
 // Stored flags are the exact texts "True" and "False"; any other spelling counts as not stored.
 std::optional<bool> storedFlag(const QString& text);
 QString flagText(bool value);
