@@ -1,5 +1,5 @@
-#include "app/SettingsStore.h"
 #include "platform/MessageSink.h"
+#include "platform/SettingsStore.h"
 #include "platform/SystemTimeZone.h"
 #include "timetools/ClockText.h"
 #include "timetools/TimePage.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/WindowSlot.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/TrayIcon.h"
+#include "platform/WindowSlot.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,7 +1,7 @@
 #include "app/MainWindowTray.h"
 
 #include "app/AppIcon.h"
-#include "app/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "platform/TrayIcon.h"
 
 #include <QCursor>

@@ -1,9 +1,9 @@
 #include "app/Options.h"
 
-#include "app/SettingsStore.h"
-#include "app/WindowPreferences.h"
 #include "platform/Controls.h"
+#include "platform/SettingsStore.h"
 #include "platform/Topmost.h"
+#include "platform/WindowPreferences.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

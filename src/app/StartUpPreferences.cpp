@@ -1,6 +1,6 @@
 #include "app/StartUpPreferences.h"
 
-#include "app/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 namespace nimbrel {
 

@@ -1,8 +1,8 @@
 #include "app/AppIcon.h"
-#include "app/SettingsStore.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
 #include "platform/MessageBoxSink.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <cstdio>

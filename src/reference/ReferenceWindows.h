@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowSlot.h"
+#include "platform/WindowSlot.h"
 #include "reference/ETANGMFOUS.h"
 #include "reference/NGMMOS.h"
 #include "reference/Spotting.h"

@@ -1,9 +1,9 @@
 #include "timetools/UTCClock.h"
 
-#include "app/WindowPlacement.h"
 #include "platform/Controls.h"
 #include "platform/Topmost.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "RecordingSink.h"
 #include "TemporaryConfigHome.h"
 #include "app/MainForm.h"
-#include "app/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "timetools/UTCClock.h"
 

@@ -4,7 +4,7 @@
 #include "ScopedTimeZone.h"
 #include "TemporaryConfigHome.h"
 #include "app/MainForm.h"
-#include "app/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/WindowPreferences.h"
+#include "platform/WindowPreferences.h"
 
-#include "app/SettingsStore.h"
 #include "platform/NumberReader.h"
+#include "platform/SettingsStore.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowPreferences.h"
+#include "platform/WindowPreferences.h"
 
 class QWidget;
 
