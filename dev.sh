@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up what is missing on Debian 12, builds Nimbrel, then starts it or runs every test.
 #   ./dev.sh start    build and start Nimbrel
 #   ./dev.sh test     build and run all tests (no display needed)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemTimeZone.h"

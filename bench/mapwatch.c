@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Starts a program and prints when each of its top-level windows is mapped, in milliseconds of
  * the monotonic clock, after the moment just before its exec; after the given number of maps,
  * waits a moment, prints the program's resident memory and ends it.

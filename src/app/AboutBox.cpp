@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AboutBox.h"
 
 #include "app/PictureWindow.h"

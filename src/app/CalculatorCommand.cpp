@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/CalculatorCommand.h"
 
 #include "platform/SettingsStore.h"

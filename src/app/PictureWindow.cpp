@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/PictureWindow.h"
 
 #include "platform/Twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SplashScreen.h"
 
 #include "app/PictureWindow.h"

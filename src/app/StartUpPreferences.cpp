@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StartUpPreferences.h"
 
 #include "platform/SettingsStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AppIcon.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/CalculatorControls.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/ConversionsPage.h"
 
 #include "calculators/ApplyOutcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/HeatIndex.h"
 
 #include "platform/NumberFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/HumidityPage.h"
 
 #include "calculators/ApplyOutcome.h"

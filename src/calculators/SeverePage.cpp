@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/SeverePage.h"
 
 #include "calculators/ApplyOutcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/WindChillPage.h"
 
 #include "calculators/ApplyOutcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/CalcCommand.h"
 
 #include "calculators/Conversions.h"

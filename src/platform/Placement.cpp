@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Placement.h"
 
 #include "platform/Twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/WindowPreferences.h"
 
 #include "platform/NumberReader.h"

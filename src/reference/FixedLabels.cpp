@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/FixedLabels.h"
 
 #include "platform/Controls.h"

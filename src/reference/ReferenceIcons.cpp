@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/ReferenceIcons.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/ReferenceWindowFrame.h"
 
 #include "platform/Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/SampleBulletin.h"
 
 #include "platform/Placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/Spotting.h"
 
 #include "platform/Placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/SpottingTexts.h"
 
 namespace nimbrel {

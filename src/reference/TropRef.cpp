@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/TropRef.h"
 
 #include "platform/Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/ClockText.h"
 
 namespace nimbrel {

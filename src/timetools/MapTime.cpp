@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/MapTime.h"
 
 #include "platform/NumberReader.h"

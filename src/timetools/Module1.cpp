@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/Module1.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/TimePage.h"
 
 #include "calculators/ApplyOutcome.h"

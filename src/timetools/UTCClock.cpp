@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/UTCClock.h"
 
 #include "platform/Controls.h"

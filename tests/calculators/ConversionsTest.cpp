@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/Conversions.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/MoisturePage.h"
 #include "PageHarness.h"
 #include "QtPrinting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/Moisture.h"
 #include "OutcomeSummary.h"
 #include "QtPrinting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/WindChillPage.h"
 #include "PageHarness.h"
 #include "QtPrinting.h"

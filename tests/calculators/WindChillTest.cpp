@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculators/WindChill.h"
 #include "OutcomeSummary.h"
 #include "QtPrinting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ProcessLauncher.h"
 #include "QtPrinting.h"
 

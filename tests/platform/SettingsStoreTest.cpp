@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SettingsStore.h"
 #include "QtPrinting.h"
 #include "TemporaryConfigHome.h"

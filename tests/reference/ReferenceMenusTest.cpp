@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
 

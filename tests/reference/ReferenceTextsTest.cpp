@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtPrinting.h"
 #include "reference/NgmMosTexts.h"
 #include "reference/TropRefTexts.h"

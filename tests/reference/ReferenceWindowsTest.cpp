@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/ReferenceWindows.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"

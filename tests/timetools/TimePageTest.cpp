@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/TimePage.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timetools/UTCClock.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
