@@ -65,6 +65,7 @@ TEST(NumberFormat, Patterns) {
         double value;
         NumberPattern pattern;
         const char* text;
+        QLocale locale = QLocale();
     } cases[] = {
         {37.777, NumberPattern::OneDecimal, "37.8"},
         {101325, NumberPattern::TwoDecimals, "101325.00"},
@@ -87,9 +88,11 @@ TEST(NumberFormat, Patterns) {
         {-0.4, NumberPattern::TwoDigits, "00"},
         {-0.06, NumberPattern::OneDecimal, "-0.1"},
         {-7, NumberPattern::TwoDigits, "-07"},
+        // The locale's own minus sign, here U+2212.
+        {-3.25, NumberPattern::OneDecimal, "−3,2", QLocale(QLocale::Swedish, QLocale::Sweden)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(formatNumber(c.value, c.pattern), QString::fromUtf8(c.text)) << c.value;
+        EXPECT_EQ(formatNumber(c.value, c.pattern, c.locale), QString::fromUtf8(c.text)) << c.value;
 }
 
 TEST(NumberFormat, UsesTheRegionalDecimalSeparatorWithoutGrouping) {
