@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
+#include "platform/NumberLocale.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -38,9 +39,8 @@ int answer(const CommandResult& result) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The system locale answers each question about its numbers through a locked query; a copy
-    // made from its name answers from Qt's own tables, the same for every value read or written.
-    QLocale::setDefault(QLocale(QLocale::system().name()));
+    // Numbers are read and written as the desktop program reads and writes them.
+    QLocale::setDefault(nimbrel::systemNumberLocale());
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));

@@ -45,6 +45,25 @@ std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
     return value;
 }
 
+std::optional<double> finite(double value, bool ok) {
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Some locales write their minus sign with a direction mark (U+200E, U+200F or U+061C) that the
+// locale's parser refuses, though it takes a plain minus: the formatter writes that sign, so a
+// number it wrote must read back.
+std::optional<double> readWithMarkedMinus(const QString& text, const QLocale& locale) {
+    const QString minus = locale.negativeSign();
+    const QStringView number = QStringView(text).trimmed();
+    if (minus.size() < 2 || !number.startsWith(minus))
+        return std::nullopt;
+    bool ok = false;
+    const double value = locale.toDouble(u'-' + number.sliced(minus.size()), &ok);
+    return finite(value, ok);
+}
+
 } // namespace
 
 std::optional<double> readNumber(const QString& text, const QLocale& locale) {
@@ -52,9 +71,9 @@ std::optional<double> readNumber(const QString& text, const QLocale& locale) {
         return plain;
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (!ok)
+        return readWithMarkedMinus(text, locale);
+    return finite(value, ok);
 }
 
 } // namespace nimbrel

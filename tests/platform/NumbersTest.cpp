@@ -48,8 +48,9 @@ TEST(NumberReader, AgreesWithTheLocalesParser) {
             const double expected = locale.toDouble(QString::fromUtf8(text), &ok);
             const std::optional<double> read = readNumber(QString::fromUtf8(text), locale);
             EXPECT_EQ(read.has_value(), ok) << text << ' ' << locale.name().toStdString();
-            if (read && ok)
+            if (read && ok) {
                 EXPECT_EQ(*read, expected) << text << ' ' << locale.name().toStdString();
+            }
         }
     }
 }
@@ -93,6 +94,26 @@ TEST(NumberFormat, Patterns) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.pattern, c.locale), QString::fromUtf8(c.text)) << c.value;
+}
+
+// Every text the formatter writes reads back as the number it shows, in every locale Qt knows:
+// the Conversions page reads its first result back to compute the next.
+TEST(NumberFormat, ReadsBackInEveryLocale) {
+    const double values[] = {-0.394, 0.05, -7, 1234567.891, -1234567.891, 1e20, -1e20};
+    const NumberPattern patterns[] = {NumberPattern::OneDecimal, NumberPattern::TwoDecimals,
+                                      NumberPattern::Whole, NumberPattern::TwoDigits};
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        for (const double value : values) {
+            for (const NumberPattern pattern : patterns) {
+                const QString text = formatNumber(value, pattern, locale);
+                const std::optional<double> shown =
+                    readNumber(formatNumber(value, pattern, QLocale::c()), QLocale::c());
+                EXPECT_EQ(readNumber(text, locale), shown)
+                    << locale.name().toStdString() << ' ' << text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(NumberFormat, UsesTheRegionalDecimalSeparatorWithoutGrouping) {
