@@ -3,8 +3,8 @@
 
 #include "platform/MessageSink.h"
 
-#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace nimbrel {
@@ -28,7 +28,7 @@ struct PageMessage {
 // What a page's button does, computed without any window: the texts written, in order, then at
 // most one message, then where the focus goes.
 struct PageOutcome {
-    QList<ResultText> results;
+    QVarLengthArray<ResultText, 6> results; // kept in place: an outcome needs no allocation
     std::optional<PageMessage> message;
     QString focusBox; // objectName of the box that takes the focus; empty leaves it where it is
     bool selectFocusText = false;

@@ -11,13 +11,13 @@ constexpr qsizetype longestPlainNumber = 64;
 
 // Digits with at most one decimal separator between digits, and an optional leading minus: the
 // common case, converted without the locale's full parser. The result is the same, as both round
-// the decimal value correctly. Locales that write other digits or another minus sign, and every
-// other text, take the full parser.
+// the decimal value correctly, and every locale's parser takes ASCII digits. A locale whose minus
+// sign is another, and every other text, take the full parser. The locale is asked for its symbols
+// only when the text needs them: each answer costs more than converting the digits.
 std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
-    if (text.isEmpty() || text.size() > longestPlainNumber || locale.zeroDigit() != u'0')
+    if (text.isEmpty() || text.size() > longestPlainNumber)
         return std::nullopt;
-    const QString point = locale.decimalPoint();
-    if (point.size() != 1 || (text[0] == u'-' && locale.negativeSign() != u'-'))
+    if (text[0] == u'-' && locale.negativeSign() != u'-')
         return std::nullopt;
     char ascii[longestPlainNumber];
     qsizetype digitsBeforePoint = 0;
@@ -29,7 +29,7 @@ std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
             digitsBeforePoint += pointAt < 0;
         } else if (c == u'-' && i == 0) {
             ascii[i] = '-';
-        } else if (c == point[0] && pointAt < 0 && digitsBeforePoint > 0) {
+        } else if (pointAt < 0 && digitsBeforePoint > 0 && locale.decimalPoint() == c) {
             ascii[i] = '.';
             pointAt = i;
         } else {

@@ -33,16 +33,16 @@ TEST(NumberReader, AcceptsWholeNumbersOnly) {
         EXPECT_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
-// The reader's quick path for plain digits must agree with the locale's own parser everywhere.
+// The reader's quick path for plain digits must agree with the locale's own parser, in every
+// locale Qt knows.
 TEST(NumberReader, AgreesWithTheLocalesParser) {
     const char* texts[] = {"0",       "-0",      "10",    "-5",         "007",
                            "1.",      ".5",      "-.5",   "1.2.3",      "+5",
                            "-",       "--5",     "5-",    "1,5",        "1.25",
                            "3,75",    "1e5",     "0.1",   "123456.789", "9007199254740993",
                            "1,234.5", "1.234,5", "12 345"};
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
         for (const char* text : texts) {
             bool ok = false;
             const double expected = locale.toDouble(QString::fromUtf8(text), &ok);
