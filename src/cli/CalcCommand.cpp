@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CalcCommand.h"
 
+#include "cli/Batch.h"
+
 #include "calculators/Conversions.h"
 #include "calculators/HeatIndex.h"
 #include "calculators/Humidity.h"
@@ -179,10 +181,9 @@ CommandResult usageError(const QString& complaint) {
 }
 
 // A word that is one of the listed options is an option wherever it stands; any other word,
-// "-5" among them, is a value. The word after --offset is the offset.
-std::optional<Arguments> splitArguments(Words words, const QLocale& locale) {
-    Arguments arguments;
-    arguments.locale = &locale;
+// "-5" among them, is a value. The word after --offset is the offset. False when --offset has
+// no word after it or comes twice.
+bool splitArguments(Words words, Arguments& arguments) {
     for (size_t i = 1; i < words.size(); ++i) {
         const QString& word = words[i];
         if (!word.startsWith(u'-') || !allOptions.contains(word)) {
@@ -192,11 +193,11 @@ std::optional<Arguments> splitArguments(Words words, const QLocale& locale) {
         arguments.flags.append(word);
         if (word == offsetOption) {
             if (i + 1 == words.size() || arguments.offset)
-                return std::nullopt;
+                return false;
             arguments.offset = words[++i];
         }
     }
-    return arguments;
+    return true;
 }
 
 CommandResult shownTexts(const Command& command, const PageOutcome& outcome) {
@@ -228,16 +229,17 @@ QString synopsisOf(const Command& command) {
 }
 
 CommandResult run(const Command& command, Words words, const QLocale& locale) {
-    const std::optional<Arguments> arguments = splitArguments(words, locale);
-    bool fits = arguments && arguments->values.size() == command.valueCount;
-    for (qsizetype i = 0; fits && i < arguments->flags.size(); ++i)
-        fits = command.flags.contains(arguments->flags[i]);
+    Arguments arguments;
+    arguments.locale = &locale;
+    bool fits = splitArguments(words, arguments) && arguments.values.size() == command.valueCount;
+    for (qsizetype i = 0; fits && i < arguments.flags.size(); ++i)
+        fits = command.flags.contains(arguments.flags[i]);
     if (!fits)
         return usageError(QStringLiteral("usage: ") + synopsisOf(command).trimmed());
     if (command.complaint)
-        if (const QString complaint = command.complaint(*arguments); !complaint.isEmpty())
+        if (const QString complaint = command.complaint(arguments); !complaint.isEmpty())
             return usageError(complaint);
-    return resultOf(command, command.run(*arguments));
+    return resultOf(command, command.run(arguments));
 }
 
 } // namespace
@@ -255,11 +257,28 @@ QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
-    lines << QStringLiteral("  nimbrel-calc --batch")
-          << QStringLiteral("  nimbrel-calc --help | --version")
-          << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
-          << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
-          << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone");
+    lines
+        << QStringLiteral("  nimbrel-calc --batch")
+        << QStringLiteral("  nimbrel-calc --help | --version")
+        << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
+        << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
+        << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
+        << QString()
+        << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
+                          "writes one line for each:")
+        << QStringLiteral("  ok, message, none or usage, then each result, the message or "
+                          "what is wrong after a TAB.")
+        << QStringLiteral("  In these texts a backslash is written \\\\, a line feed \\n, "
+                          "a CR \\r, a TAB \\t,")
+        << QStringLiteral("  and any other control character, U+2028 and U+2029 as \\u and "
+                          "four hexadecimal digits.")
+        << QStringLiteral("  A line longer than %1 bytes is answered usage.").arg(longestBatchLine)
+        << QString()
+        << QStringLiteral("Exit status: 0 results printed, 1 a message (on standard error), "
+                          "2 usage error,")
+        << QStringLiteral("  3 nothing to show, 4 the input could not be read or the output "
+                          "could not be written.")
+        << QStringLiteral("  --batch exits 0 once every line is answered, or 4.");
     return lines.join(u'\n');
 }
 

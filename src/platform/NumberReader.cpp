@@ -3,11 +3,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 namespace nimbrel {
 namespace {
 
 constexpr qsizetype longestPlainNumber = 64;
+
+// At most 15 digits, with an optional minus and point, convert exactly: the digits as a whole
+// number and the power of ten are both exact doubles, and one division rounds correctly.
+std::optional<double> shortDecimal(std::string_view number) {
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = number.front() == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : number.substr(negative)) {
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        ++count;
+        decimals += afterPoint;
+    }
+    if (count > 15)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
 
 // Digits with at most one decimal separator between digits, and an optional leading minus: the
 // common case, converted without the locale's full parser. The result is the same, as both round
@@ -38,6 +65,8 @@ std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
     }
     if (digitsBeforePoint == 0 || pointAt == text.size() - 1)
         return std::nullopt;
+    if (const std::optional<double> exact = shortDecimal(std::string_view(ascii, text.size())))
+        return exact;
     double value = 0;
     const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
     if (error != std::errc() || end != ascii + text.size())
