@@ -33,7 +33,9 @@ struct PageOutcome {
     QString focusBox; // objectName of the box that takes the focus; empty leaves it where it is
     bool selectFocusText = false;
 
-    void write(const QString& control, const QString& text) { results.append({control, text}); }
+    void write(QString control, QString text) {
+        results.emplace_back(std::move(control), std::move(text));
+    }
     void fail(const QString& text, const QString& box = {}, bool select = false) {
         message = PageMessage{text};
         focusBox = box;

@@ -4,6 +4,7 @@
 #include "cli/BatchText.h"
 #include "cli/CalcCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr qsizetype chunkSize = qsizetype(1) << 16;
 
-const char* statusWord(CommandResult::Status status) {
+QByteArrayView statusWord(CommandResult::Status status) {
     switch (status) {
     case CommandResult::Status::Ok:
         return "ok";
@@ -26,14 +27,22 @@ const char* statusWord(CommandResult::Status status) {
     return "usage";
 }
 
+// Room is made for the longest form of the answer once, and the answer written into it.
 void appendAnswer(const CommandResult& result, std::string& out) {
-    out += statusWord(result.status);
+    const QByteArrayView status = statusWord(result.status);
+    qsizetype room = status.size() + 1;
+    for (const AnswerText& text : result.texts)
+        room += 1 + longestEscapedUnit * (text.text.size() + text.suffix.size());
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(room));
+    char* at = std::copy(status.begin(), status.end(), out.data() + start);
     for (const AnswerText& text : result.texts) {
-        out += '\t';
-        appendEscapedUtf8(out, text.text);
-        appendEscapedUtf8(out, text.suffix);
+        *at++ = '\t';
+        at = writeEscapedUtf8(at, text.text);
+        at = writeEscapedUtf8(at, text.suffix);
     }
-    out += '\n';
+    *at++ = '\n';
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 // Writes the output a chunk at a time and remembers the first failure.
@@ -130,7 +139,7 @@ void report(std::FILE* errors, const char* what, int error) {
 
 void BatchLineAnswerer::answer(QByteArrayView line, std::string& out) {
     splitWords(line);
-    appendAnswer(runCommand(m_words, m_locale), out);
+    appendAnswer(runCommand(Words(m_words.constData(), m_wordCount), m_locale), out);
 }
 
 void BatchLineAnswerer::answerTooLong(std::string& out) {
@@ -142,18 +151,28 @@ void BatchLineAnswerer::answerTooLong(std::string& out) {
 void BatchLineAnswerer::splitWords(QByteArrayView line) {
     if (line.endsWith('\r'))
         line.chop(1);
-    decodeUtf8Line(line, m_line);
-    m_words.clear();
-    const QChar* word = m_line.constData();
-    const QChar* end = word + m_line.size();
-    for (const QChar* at = word;; ++at) {
+    if (m_line.size() < static_cast<size_t>(line.size()))
+        m_line.resize(static_cast<size_t>(line.size()));
+    const char16_t* end = decodeUtf8Line(line, m_line.data());
+    m_wordCount = 0;
+    const char16_t* word = m_line.data();
+    for (const char16_t* at = word;; ++at) {
         if (at == end || *at == u'\t') {
-            m_words.append(QString::fromRawData(word, at - word));
+            addWord(QString::fromRawData(reinterpret_cast<const QChar*>(word), at - word));
             if (at == end)
                 return;
             word = at + 1;
         }
     }
+}
+
+// The list keeps its words from line to line; only the first m_wordCount belong to this line.
+void BatchLineAnswerer::addWord(QString&& word) {
+    if (m_wordCount == m_words.size())
+        m_words.append(std::move(word));
+    else
+        m_words[m_wordCount] = std::move(word);
+    ++m_wordCount;
 }
 
 int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors) {

@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace nimbrel {
 
@@ -29,10 +30,12 @@ public:
 
 private:
     void splitWords(QByteArrayView line);
+    void addWord(QString&& word);
 
     QLocale m_locale;
-    QString m_line;
+    std::vector<char16_t> m_line; // as long as the longest line so far
     QVarLengthArray<QString, 8> m_words;
+    qsizetype m_wordCount = 0;
 };
 
 // Answers one command per input line, words separated by TABs, with exactly one output line per

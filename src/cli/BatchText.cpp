@@ -90,15 +90,9 @@ char* writeUtf8(char* out, char32_t code) {
     return out;
 }
 
-// The longest form of one UTF-16 unit or surrogate pair: an escape such as \u2028.
-constexpr qsizetype longestPerUnit = 6;
-
 } // namespace
 
-void decodeUtf8Line(QByteArrayView line, QString& text) {
-    // No sequence gives more UTF-16 units than it has bytes.
-    text.resize(line.size());
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out) {
     const auto* at = reinterpret_cast<const unsigned char*>(line.data());
     const auto* end = at + line.size();
     while (at != end) {
@@ -119,28 +113,23 @@ void decodeUtf8Line(QByteArrayView line, QString& text) {
             at += length;
         }
     }
-    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return out;
 }
 
-void appendEscapedUtf8(std::string& out, QStringView text) {
-    char buffer[longestPerUnit];
+char* writeEscapedUtf8(char* out, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        char* at = buffer;
-        if (c < 0x80 && !needsEscape(c)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        if (needsEscape(c)) {
-            at = writeEscape(at, c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            at = writeUtf8(at, QChar::surrogateToUcs4(c, text[++i].unicode()));
-        } else {
-            at = writeUtf8(at, QChar::isSurrogate(c) ? replacement : c);
-        }
-        out.append(buffer, at);
+        if (needsEscape(c))
+            out = writeEscape(out, c);
+        else if (c < 0x80)
+            *out++ = static_cast<char>(c);
+        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                 QChar::isLowSurrogate(text[i + 1].unicode()))
+            out = writeUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));
+        else
+            out = writeUtf8(out, QChar::isSurrogate(c) ? replacement : c);
     }
+    return out;
 }
 
 } // namespace nimbrel

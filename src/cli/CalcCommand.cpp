@@ -200,22 +200,23 @@ bool splitArguments(Words words, Arguments& arguments) {
     return true;
 }
 
-CommandResult shownTexts(const Command& command, const PageOutcome& outcome) {
+// The texts move from the outcome to the result: each is shown at most once.
+CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
     CommandResult result{Status::Ok, {}};
     if (command.shown.isEmpty())
-        for (const ResultText& written : outcome.results)
+        for (ResultText& written : outcome.results)
             if (!written.text.isEmpty())
-                result.texts.append({written.text, {}});
+                result.texts.append({std::move(written.text), {}});
     for (const Shown& shown : command.shown)
-        for (const ResultText& written : outcome.results)
+        for (ResultText& written : outcome.results)
             if (!written.text.isEmpty() && written.control == shown.control)
-                result.texts.append({written.text, shown.suffix});
+                result.texts.append({std::move(written.text), shown.suffix});
     if (result.texts.isEmpty())
         result.status = Status::None;
     return result;
 }
 
-CommandResult resultOf(const Command& command, const PageOutcome& outcome) {
+CommandResult resultOf(const Command& command, PageOutcome&& outcome) {
     if (outcome.message && outcome.message->role == PageMessage::Role::Problem)
         return answerOf(Status::Message, outcome.message->text);
     if (outcome.message)

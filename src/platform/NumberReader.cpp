@@ -13,9 +13,9 @@ constexpr qsizetype longestPlainNumber = 64;
 
 // At most 15 digits, with an optional minus and point, convert exactly: the digits as a whole
 // number and the power of ten are both exact doubles, and one division rounds correctly.
-std::optional<double> shortDecimal(std::string_view number) {
-    constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+bool readShortDecimal(std::string_view number, double& value) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = number.front() == '-';
     std::uint64_t digits = 0;
     int count = 0;
@@ -31,21 +31,20 @@ std::optional<double> shortDecimal(std::string_view number) {
         decimals += afterPoint;
     }
     if (count > 15)
-        return std::nullopt;
-    const double value = static_cast<double>(digits) / powersOfTen[decimals];
-    return negative ? -value : value;
+        return false;
+    const double magnitude = static_cast<double>(digits) / powersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 // Digits with at most one decimal separator between digits, and an optional leading minus: the
 // common case, converted without the locale's full parser. The result is the same, as both round
-// the decimal value correctly, and every locale's parser takes ASCII digits. A locale whose minus
-// sign is another, and every other text, take the full parser. The locale is asked for its symbols
-// only when the text needs them: each answer costs more than converting the digits.
-std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
+// the decimal value correctly, and every locale's parser takes ASCII digits and a hyphen-minus.
+// Every other text takes the full parser. The locale is asked for its decimal separator only when
+// the text needs it: the answer costs more than converting the digits.
+bool readPlainNumber(QStringView text, const QLocale& locale, double& value) {
     if (text.isEmpty() || text.size() > longestPlainNumber)
-        return std::nullopt;
-    if (text[0] == u'-' && locale.negativeSign() != u'-')
-        return std::nullopt;
+        return false;
     char ascii[longestPlainNumber];
     qsizetype digitsBeforePoint = 0;
     qsizetype pointAt = -1;
@@ -60,49 +59,49 @@ std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
             ascii[i] = '.';
             pointAt = i;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
     if (digitsBeforePoint == 0 || pointAt == text.size() - 1)
-        return std::nullopt;
-    if (const std::optional<double> exact = shortDecimal(std::string_view(ascii, text.size())))
-        return exact;
-    double value = 0;
+        return false;
+    if (readShortDecimal(std::string_view(ascii, text.size()), value))
+        return true;
     const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
-    if (error != std::errc() || end != ascii + text.size())
-        return std::nullopt;
-    return value;
+    return error == std::errc() && end == ascii + text.size();
 }
 
-std::optional<double> finite(double value, bool ok) {
+bool finite(double value, bool ok, double& into) {
     if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+        return false;
+    into = value;
+    return true;
 }
 
 // Some locales write their minus sign with a direction mark (U+200E, U+200F or U+061C) that the
 // locale's parser refuses, though it takes a plain minus: the formatter writes that sign, so a
 // number it wrote must read back.
-std::optional<double> readWithMarkedMinus(const QString& text, const QLocale& locale) {
+bool readWithMarkedMinus(const QString& text, const QLocale& locale, double& into) {
     const QString minus = locale.negativeSign();
     const QStringView number = QStringView(text).trimmed();
     if (minus.size() < 2 || !number.startsWith(minus))
-        return std::nullopt;
+        return false;
     bool ok = false;
     const double value = locale.toDouble(u'-' + number.sliced(minus.size()), &ok);
-    return finite(value, ok);
+    return finite(value, ok, into);
+}
+
+bool readByLocale(const QString& text, const QLocale& locale, double& into) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok)
+        return readWithMarkedMinus(text, locale, into);
+    return finite(value, ok, into);
 }
 
 } // namespace
 
-std::optional<double> readNumber(const QString& text, const QLocale& locale) {
-    if (const std::optional<double> plain = readPlainNumber(text, locale))
-        return plain;
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok)
-        return readWithMarkedMinus(text, locale);
-    return finite(value, ok);
+bool readNumberInto(const QString& text, const QLocale& locale, double& value) {
+    return readPlainNumber(text, locale, value) || readByLocale(text, locale, value);
 }
 
 } // namespace nimbrel
