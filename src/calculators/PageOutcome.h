@@ -34,7 +34,7 @@ struct PageOutcome {
     bool selectFocusText = false;
 
     void write(QString control, QString text) {
-        results.emplace_back(std::move(control), std::move(text));
+        results.append({std::move(control), std::move(text)});
     }
     void fail(const QString& text, const QString& box = {}, bool select = false) {
         message = PageMessage{text};

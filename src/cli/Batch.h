@@ -18,7 +18,7 @@ constexpr qsizetype longestBatchLine = qsizetype(1) << 20;
 constexpr int inputOutputFailure = 4;
 
 // Answers batch lines one at a time. The decoded line and its list of words are kept from line
-// to line, so a line costs no allocation of its own.
+// to line, so that the batch itself allocates nothing for a line.
 class BatchLineAnswerer {
 public:
     // Appends exactly one output line for `line` (given without its line feed; a CR at its end

@@ -53,9 +53,9 @@ std::optional<std::uint64_t> scaledMagnitude(double value, int decimals) {
 }
 
 // Writes the digits of a magnitude scaled by 10^decimals backwards from `end`, with `point`
-// before the decimals and at least `leastDigits` digits before it. Returns the start.
-QChar* writeBackwards(QChar* end, std::uint64_t magnitude, int decimals, int leastDigits,
-                      QStringView point) {
+// before the decimals and at least `leastDigits` digits before it.
+void writeBackwards(QChar* end, std::uint64_t magnitude, int decimals, int leastDigits,
+                    QStringView point) {
     QChar* at = end;
     for (int i = 0; i < decimals; ++i, magnitude /= 10)
         *--at = QLatin1Char(static_cast<char>('0' + magnitude % 10));
@@ -65,7 +65,6 @@ QChar* writeBackwards(QChar* end, std::uint64_t magnitude, int decimals, int lea
     }
     for (int i = 0; i < leastDigits || magnitude != 0; ++i, magnitude /= 10)
         *--at = QLatin1Char(static_cast<char>('0' + magnitude % 10));
-    return at;
 }
 
 int digitCount(std::uint64_t magnitude, int leastDigits) {

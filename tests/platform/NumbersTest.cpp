@@ -4,7 +4,11 @@
 
 #include "QtPrinting.h"
 
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using nimbrel::formatNumber;
 using nimbrel::NumberPattern;
@@ -94,6 +98,47 @@ TEST(NumberFormat, Patterns) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.pattern, c.locale), QString::fromUtf8(c.text)) << c.value;
+}
+
+// The formatter rounds in whole numbers where the value allows: it must agree with the library's
+// exact conversion everywhere, halves and the edges of 64 bits included.
+TEST(NumberFormat, AgreesWithTheExactDecimalConversion) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               5e-324,
+                               0.005,
+                               0.015,
+                               0.025,
+                               0.045,
+                               1e15 + 0.5,
+                               std::ldexp(1.0, 63),
+                               std::ldexp(1.0, 64) - 2048,
+                               std::ldexp(1.0, 64),
+                               1.8e17,
+                               1.9e17,
+                               1e300};
+    for (int k = -3000; k <= 3000; ++k) {
+        values.push_back(k / 1000.0);
+        values.push_back(k / 8.0);
+        values.push_back(k * 1234.5678);
+    }
+    const struct {
+        NumberPattern pattern;
+        int decimals;
+    } patterns[] = {
+        {NumberPattern::OneDecimal, 1}, {NumberPattern::TwoDecimals, 2}, {NumberPattern::Whole, 0}};
+    for (const double value : values) {
+        for (const auto& p : patterns) {
+            char buffer[400];
+            const char* end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed, p.decimals)
+                                  .ptr;
+            QString exact = QString::fromLatin1(buffer, end - buffer);
+            if (!exact.contains(QRegularExpression("[1-9]")))
+                exact.remove(u'-');
+            EXPECT_EQ(formatNumber(value, p.pattern, QLocale::c()), exact) << value;
+        }
+    }
 }
 
 // Every text the formatter writes reads back as the number it shows, in every locale Qt knows:
