@@ -119,10 +119,10 @@ char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out) {
 char* writeEscapedUtf8(char* out, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (needsEscape(c))
-            out = writeEscape(out, c);
-        else if (c < 0x80)
+        if (c >= 0x20 && c < 0x7F && c != '\\')
             *out++ = static_cast<char>(c);
+        else if (needsEscape(c))
+            out = writeEscape(out, c);
         else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
                  QChar::isLowSurrogate(text[i + 1].unicode()))
             out = writeUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));

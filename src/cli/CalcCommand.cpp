@@ -31,6 +31,16 @@ const QStringList allOptions{metric,
                              QStringLiteral("--help"),
                              QStringLiteral("--version")};
 
+// Every option begins with two hyphens, so a negative number is never looked up.
+bool isOption(const QString& word) {
+    return word.size() > 2 && word[0] == u'-' && word[1] == u'-' && allOptions.contains(word);
+}
+
+// Compares the lengths first, where most names differ, without a call.
+bool sameText(QStringView a, QStringView b) {
+    return a.size() == b.size() && a == b;
+}
+
 // Room for every command's words without a heap allocation.
 struct Arguments {
     QVarLengthArray<QString, 4> values;
@@ -186,7 +196,7 @@ CommandResult usageError(const QString& complaint) {
 bool splitArguments(Words words, Arguments& arguments) {
     for (size_t i = 1; i < words.size(); ++i) {
         const QString& word = words[i];
-        if (!word.startsWith(u'-') || !allOptions.contains(word)) {
+        if (!isOption(word)) {
             arguments.values.append(word);
             continue;
         }
@@ -209,7 +219,7 @@ CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
                 result.texts.append({std::move(written.text), {}});
     for (const Shown& shown : command.shown)
         for (ResultText& written : outcome.results)
-            if (!written.text.isEmpty() && written.control == shown.control)
+            if (!written.text.isEmpty() && sameText(written.control, shown.control))
                 result.texts.append({std::move(written.text), shown.suffix});
     if (result.texts.isEmpty())
         result.status = Status::None;
@@ -249,7 +259,7 @@ CommandResult runCommand(Words words, const QLocale& locale) {
     if (words.empty())
         return usageError(QStringLiteral("no command given"));
     for (const Command& command : commands())
-        if (words[0] == command.name)
+        if (sameText(words[0], command.name))
             return run(command, words, locale);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
 }

@@ -4,38 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 namespace nimbrel {
 namespace {
 
 constexpr qsizetype longestPlainNumber = 64;
-
-// At most 15 digits, with an optional minus and point, convert exactly: the digits as a whole
-// number and the power of ten are both exact doubles, and one division rounds correctly.
-bool readShortDecimal(std::string_view number, double& value) {
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = number.front() == '-';
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char c : number.substr(negative)) {
-        if (c == '.') {
-            afterPoint = true;
-            continue;
-        }
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        ++count;
-        decimals += afterPoint;
-    }
-    if (count > 15)
-        return false;
-    const double magnitude = static_cast<double>(digits) / powersOfTen[decimals];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
 
 // Digits with at most one decimal separator between digits, and an optional leading minus: the
 // common case, converted without the locale's full parser. The result is the same, as both round
@@ -43,29 +16,40 @@ bool readShortDecimal(std::string_view number, double& value) {
 // Every other text takes the full parser. The locale is asked for its decimal separator only when
 // the text needs it: the answer costs more than converting the digits.
 bool readPlainNumber(QStringView text, const QLocale& locale, double& value) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (text.isEmpty() || text.size() > longestPlainNumber)
         return false;
     char ascii[longestPlainNumber];
-    qsizetype digitsBeforePoint = 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
     qsizetype pointAt = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+        const char16_t c = text[i].unicode();
         if (c >= u'0' && c <= u'9') {
-            ascii[i] = static_cast<char>(c.unicode());
-            digitsBeforePoint += pointAt < 0;
+            ascii[i] = static_cast<char>(c);
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            decimals += pointAt >= 0;
         } else if (c == u'-' && i == 0) {
             ascii[i] = '-';
-        } else if (pointAt < 0 && digitsBeforePoint > 0 && locale.decimalPoint() == c) {
+        } else if (pointAt < 0 && count > 0 && locale.decimalPoint() == QChar(c)) {
             ascii[i] = '.';
             pointAt = i;
         } else {
             return false;
         }
     }
-    if (digitsBeforePoint == 0 || pointAt == text.size() - 1)
+    if (count == 0 || pointAt == text.size() - 1)
         return false;
-    if (readShortDecimal(std::string_view(ascii, text.size()), value))
+    // Up to 15 digits convert exactly: the digits as a whole number and the power of ten are both
+    // exact doubles, and one division rounds correctly.
+    if (count <= 15) {
+        const double magnitude = static_cast<double>(digits) / powersOfTen[decimals];
+        value = text[0] == u'-' ? -magnitude : magnitude;
         return true;
+    }
     const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
     return error == std::errc() && end == ascii + text.size();
 }

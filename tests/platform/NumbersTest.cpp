@@ -40,11 +40,35 @@ TEST(NumberReader, AcceptsWholeNumbersOnly) {
 // The reader's quick path for plain digits must agree with the locale's own parser, in every
 // locale Qt knows.
 TEST(NumberReader, AgreesWithTheLocalesParser) {
-    const char* texts[] = {"0",       "-0",      "10",    "-5",         "007",
-                           "1.",      ".5",      "-.5",   "1.2.3",      "+5",
-                           "-",       "--5",     "5-",    "1,5",        "1.25",
-                           "3,75",    "1e5",     "0.1",   "123456.789", "9007199254740993",
-                           "1,234.5", "1.234,5", "12 345"};
+    const char* texts[] = {"0",
+                           "-0",
+                           "10",
+                           "-5",
+                           "007",
+                           "1.",
+                           ".5",
+                           "-.5",
+                           "1.2.3",
+                           "+5",
+                           "-",
+                           "--5",
+                           "5-",
+                           "1,5",
+                           "1.25",
+                           "3,75",
+                           "1e5",
+                           "0.1",
+                           "123456.789",
+                           "9007199254740993",
+                           "1,234.5",
+                           "1.234,5",
+                           "12 345",
+                           "0.3",
+                           "2.675",
+                           "999999999999999",
+                           "-0.000000000000001",
+                           "1.000000000000001",
+                           "12345678901234.5"};
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {
         for (const char* text : texts) {
