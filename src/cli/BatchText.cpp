@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/BatchText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace nimbrel {
 namespace {
 
@@ -40,6 +44,13 @@ std::pair<char32_t, int> codePointAt(const unsigned char* at, const unsigned cha
     if (code < lead.smallest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         return {replacement, 0};
     return {code, lead.continuations + 1};
+}
+
+// Whether the eight bytes from `at` are all ASCII.
+bool allAscii(const unsigned char* at) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, at, sizeof eight);
+    return (eight & 0x8080808080808080u) == 0;
 }
 
 bool needsEscape(char16_t c) {
@@ -96,6 +107,12 @@ char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out) {
     const auto* at = reinterpret_cast<const unsigned char*>(line.data());
     const auto* end = at + line.size();
     while (at != end) {
+        // Eight ASCII bytes at a time, the common case.
+        if (end - at >= 8 && allAscii(at)) {
+            out = std::copy(at, at + 8, out);
+            at += 8;
+            continue;
+        }
         if (*at < 0x80) {
             *out++ = *at++;
             continue;

@@ -180,8 +180,10 @@ const QList<Command>& commands() {
     return table;
 }
 
+// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
 CommandResult answerOf(Status status, const QString& text) {
-    CommandResult result{status, {}};
+    CommandResult result;
+    result.status = status;
     result.texts.append({text, {}});
     return result;
 }
@@ -212,7 +214,8 @@ bool splitArguments(Words words, Arguments& arguments) {
 
 // The texts move from the outcome to the result: each is shown at most once.
 CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
-    CommandResult result{Status::Ok, {}};
+    CommandResult result;
+    result.status = Status::Ok;
     if (command.shown.isEmpty())
         for (ResultText& written : outcome.results)
             if (!written.text.isEmpty())
