@@ -56,11 +56,9 @@ PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint
         return failure(QStringLiteral("The dewpoint is out of range for this calculation. Please "
                                       "enter another value."),
                        dewpointBox, true);
-    PageOutcome outcome;
     const double humidity = (*e / *es) * 100;
-    outcome.write(QStringLiteral("lblRH"),
-                  formatNumber(humidity, NumberPattern::TwoDigits, locale, u"%"));
-    return outcome;
+    return written(QStringLiteral("lblRH"),
+                   formatNumber(humidity, NumberPattern::TwoDigits, locale, u"%"));
 }
 
 } // namespace nimbrel

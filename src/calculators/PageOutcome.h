@@ -46,6 +46,13 @@ struct PageOutcome {
     }
 };
 
+// An outcome that writes one text and shows nothing. Returned as it is built, it is never copied.
+inline PageOutcome written(QString control, QString text) {
+    PageOutcome outcome;
+    outcome.write(std::move(control), std::move(text));
+    return outcome;
+}
+
 // An outcome that writes nothing and only shows a problem.
 inline PageOutcome failure(const QString& text, const QString& box = {}, bool select = false) {
     PageOutcome outcome;

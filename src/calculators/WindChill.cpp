@@ -50,12 +50,9 @@ PageOutcome windChill(const QString& speed, const QString& temperature, UnitFami
     const double chill = windChillIn(units, *v, *t);
     if (!std::isfinite(chill))
         return failure(QStringLiteral("Please enter realistic Wind Speed and Temperature values!"));
-    PageOutcome outcome;
-    const QString unit =
-        units == UnitFamily::Fahrenheit ? QStringLiteral(" °F") : QStringLiteral(" °C");
-    outcome.write(QStringLiteral("windchill"),
-                  formatNumber(chill, NumberPattern::OneDecimal, locale, unit));
-    return outcome;
+    const QStringView unit = units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
+    return written(QStringLiteral("windchill"),
+                   formatNumber(chill, NumberPattern::OneDecimal, locale, unit));
 }
 
 } // namespace nimbrel
