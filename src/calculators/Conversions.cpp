@@ -155,7 +155,8 @@ void convertDirection(PageOutcome& outcome, const QString& typed, double bearing
 
 // Every line is worked out before any is written, so a value too large for double precision
 // leaves the labels empty instead of half filled.
-void convertUnit(PageOutcome& outcome, const Unit& unit, const QString& typed, double x) {
+void convertUnit(PageOutcome& outcome, const Unit& unit, const QString& typed, double x,
+                 const QLocale& locale) {
     QStringList sentences;
     double firstResult = 0;
     for (const Line& line : unit.lines) {
@@ -164,9 +165,9 @@ void convertUnit(PageOutcome& outcome, const Unit& unit, const QString& typed, d
             outcome.fail(QStringLiteral("The value is too large to convert."));
             return;
         }
-        const QString number = formatNumber(value, line.pattern);
+        const QString number = formatNumber(value, line.pattern, locale);
         if (sentences.isEmpty())
-            firstResult = readNumber(number).value_or(value);
+            firstResult = readNumber(number, locale).value_or(value);
         sentences.append(typed + QString::fromUtf8(line.leadIn) + number +
                          QString::fromUtf8(line.suffix));
     }
@@ -201,7 +202,7 @@ QString compassPoint(double bearing) {
     return {};
 }
 
-PageOutcome convert(const QString& input, const QString& unit) {
+PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale) {
     PageOutcome outcome;
     for (const QString& label : resultLabels)
         outcome.write(label, QString());
@@ -210,13 +211,13 @@ PageOutcome convert(const QString& input, const QString& unit) {
                      QStringLiteral("txtInput"));
         return outcome;
     }
-    const std::optional<double> x = readNumber(input);
+    const std::optional<double> x = readNumber(input, locale);
     if (!x) {
         outcome.fail(QStringLiteral("Please enter a valid number!"));
         return outcome;
     }
     if (const Unit* found = findUnit(unit))
-        convertUnit(outcome, *found, input, *x);
+        convertUnit(outcome, *found, input, *x, locale);
     else if (unit == directionItem)
         convertDirection(outcome, input, *x);
     return outcome;

@@ -3,6 +3,8 @@
 
 #include "calculators/PageOutcome.h"
 
+#include <QLocale>
+
 #include <QStringList>
 
 namespace nimbrel {
@@ -12,7 +14,7 @@ const QStringList& conversionUnits();
 
 // The Convert button: `input` exactly as typed, `unit` the selected item text (empty when no item
 // is selected). Writes lblOut1, lblOut2 and lblOut3.
-PageOutcome convert(const QString& input, const QString& unit);
+PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale = QLocale());
 
 // The name of the compass point a bearing falls in, or an empty text outside every sector.
 QString compassPoint(double bearing);

@@ -26,22 +26,23 @@ double heatIndexFahrenheit(double t, double h) {
     return a - square(h) * (square(t) * 0.00000199);
 }
 
-QString oneDecimal(double value) {
-    return formatNumber(value, NumberPattern::OneDecimal);
+QString oneDecimal(double value, const QLocale& locale) {
+    return formatNumber(value, NumberPattern::OneDecimal, locale);
 }
 
 const QString marker = QStringLiteral("->");
 
-PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit) {
+PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
+                          const QLocale& locale) {
     PageOutcome outcome;
     if (unit == UnitFamily::Fahrenheit) {
-        outcome.write(QStringLiteral("outf"), oneDecimal(fahrenheit));
-        outcome.write(QStringLiteral("outc"), oneDecimal(celsius));
+        outcome.write(QStringLiteral("outf"), oneDecimal(fahrenheit, locale));
+        outcome.write(QStringLiteral("outc"), oneDecimal(celsius, locale));
         outcome.write(QStringLiteral("optf"), marker);
         outcome.write(QStringLiteral("optc"), QString());
     } else {
-        outcome.write(QStringLiteral("outc"), oneDecimal(celsius));
-        outcome.write(QStringLiteral("outf"), oneDecimal(1.8 * celsius + 32));
+        outcome.write(QStringLiteral("outc"), oneDecimal(celsius, locale));
+        outcome.write(QStringLiteral("outf"), oneDecimal(1.8 * celsius + 32, locale));
         outcome.write(QStringLiteral("optf"), QString());
         outcome.write(QStringLiteral("optc"), marker);
     }
@@ -50,19 +51,20 @@ PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit) {
 
 } // namespace
 
-PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit) {
+PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
+                      const QLocale& locale) {
     const QString missing = QStringLiteral("Oops!  You must enter a Relative Humidity Value and "
                                            "Temperature to calculate Heat Index!");
     const QString notANumber = QStringLiteral("Please enter a valid number!");
     // The humidity is tested completely before the temperature.
     if (humidity.isEmpty())
         return failure(missing, QStringLiteral("RH"));
-    const std::optional<double> h = readNumber(humidity);
+    const std::optional<double> h = readNumber(humidity, locale);
     if (!h)
         return failure(notANumber);
     if (temperature.isEmpty())
         return failure(missing, QStringLiteral("temp"));
-    const std::optional<double> t = readNumber(temperature);
+    const std::optional<double> t = readNumber(temperature, locale);
     if (!t)
         return failure(notANumber);
     if (*h < 0 || *h > 100)
@@ -74,7 +76,7 @@ PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitF
     // The squares of a huge temperature overflow.
     if (!std::isfinite(index) || !std::isfinite(celsius))
         return failure(QStringLiteral("Please enter a realistic temperature value!"));
-    return showHeatIndex(index, celsius, unit);
+    return showHeatIndex(index, celsius, unit, locale);
 }
 
 } // namespace nimbrel

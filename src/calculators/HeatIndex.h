@@ -2,13 +2,16 @@
 #pragma once
 
 #include "calculators/PageOutcome.h"
+
 #include "calculators/UnitFamily.h"
+#include <QLocale>
 
 namespace nimbrel {
 
 // The Calculate button of the Heat Index page: relative humidity in percent and temperature
 // exactly as typed, the temperature in °F or °C. Writes outf, outc and the "->" markers optf and
 // optc beside the row of the unit entered.
-PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit);
+PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
+                      const QLocale& locale = QLocale());
 
 } // namespace nimbrel

@@ -31,13 +31,13 @@ std::optional<double> saturationPressure(double celsius) {
 
 } // namespace
 
-PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint,
-                             UnitFamily units) {
+PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
+                             const QLocale& locale) {
     const QString notANumber = QStringLiteral("Please enter a number");
-    const std::optional<double> t = readNumber(temperature);
+    const std::optional<double> t = readNumber(temperature, locale);
     if (!t)
         return failure(notANumber, temperatureBox, true);
-    const std::optional<double> d = readNumber(dewpoint);
+    const std::optional<double> d = readNumber(dewpoint, locale);
     if (!d)
         return failure(notANumber, dewpointBox, true);
     if (*t < *d)
@@ -56,11 +56,9 @@ PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint
         return failure(QStringLiteral("The dewpoint is out of range for this calculation. Please "
                                       "enter another value."),
                        dewpointBox, true);
-    PageOutcome outcome;
     const double humidity = (*e / *es) * 100;
-    outcome.write(QStringLiteral("lblRH"),
-                  formatNumber(humidity, NumberPattern::TwoDigits) + QStringLiteral("%"));
-    return outcome;
+    return written(QStringLiteral("lblRH"),
+                   formatNumber(humidity, NumberPattern::TwoDigits, locale, u"%"));
 }
 
 } // namespace nimbrel

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "calculators/PageOutcome.h"
+
 #include "calculators/UnitFamily.h"
+#include <QLocale>
 
 namespace nimbrel {
 
 // The Calculate button of the Humidity page: temperature and dewpoint exactly as typed, both in
 // °F or both in °C. Writes lblRH.
-PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units);
+PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
+                             const QLocale& locale = QLocale());
 
 } // namespace nimbrel

@@ -29,16 +29,16 @@ PageOutcome outOfRange() {
     return failure(QStringLiteral("Sorry, these values are out of range for this calculation!"));
 }
 
-PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units) {
+PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units,
+                         const QLocale& locale) {
     const bool fahrenheit = units == UnitFamily::Fahrenheit;
     const double dewpoint = fahrenheit ? dewpointCelsius * 1.8 + 32 : dewpointCelsius;
     if (!std::isfinite(dewpoint) || !std::isfinite(humidity))
         return outOfRange();
     PageOutcome outcome;
-    outcome.write(QStringLiteral("lblDew1"),
-                  formatNumber(dewpoint, NumberPattern::OneDecimal) +
-                      (fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C")));
-    const QString percent = formatNumber(humidity, NumberPattern::OneDecimal);
+    outcome.write(QStringLiteral("lblDew1"), formatNumber(dewpoint, NumberPattern::OneDecimal,
+                                                          locale, fahrenheit ? u"°F" : u"°C"));
+    const QString percent = formatNumber(humidity, NumberPattern::OneDecimal, locale);
     outcome.write(heatIndexHumidityBox, percent);
     outcome.write(QStringLiteral("lblRel"), percent + QStringLiteral("%"));
     return outcome;
@@ -47,14 +47,14 @@ PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily uni
 } // namespace
 
 PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
-                          UnitFamily units) {
-    const std::optional<double> d = readNumber(dryBulb);
+                          UnitFamily units, const QLocale& locale) {
+    const std::optional<double> d = readNumber(dryBulb, locale);
     if (!d)
         return failure(QStringLiteral("Please enter a valid Dry Bulb Temperature!"));
-    const std::optional<double> w = readNumber(wetBulb);
+    const std::optional<double> w = readNumber(wetBulb, locale);
     if (!w)
         return failure(QStringLiteral("Please enter a valid Wet Bulb Temperature!"));
-    const std::optional<double> p = readNumber(pressure);
+    const std::optional<double> p = readNumber(pressure, locale);
     if (!p)
         return failure(QStringLiteral("Please enter a valid Station Pressure!"));
 
@@ -77,7 +77,7 @@ PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const 
         return failure(QStringLiteral("Sorry, the Wet Bulb Temperature is too far below the Dry "
                                       "Bulb Temperature to calculate a dewpoint!"));
     const double dewpointCelsius = 5351 / (21.4 - std::log(e)) - 273.15;
-    return showMoisture(dewpointCelsius, 100 * (e / es), units);
+    return showMoisture(dewpointCelsius, 100 * (e / es), units, locale);
 }
 
 } // namespace nimbrel

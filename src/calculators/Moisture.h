@@ -2,7 +2,9 @@
 #pragma once
 
 #include "calculators/PageOutcome.h"
+
 #include "calculators/UnitFamily.h"
+#include <QLocale>
 
 namespace nimbrel {
 
@@ -13,6 +15,6 @@ inline const QString heatIndexHumidityBox = QStringLiteral("RH");
 // typed, in °F and inches of mercury or in °C and millibars. Writes lblDew1, the humidity into
 // heatIndexHumidityBox, then lblRel.
 PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
-                          UnitFamily units);
+                          UnitFamily units, const QLocale& locale = QLocale());
 
 } // namespace nimbrel

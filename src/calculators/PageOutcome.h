@@ -3,8 +3,8 @@
 
 #include "platform/MessageSink.h"
 
-#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace nimbrel {
@@ -28,12 +28,14 @@ struct PageMessage {
 // What a page's button does, computed without any window: the texts written, in order, then at
 // most one message, then where the focus goes.
 struct PageOutcome {
-    QList<ResultText> results;
+    QVarLengthArray<ResultText, 6> results; // kept in place: an outcome needs no allocation
     std::optional<PageMessage> message;
     QString focusBox; // objectName of the box that takes the focus; empty leaves it where it is
     bool selectFocusText = false;
 
-    void write(const QString& control, const QString& text) { results.append({control, text}); }
+    void write(QString control, QString text) {
+        results.append({std::move(control), std::move(text)});
+    }
     void fail(const QString& text, const QString& box = {}, bool select = false) {
         message = PageMessage{text};
         focusBox = box;
@@ -43,6 +45,13 @@ struct PageOutcome {
         message = PageMessage{text, caption, PageMessage::Role::Answer};
     }
 };
+
+// An outcome that writes one text and shows nothing. Returned as it is built, it is never copied.
+inline PageOutcome written(QString control, QString text) {
+    PageOutcome outcome;
+    outcome.write(std::move(control), std::move(text));
+    return outcome;
+}
 
 // An outcome that writes nothing and only shows a problem.
 inline PageOutcome failure(const QString& text, const QString& box = {}, bool select = false) {

@@ -59,10 +59,11 @@ const std::array<Index, 5>& indexTable() {
 
 } // namespace
 
-PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value) {
+PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                 const QLocale& locale) {
     if (!index)
         return {};
-    const std::optional<double> v = readNumber(value);
+    const std::optional<double> v = readNumber(value, locale);
     if (!v)
         return failure(QStringLiteral("Please enter a valid number!"), QStringLiteral("severein"),
                        true);

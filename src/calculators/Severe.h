@@ -3,6 +3,8 @@
 
 #include "calculators/PageOutcome.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace nimbrel {
@@ -14,6 +16,7 @@ enum class SevereIndex { TT, KI, LI, Sweat, Cape };
 // The Calculate button of the Severe page: the chosen index (none when no option is selected) and
 // the value exactly as typed. The answer is a message naming the value's band, captioned with the
 // index's title; a value outside every band, or no index, gives nothing at all.
-PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value);
+PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                 const QLocale& locale = QLocale());
 
 } // namespace nimbrel

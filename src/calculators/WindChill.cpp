@@ -27,7 +27,8 @@ double windChillIn(UnitFamily units, double speed, double temperature) {
 
 } // namespace
 
-PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units) {
+PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
+                      const QLocale& locale) {
     const QString missing = QStringLiteral(
         "Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!");
     const QString notANumber = QStringLiteral("Please enter a valid number!");
@@ -36,10 +37,10 @@ PageOutcome windChill(const QString& speed, const QString& temperature, UnitFami
         return failure(missing, speedBox);
     if (temperature.isEmpty())
         return failure(missing, temperatureBox);
-    const std::optional<double> v = readNumber(speed);
+    const std::optional<double> v = readNumber(speed, locale);
     if (!v)
         return failure(notANumber);
-    const std::optional<double> t = readNumber(temperature);
+    const std::optional<double> t = readNumber(temperature, locale);
     if (!t)
         return failure(notANumber);
     // A negative speed has no square root.
@@ -49,12 +50,9 @@ PageOutcome windChill(const QString& speed, const QString& temperature, UnitFami
     const double chill = windChillIn(units, *v, *t);
     if (!std::isfinite(chill))
         return failure(QStringLiteral("Please enter realistic Wind Speed and Temperature values!"));
-    PageOutcome outcome;
-    const QString unit =
-        units == UnitFamily::Fahrenheit ? QStringLiteral(" °F") : QStringLiteral(" °C");
-    outcome.write(QStringLiteral("windchill"),
-                  formatNumber(chill, NumberPattern::OneDecimal) + unit);
-    return outcome;
+    const QStringView unit = units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
+    return written(QStringLiteral("windchill"),
+                   formatNumber(chill, NumberPattern::OneDecimal, locale, unit));
 }
 
 } // namespace nimbrel

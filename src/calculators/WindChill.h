@@ -2,12 +2,15 @@
 #pragma once
 
 #include "calculators/PageOutcome.h"
+
 #include "calculators/UnitFamily.h"
+#include <QLocale>
 
 namespace nimbrel {
 
 // The Calculate button of the Wind Chill page: wind speed and temperature exactly as typed, in MPH
 // and °F or in km/h and °C. Writes windchill.
-PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units);
+PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
+                      const QLocale& locale = QLocale());
 
 } // namespace nimbrel

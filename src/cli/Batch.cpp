@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 
+#include "cli/BatchText.h"
 #include "cli/CalcCommand.h"
 
-#include <QByteArray>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace nimbrel {
 namespace {
 
-constexpr qsizetype chunkSize = 1 << 16;
-constexpr qsizetype maxUtf8PerUtf16 = 3;
+constexpr qsizetype chunkSize = qsizetype(1) << 16;
 
 QByteArrayView statusWord(CommandResult::Status status) {
     switch (status) {
@@ -27,104 +27,171 @@ QByteArrayView statusWord(CommandResult::Status status) {
     return "usage";
 }
 
-// Answers line after line into one output buffer, written out a chunk at a time. The line's text
-// and its list of words are kept from line to line, so a line costs no allocation of its own.
-class LineAnswerer {
-public:
-    explicit LineAnswerer(std::FILE* output) : m_output(output) { m_out.reserve(2 * chunkSize); }
+// Room is made for the longest form of the answer once, and the answer written into it.
+void appendAnswer(const CommandResult& result, std::string& out) {
+    const QByteArrayView status = statusWord(result.status);
+    qsizetype room = status.size() + 1;
+    for (const AnswerText& text : result.texts)
+        room += 1 + longestEscapedUnit * (text.text.size() + text.suffix.size());
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(room));
+    char* at = std::copy(status.begin(), status.end(), out.data() + start);
+    for (const AnswerText& text : result.texts) {
+        *at++ = '\t';
+        at = writeEscapedUtf8(at, text.text);
+        at = writeEscapedUtf8(at, text.suffix);
+    }
+    *at++ = '\n';
+    out.resize(static_cast<size_t>(at - out.data()));
+}
 
-    void answer(QByteArrayView line) {
-        splitWords(line);
-        appendAnswer(runCommand(m_words));
-        if (m_out.size() >= chunkSize)
+// Writes the output a chunk at a time and remembers the first failure.
+class Output {
+public:
+    explicit Output(std::FILE* file) : m_file(file) { m_buffer.reserve(2 * chunkSize); }
+
+    std::string& buffer() { return m_buffer; }
+    bool failed() const { return m_error != 0; }
+    int error() const { return m_error; }
+
+    void flushIfFull() {
+        if (m_buffer.size() >= size_t(chunkSize))
             flush();
     }
 
-    bool flush() {
-        const auto size = static_cast<size_t>(m_out.size());
-        const bool written = std::fwrite(m_out.constData(), 1, size, m_output) == size;
-        m_out.clear();
-        return written;
+    void flush() {
+        const size_t size = m_buffer.size();
+        if (!failed() && std::fwrite(m_buffer.data(), 1, size, m_file) != size)
+            m_error = errno ? errno : EIO;
+        m_buffer.clear();
+        if (!failed() && std::fflush(m_file) != 0)
+            m_error = errno ? errno : EIO;
     }
 
 private:
-    // The words are views into the line's text, which lives until the next line: every answer
-    // is written out before then.
-    void splitWords(QByteArrayView line) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        decodeLine(line);
-        m_words.clear();
-        for (QStringView rest(m_line);;) {
-            const qsizetype tab = rest.indexOf(QChar(u'\t'));
-            const QStringView word = tab < 0 ? rest : rest.first(tab);
-            m_words.append(QString::fromRawData(word.data(), word.size()));
-            if (tab < 0)
-                return;
-            rest = rest.sliced(tab + 1);
-        }
-    }
-
-    // Most lines are plain ASCII, which widens byte by byte; others go through the UTF-8 decoder.
-    void decodeLine(QByteArrayView line) {
-        m_line.resize(line.size());
-        char16_t* out = reinterpret_cast<char16_t*>(m_line.data());
-        for (const char byte : line) {
-            if (static_cast<unsigned char>(byte) >= 0x80) {
-                m_decoder.resetState();
-                m_line.truncate(m_decoder.appendToBuffer(m_line.data(), line) - m_line.constData());
-                return;
-            }
-            *out++ = static_cast<char16_t>(byte);
-        }
-    }
-
-    void appendUtf8(const QString& text) {
-        const qsizetype start = m_out.size();
-        m_out.resize(start + maxUtf8PerUtf16 * text.size());
-        char* end = m_encoder.appendToBuffer(m_out.data() + start, text);
-        m_out.truncate(end - m_out.constData());
-    }
-
-    void appendAnswer(const CommandResult& result) {
-        m_out.append(statusWord(result.status));
-        if (result.status == CommandResult::Status::Ok) {
-            for (const QString& text : result.texts) {
-                m_out.append('\t');
-                appendUtf8(text);
-            }
-        } else if (result.status == CommandResult::Status::Message) {
-            m_out.append('\t');
-            m_out.append(result.texts.join(u'\n').toUtf8().replace('\n', "\\n"));
-        }
-        m_out.append('\n');
-    }
-
-    std::FILE* m_output;
-    QByteArray m_out;
-    QString m_line;
-    QStringList m_words;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    std::FILE* m_file;
+    std::string m_buffer;
+    int m_error = 0;
 };
+
+// Cuts the input into lines, holding at most one line of longestBatchLine bytes: the rest of a
+// longer line is skipped up to its line feed.
+class LineReader {
+public:
+    LineReader(BatchLineAnswerer& answerer, Output& output)
+        : m_answerer(answerer), m_output(output) {}
+
+    void take(QByteArrayView chunk) {
+        for (qsizetype end; (end = chunk.indexOf('\n')) >= 0; chunk = chunk.sliced(end + 1)) {
+            // A line that lies whole in the chunk is answered where it lies.
+            if (m_pending.isEmpty() && !m_skipping && end <= longestBatchLine) {
+                answerLine(chunk.first(end));
+                continue;
+            }
+            takePart(chunk.first(end));
+            finishLine();
+        }
+        takePart(chunk);
+    }
+
+    void finish() {
+        if (!m_pending.isEmpty())
+            finishLine();
+    }
+
+private:
+    void takePart(QByteArrayView part) {
+        if (m_skipping || part.isEmpty())
+            return;
+        if (m_pending.size() + part.size() > longestBatchLine) {
+            BatchLineAnswerer::answerTooLong(m_output.buffer());
+            m_output.flushIfFull();
+            m_pending.truncate(0);
+            m_skipping = true;
+            return;
+        }
+        m_pending.append(part);
+    }
+
+    void finishLine() {
+        if (!m_skipping)
+            answerLine(m_pending);
+        m_pending.truncate(0);
+        m_skipping = false;
+    }
+
+    void answerLine(QByteArrayView line) {
+        m_answerer.answer(line, m_output.buffer());
+        m_output.flushIfFull();
+    }
+
+    BatchLineAnswerer& m_answerer;
+    Output& m_output;
+    QByteArray m_pending;
+    bool m_skipping = false;
+};
+
+void report(std::FILE* errors, const char* what, int error) {
+    std::fprintf(errors, "nimbrel-calc: cannot %s: %s\n", what, std::strerror(error));
+}
 
 } // namespace
 
-int runBatch(std::FILE* input, std::FILE* output) {
-    LineAnswerer answerer(output);
-    QByteArray pending;
-    QByteArray chunk(chunkSize, Qt::Uninitialized);
-    for (size_t read; (read = std::fread(chunk.data(), 1, chunkSize, input)) > 0;) {
-        pending.append(chunk.constData(), static_cast<qsizetype>(read));
-        qsizetype start = 0;
-        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1)
-            answerer.answer(QByteArrayView(pending).sliced(start, end - start));
-        pending.remove(0, start);
+void BatchLineAnswerer::answer(QByteArrayView line, std::string& out) {
+    splitWords(line);
+    appendAnswer(runCommand(Words(m_words.constData(), m_wordCount), m_locale), out);
+}
+
+void BatchLineAnswerer::answerTooLong(std::string& out) {
+    out += "usage\tline longer than " + std::to_string(longestBatchLine) + " bytes\n";
+}
+
+// The words are views into the decoded line, which lives until the next line: every answer is
+// written out before then.
+void BatchLineAnswerer::splitWords(QByteArrayView line) {
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (m_line.size() < static_cast<size_t>(line.size()))
+        m_line.resize(static_cast<size_t>(line.size()));
+    const char16_t* end = decodeUtf8Line(line, m_line.data());
+    m_wordCount = 0;
+    const char16_t* word = m_line.data();
+    for (const char16_t* at = word;; ++at) {
+        if (at == end || *at == u'\t') {
+            addWord(QString::fromRawData(reinterpret_cast<const QChar*>(word), at - word));
+            if (at == end)
+                return;
+            word = at + 1;
+        }
     }
-    if (!pending.isEmpty())
-        answerer.answer(pending);
-    const bool written = answerer.flush();
-    return written && std::fflush(output) == 0 ? 0 : 1;
+}
+
+// The list keeps its words from line to line; only the first m_wordCount belong to this line.
+void BatchLineAnswerer::addWord(QString&& word) {
+    if (m_wordCount == m_words.size())
+        m_words.append(std::move(word));
+    else
+        m_words[m_wordCount] = std::move(word);
+    ++m_wordCount;
+}
+
+int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors) {
+    BatchLineAnswerer answerer;
+    Output out(output);
+    LineReader lines(answerer, out);
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    size_t read = 0;
+    while (!out.failed() && (read = std::fread(chunk.data(), 1, chunkSize, input)) > 0)
+        lines.take(QByteArrayView(chunk.constData(), static_cast<qsizetype>(read)));
+    const int readError = std::ferror(input) ? (errno ? errno : EIO) : 0;
+    if (!readError)
+        lines.finish();
+    out.flush();
+    if (readError)
+        report(errors, "read the input", readError);
+    if (out.failed())
+        report(errors, "write the output", out.error());
+    return readError || out.failed() ? inputOutputFailure : 0;
 }
 
 } // namespace nimbrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CalcCommand.h"
 
+#include "cli/Batch.h"
+
 #include "calculators/Conversions.h"
 #include "calculators/HeatIndex.h"
 #include "calculators/Humidity.h"
@@ -12,9 +14,7 @@
 #include "timetools/MapTime.h"
 #include "timetools/Module1.h"
 
-#include <functional>
 #include <optional>
-#include <variant>
 
 namespace nimbrel {
 namespace {
@@ -31,27 +31,38 @@ const QStringList allOptions{metric,
                              QStringLiteral("--help"),
                              QStringLiteral("--version")};
 
-struct Arguments {
-    QStringList values;
-    QStringList flags;
-    std::optional<QString> offset; // the word after --offset
-};
+// Every option begins with two hyphens, so a negative number is never looked up.
+bool isOption(const QString& word) {
+    return word.size() > 2 && word[0] == u'-' && word[1] == u'-' && allOptions.contains(word);
+}
 
-// A command's answer, or a complaint when its words name no unit or index it knows.
-using Answer = std::variant<PageOutcome, QString>;
+// Compares the lengths first, where most names differ, without a call.
+bool sameText(QStringView a, QStringView b) {
+    return a.size() == b.size() && a == b;
+}
+
+// Room for every command's words without a heap allocation.
+struct Arguments {
+    QVarLengthArray<QString, 4> values;
+    QVarLengthArray<QString, 2> flags;
+    std::optional<QString> offset; // the word after --offset
+    const QLocale* locale = nullptr;
+};
 
 // A text the page shows, and what the command line puts after it.
 struct Shown {
-    const char* control;
-    const char* suffix;
+    QStringView control;
+    QStringView suffix;
 };
 
 struct Command {
-    const char* name;
-    const char* synopsis;
+    QStringView name;
+    QStringView synopsis;
     qsizetype valueCount;
     QStringList flags;
-    std::function<Answer(const Arguments&)> run;
+    // A complaint when the words name no unit or index the command knows; none: all are known.
+    QString (*complaint)(const Arguments&);
+    PageOutcome (*run)(const Arguments&);
     QList<Shown> shown; // empty: every result text the page writes
 };
 
@@ -59,34 +70,50 @@ UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
     return arguments.flags.contains(flag) ? UnitFamily::Celsius : UnitFamily::Fahrenheit;
 }
 
-Answer convertCommand(const Arguments& a) {
-    if (!conversionUnits().contains(a.values[1]))
-        return QStringLiteral("unknown UNIT \"%1\"; UNIT is one of: %2")
-            .arg(a.values[1], conversionUnits().join(QStringLiteral(", ")));
-    return convert(a.values[0], a.values[1]);
+QString unknownUnit(const Arguments& a) {
+    if (conversionUnits().contains(a.values[1]))
+        return {};
+    return QStringLiteral("unknown UNIT \"%1\"; UNIT is one of: %2")
+        .arg(a.values[1], conversionUnits().join(QStringLiteral(", ")));
 }
 
-Answer severeCommand(const Arguments& a) {
+const QStringList& severeIndexNames() {
     static const QStringList names{"tt", "ki", "li", "sweat", "cape"};
-    const qsizetype index = names.indexOf(a.values[0]);
-    if (index < 0)
-        return QStringLiteral("unknown INDEX \"%1\"; INDEX is one of: %2")
-            .arg(a.values[0], names.join(QStringLiteral(", ")));
-    return interpretSevereIndex(static_cast<SevereIndex>(index), a.values[1]);
+    return names;
+}
+
+QString unknownIndex(const Arguments& a) {
+    if (severeIndexNames().contains(a.values[0]))
+        return {};
+    return QStringLiteral("unknown INDEX \"%1\"; INDEX is one of: %2")
+        .arg(a.values[0], severeIndexNames().join(QStringLiteral(", ")));
+}
+
+PageOutcome severeCommand(const Arguments& a) {
+    const auto index = static_cast<SevereIndex>(severeIndexNames().indexOf(a.values[0]));
+    return interpretSevereIndex(index, a.values[1], *a.locale);
+}
+
+std::optional<int> offsetHours(const Arguments& a) {
+    bool whole = false;
+    const int hours = a.offset->toInt(&whole);
+    return whole ? std::optional<int>(hours) : std::nullopt;
+}
+
+QString offsetNotWhole(const Arguments& a) {
+    if (!a.offset || offsetHours(a))
+        return {};
+    return QStringLiteral("--offset takes whole hours, such as -5 or 2");
 }
 
 // Whole hours east of UTC when given, otherwise this computer's zone.
-Answer maptimeCommand(const Arguments& a) {
-    if (!a.offset)
-        return mapTime(a.values[0], zoneOffsetMinutes(SystemTimeZone().read()));
-    bool whole = false;
-    const int hours = a.offset->toInt(&whole);
-    if (!whole)
-        return QStringLiteral("--offset takes whole hours, such as -5 or 2");
-    return mapTime(a.values[0], (hours % 24) * 60);
+PageOutcome maptimeCommand(const Arguments& a) {
+    const qint32 minutes =
+        a.offset ? (*offsetHours(a) % 24) * 60 : zoneOffsetMinutes(SystemTimeZone().read());
+    return mapTime(a.values[0], minutes, *a.locale);
 }
 
-Answer zoneCommand(const Arguments&) {
+PageOutcome zoneCommand(const Arguments&) {
     QString name;
     const qint32 offset = getzoneoffset(SystemTimeZone().read(), name);
     PageOutcome outcome;
@@ -96,123 +123,147 @@ Answer zoneCommand(const Arguments&) {
 
 const QList<Command>& commands() {
     static const QList<Command> table{
-        {"convert", "VALUE UNIT", 2, {}, convertCommand, {}},
-        {"windchill",
-         "SPEED TEMPERATURE [--metric]",
+        {u"convert",
+         u"VALUE UNIT",
+         2,
+         {},
+         unknownUnit,
+         [](const Arguments& a) { return convert(a.values[0], a.values[1], *a.locale); },
+         {}},
+        {u"windchill",
+         u"SPEED TEMPERATURE [--metric]",
          2,
          {metric},
-         [](const Arguments& a) -> Answer {
-             return windChill(a.values[0], a.values[1], familyOf(a, metric));
+         nullptr,
+         [](const Arguments& a) {
+             return windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale);
          },
-         {{"windchill", ""}}},
-        {"heatindex",
-         "HUMIDITY TEMPERATURE [--celsius]",
+         {{u"windchill", u""}}},
+        {u"heatindex",
+         u"HUMIDITY TEMPERATURE [--celsius]",
          2,
          {celsius},
-         [](const Arguments& a) -> Answer {
-             return heatIndex(a.values[0], a.values[1], familyOf(a, celsius));
+         nullptr,
+         [](const Arguments& a) {
+             return heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale);
          },
-         {{"outf", " °F"}, {"outc", " °C"}}},
-        {"humidity",
-         "TEMPERATURE DEWPOINT [--celsius]",
+         {{u"outf", u" °F"}, {u"outc", u" °C"}}},
+        {u"humidity",
+         u"TEMPERATURE DEWPOINT [--celsius]",
          2,
          {celsius},
-         [](const Arguments& a) -> Answer {
-             return relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius));
+         nullptr,
+         [](const Arguments& a) {
+             return relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale);
          },
-         {{"lblRH", ""}}},
-        {"moisture",
-         "DRYBULB WETBULB PRESSURE [--metric]",
+         {{u"lblRH", u""}}},
+        {u"moisture",
+         u"DRYBULB WETBULB PRESSURE [--metric]",
          3,
          {metric},
-         [](const Arguments& a) -> Answer {
-             return psychrometric(a.values[0], a.values[1], a.values[2], familyOf(a, metric));
+         nullptr,
+         [](const Arguments& a) {
+             return psychrometric(a.values[0], a.values[1], a.values[2], familyOf(a, metric),
+                                  *a.locale);
          },
-         {{"lblDew1", ""}, {"lblRel", ""}}},
-        {"severe", "INDEX VALUE", 2, {}, severeCommand, {}},
-        {"maptime", "HHMM [--offset HOURS]", 1, {offsetOption}, maptimeCommand, {{"lblmap", ""}}},
-        {"zone", "", 0, {}, zoneCommand, {}},
+         {{u"lblDew1", u""}, {u"lblRel", u""}}},
+        {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand, {}},
+        {u"maptime",
+         u"HHMM [--offset HOURS]",
+         1,
+         {offsetOption},
+         offsetNotWhole,
+         maptimeCommand,
+         {{u"lblmap", u""}}},
+        {u"zone", u"", 0, {}, nullptr, zoneCommand, {}},
     };
     return table;
 }
 
+// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
+CommandResult answerOf(Status status, const QString& text) {
+    CommandResult result;
+    result.status = status;
+    result.texts.append({text, {}});
+    return result;
+}
+
 CommandResult usageError(const QString& complaint) {
-    return {Status::Usage, {complaint}};
+    return answerOf(Status::Usage, complaint);
 }
 
 // A word that is one of the listed options is an option wherever it stands; any other word,
-// "-5" among them, is a value. The word after --offset is the offset.
-std::optional<Arguments> splitArguments(const QStringList& words) {
-    Arguments arguments;
-    arguments.values.reserve(words.size());
-    for (qsizetype i = 1; i < words.size(); ++i) {
+// "-5" among them, is a value. The word after --offset is the offset. False when --offset has
+// no word after it or comes twice.
+bool splitArguments(Words words, Arguments& arguments) {
+    for (size_t i = 1; i < words.size(); ++i) {
         const QString& word = words[i];
-        if (!word.startsWith(u'-') || !allOptions.contains(word)) {
+        if (!isOption(word)) {
             arguments.values.append(word);
             continue;
         }
         arguments.flags.append(word);
         if (word == offsetOption) {
             if (i + 1 == words.size() || arguments.offset)
-                return std::nullopt;
+                return false;
             arguments.offset = words[++i];
         }
     }
-    return arguments;
+    return true;
 }
 
-QStringList shownTexts(const Command& command, const PageOutcome& outcome) {
-    QStringList texts;
-    if (command.shown.isEmpty()) {
-        for (const ResultText& result : outcome.results)
-            if (!result.text.isEmpty())
-                texts.append(result.text);
-        return texts;
-    }
+// The texts move from the outcome to the result: each is shown at most once.
+CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
+    CommandResult result;
+    result.status = Status::Ok;
+    if (command.shown.isEmpty())
+        for (ResultText& written : outcome.results)
+            if (!written.text.isEmpty())
+                result.texts.append({std::move(written.text), {}});
     for (const Shown& shown : command.shown)
-        for (const ResultText& result : outcome.results)
-            if (result.control == QLatin1String(shown.control) && !result.text.isEmpty())
-                texts.append(*shown.suffix ? result.text + QString::fromUtf8(shown.suffix)
-                                           : result.text);
-    return texts;
+        for (ResultText& written : outcome.results)
+            if (!written.text.isEmpty() && sameText(written.control, shown.control))
+                result.texts.append({std::move(written.text), shown.suffix});
+    if (result.texts.isEmpty())
+        result.status = Status::None;
+    return result;
 }
 
-CommandResult resultOf(const Command& command, const PageOutcome& outcome) {
+CommandResult resultOf(const Command& command, PageOutcome&& outcome) {
     if (outcome.message && outcome.message->role == PageMessage::Role::Problem)
-        return {Status::Message, {outcome.message->text}};
+        return answerOf(Status::Message, outcome.message->text);
     if (outcome.message)
-        return {Status::Ok,
-                {outcome.message->caption + QStringLiteral(": ") + outcome.message->text}};
-    const QStringList texts = shownTexts(command, outcome);
-    return {texts.isEmpty() ? Status::None : Status::Ok, texts};
+        return answerOf(Status::Ok,
+                        outcome.message->caption + QStringLiteral(": ") + outcome.message->text);
+    return shownTexts(command, outcome);
 }
 
 QString synopsisOf(const Command& command) {
-    return QStringLiteral("nimbrel-calc %1 %2")
-        .arg(QLatin1String(command.name), QLatin1String(command.synopsis));
+    return QStringLiteral("nimbrel-calc %1 %2").arg(command.name, command.synopsis);
 }
 
-CommandResult run(const Command& command, const QStringList& words) {
-    const std::optional<Arguments> arguments = splitArguments(words);
-    bool fits = arguments && arguments->values.size() == command.valueCount;
-    for (qsizetype i = 0; fits && i < arguments->flags.size(); ++i)
-        fits = command.flags.contains(arguments->flags[i]);
+CommandResult run(const Command& command, Words words, const QLocale& locale) {
+    Arguments arguments;
+    arguments.locale = &locale;
+    bool fits = splitArguments(words, arguments) && arguments.values.size() == command.valueCount;
+    for (qsizetype i = 0; fits && i < arguments.flags.size(); ++i)
+        fits = command.flags.contains(arguments.flags[i]);
     if (!fits)
         return usageError(QStringLiteral("usage: ") + synopsisOf(command).trimmed());
-    const Answer answer = command.run(*arguments);
-    if (const QString* complaint = std::get_if<QString>(&answer))
-        return usageError(*complaint);
-    return resultOf(command, std::get<PageOutcome>(answer));
+    if (command.complaint)
+        if (const QString complaint = command.complaint(arguments); !complaint.isEmpty())
+            return usageError(complaint);
+    return resultOf(command, command.run(arguments));
 }
 
 } // namespace
 
-CommandResult runCommand(const QStringList& words) {
-    if (words.isEmpty())
+CommandResult runCommand(Words words, const QLocale& locale) {
+    if (words.empty())
         return usageError(QStringLiteral("no command given"));
     for (const Command& command : commands())
-        if (words[0] == QLatin1String(command.name))
-            return run(command, words);
+        if (sameText(words[0], command.name))
+            return run(command, words, locale);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
 }
 
@@ -220,11 +271,28 @@ QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
-    lines << QStringLiteral("  nimbrel-calc --batch")
-          << QStringLiteral("  nimbrel-calc --help | --version")
-          << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
-          << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
-          << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone");
+    lines
+        << QStringLiteral("  nimbrel-calc --batch")
+        << QStringLiteral("  nimbrel-calc --help | --version")
+        << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
+        << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
+        << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
+        << QString()
+        << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
+                          "writes one line for each:")
+        << QStringLiteral("  ok, message, none or usage, then each result, the message or "
+                          "what is wrong after a TAB.")
+        << QStringLiteral("  In these texts a backslash is written \\\\, a line feed \\n, "
+                          "a CR \\r, a TAB \\t,")
+        << QStringLiteral("  and any other control character, U+2028 and U+2029 as \\u and "
+                          "four hexadecimal digits.")
+        << QStringLiteral("  A line longer than %1 bytes is answered usage.").arg(longestBatchLine)
+        << QString()
+        << QStringLiteral("Exit status: 0 results printed, 1 a message (on standard error), "
+                          "2 usage error,")
+        << QStringLiteral("  3 nothing to show, 4 the input could not be read or the output "
+                          "could not be written.")
+        << QStringLiteral("  --batch exits 0 once every line is answered, or 4.");
     return lines.join(u'\n');
 }
 

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+#include <span>
 
 namespace nimbrel {
+
+// One text of an answer: a text as the page writes it, and what the command line puts after it
+// (a unit). Kept apart so that no answer needs a text of its own.
+struct AnswerText {
+    QString text;
+    QStringView suffix;
+};
 
 // The answer to one command line of nimbrel-calc, as a page would show it.
 struct CommandResult {
@@ -15,11 +26,14 @@ struct CommandResult {
         Usage    // the words do not form a command
     };
     Status status = Status::None;
-    QStringList texts; // the result texts, or the message, or the usage complaint
+    QVarLengthArray<AnswerText, 3> texts; // the results, or the message, or the usage complaint
 };
 
-// Runs one command given as its words: the command name first, then values and options.
-CommandResult runCommand(const QStringList& words);
+// The words of one command: the command name first, then values and options.
+using Words = std::span<const QString>;
+
+// Runs one command. Numbers are read and written under `locale`.
+CommandResult runCommand(Words words, const QLocale& locale = QLocale());
 
 // The short usage text, listing every command and what each accepts.
 QString usageText();

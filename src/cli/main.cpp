@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
+#include "platform/NumberLocale.h"
 
 #include <QLocale>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -16,44 +19,60 @@ void printLine(std::FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
+QString joined(const CommandResult& result, QStringView separator) {
+    QString text;
+    for (const nimbrel::AnswerText& part : result.texts) {
+        if (!text.isEmpty())
+            text += separator;
+        text += part.text + part.suffix;
+    }
+    return text;
+}
+
 int answer(const CommandResult& result) {
     switch (result.status) {
     case CommandResult::Status::Ok:
-        for (const QString& text : result.texts)
-            printLine(stdout, text);
+        printLine(stdout, joined(result, u"\n"));
         return 0;
     case CommandResult::Status::Message:
-        printLine(stderr, result.texts.join(u'\n'));
+        printLine(stderr, joined(result, u"\n"));
         return 1;
     case CommandResult::Status::None:
         return 3;
     case CommandResult::Status::Usage:
-        printLine(stderr, QStringLiteral("nimbrel-calc: ") + result.texts.join(u' '));
+        printLine(stderr, QStringLiteral("nimbrel-calc: ") + joined(result, u" "));
         printLine(stderr, QStringLiteral("Run \"nimbrel-calc --help\" for every command."));
         return 2;
     }
     return 2;
 }
 
+// A status that says all went well is kept only when everything printed reached the output.
+int checkedOutput(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    std::fprintf(stderr, "nimbrel-calc: cannot write the output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return nimbrel::inputOutputFailure;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The system locale answers each question about its numbers through a locked query; a copy
-    // made from its name answers from Qt's own tables, the same for every value read or written.
-    QLocale::setDefault(QLocale(QLocale::system().name()));
+    // Numbers are read and written as the desktop program reads and writes them.
+    QLocale::setDefault(nimbrel::systemNumberLocale());
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
     if (words == QStringList{QStringLiteral("--help")}) {
         printLine(stdout, nimbrel::usageText());
-        return 0;
+        return checkedOutput(0);
     }
     if (words == QStringList{QStringLiteral("--version")}) {
         printLine(stdout, QStringLiteral("nimbrel-calc " NIMBREL_VERSION));
-        return 0;
+        return checkedOutput(0);
     }
     if (words == QStringList{QStringLiteral("--batch")})
-        return nimbrel::runBatch(stdin, stdout);
-    const int status = answer(nimbrel::runCommand(words));
-    return std::fflush(stdout) == 0 ? status : 1;
+        return nimbrel::runBatch(stdin, stdout, stderr);
+    return checkedOutput(answer(nimbrel::runCommand(words)));
 }

@@ -3,15 +3,17 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 namespace nimbrel {
 
 // The display patterns of the pages: "0.0", "0.00", "0" and "00".
 enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
 
-// Formats with the locale's decimal separator and no grouping. The exact binary value is rounded
-// to nearest, an exact half to the even neighbour; a value that rounds to zero is shown without a
-// minus sign.
-QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale());
+// Formats with the locale's decimal separator and minus sign and no grouping, followed by `unit`.
+// The exact binary value is rounded to nearest, an exact half to the even neighbour; a value that
+// rounds to zero is shown without a minus sign.
+QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale(),
+                     QStringView unit = {});
 
 } // namespace nimbrel

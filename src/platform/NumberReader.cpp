@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace nimbrel {
 namespace {
@@ -11,50 +12,80 @@ constexpr qsizetype longestPlainNumber = 64;
 
 // Digits with at most one decimal separator between digits, and an optional leading minus: the
 // common case, converted without the locale's full parser. The result is the same, as both round
-// the decimal value correctly. Locales that write other digits or another minus sign, and every
-// other text, take the full parser.
-std::optional<double> readPlainNumber(QStringView text, const QLocale& locale) {
-    if (text.isEmpty() || text.size() > longestPlainNumber || locale.zeroDigit() != u'0')
-        return std::nullopt;
-    const QString point = locale.decimalPoint();
-    if (point.size() != 1 || (text[0] == u'-' && locale.negativeSign() != u'-'))
-        return std::nullopt;
+// the decimal value correctly, and every locale's parser takes ASCII digits and a hyphen-minus.
+// Every other text takes the full parser. The locale is asked for its decimal separator only when
+// the text needs it: the answer costs more than converting the digits.
+bool readPlainNumber(QStringView text, const QLocale& locale, double& value) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (text.isEmpty() || text.size() > longestPlainNumber)
+        return false;
     char ascii[longestPlainNumber];
-    qsizetype digitsBeforePoint = 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
     qsizetype pointAt = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+        const char16_t c = text[i].unicode();
         if (c >= u'0' && c <= u'9') {
-            ascii[i] = static_cast<char>(c.unicode());
-            digitsBeforePoint += pointAt < 0;
+            ascii[i] = static_cast<char>(c);
+            digits = digits * 10 + (c - u'0');
+            ++count;
+            decimals += pointAt >= 0;
         } else if (c == u'-' && i == 0) {
             ascii[i] = '-';
-        } else if (c == point[0] && pointAt < 0 && digitsBeforePoint > 0) {
+        } else if (pointAt < 0 && count > 0 && locale.decimalPoint() == QChar(c)) {
             ascii[i] = '.';
             pointAt = i;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (digitsBeforePoint == 0 || pointAt == text.size() - 1)
-        return std::nullopt;
-    double value = 0;
+    if (count == 0 || pointAt == text.size() - 1)
+        return false;
+    // Up to 15 digits convert exactly: the digits as a whole number and the power of ten are both
+    // exact doubles, and one division rounds correctly.
+    if (count <= 15) {
+        const double magnitude = static_cast<double>(digits) / powersOfTen[decimals];
+        value = text[0] == u'-' ? -magnitude : magnitude;
+        return true;
+    }
     const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
-    if (error != std::errc() || end != ascii + text.size())
-        return std::nullopt;
-    return value;
+    return error == std::errc() && end == ascii + text.size();
+}
+
+bool finite(double value, bool ok, double& into) {
+    if (!ok || !std::isfinite(value))
+        return false;
+    into = value;
+    return true;
+}
+
+// Some locales write their minus sign with a direction mark (U+200E, U+200F or U+061C) that the
+// locale's parser refuses, though it takes a plain minus: the formatter writes that sign, so a
+// number it wrote must read back.
+bool readWithMarkedMinus(const QString& text, const QLocale& locale, double& into) {
+    const QString minus = locale.negativeSign();
+    const QStringView number = QStringView(text).trimmed();
+    if (minus.size() < 2 || !number.startsWith(minus))
+        return false;
+    bool ok = false;
+    const double value = locale.toDouble(u'-' + number.sliced(minus.size()), &ok);
+    return finite(value, ok, into);
+}
+
+bool readByLocale(const QString& text, const QLocale& locale, double& into) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok)
+        return readWithMarkedMinus(text, locale, into);
+    return finite(value, ok, into);
 }
 
 } // namespace
 
-std::optional<double> readNumber(const QString& text, const QLocale& locale) {
-    if (const std::optional<double> plain = readPlainNumber(text, locale))
-        return plain;
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+bool readNumberInto(const QString& text, const QLocale& locale, double& value) {
+    return readPlainNumber(text, locale, value) || readByLocale(text, locale, value);
 }
 
 } // namespace nimbrel

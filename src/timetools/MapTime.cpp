@@ -13,8 +13,8 @@ const QString badMapTime =
     QStringLiteral("Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
 
 // Four characters that pass as a number may still be "12.5" or "1e03": only digits make a time.
-std::optional<QTime> hhmm(const QString& input) {
-    const std::optional<double> value = readNumber(input);
+std::optional<QTime> hhmm(const QString& input, const QLocale& locale) {
+    const std::optional<double> value = readNumber(input, locale);
     if (!value || *value < 0 || *value > 2359 || input.size() != 4)
         return std::nullopt;
     if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
@@ -28,9 +28,9 @@ std::optional<QTime> hhmm(const QString& input) {
 
 } // namespace
 
-PageOutcome mapTime(const QString& input, qint32 offsetMinutes) {
+PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& locale) {
     PageOutcome outcome;
-    const std::optional<QTime> utc = hhmm(input);
+    const std::optional<QTime> utc = hhmm(input, locale);
     if (!utc) {
         outcome.fail(badMapTime, QStringLiteral("txtZulu"), true);
         return outcome;

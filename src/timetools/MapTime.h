@@ -3,10 +3,12 @@
 
 #include "calculators/PageOutcome.h"
 
+#include <QLocale>
+
 namespace nimbrel {
 
 // The Time page's Calculate button: a map's UTC time typed as HHMM, moved by the zone's offset
 // in minutes into local time, written into lblmap.
-PageOutcome mapTime(const QString& input, qint32 offsetMinutes);
+PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& locale = QLocale());
 
 } // namespace nimbrel

@@ -29,6 +29,9 @@ TEST(WindChill, ResultsAndValidationOrder) {
         {"0", "20", F, "windchill=57.5 °F"},
         {"16", "-7", C, "windchill=-16.1 °C"},
         {"0", "0", C, "windchill=17.3 °C"},
+        // Fast and cold: here a km/h factor a little below or above 0.6214 changes the tenth.
+        {"31", "-58", C, "windchill=-95.5 °C"},
+        {"40", "-38", C, "windchill=-71.9 °C"},
         {"", "", F, missing + QString(" | focus windspeed")},
         {"", "abc", C, missing + QString(" | focus windspeed")},
         {"abc", "", F, missing + QString(" | focus temperature")},

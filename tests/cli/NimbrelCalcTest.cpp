@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "QtPrinting.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -12,20 +14,61 @@ struct CalcRun {
     QString err;
 };
 
-// Runs the real program in the UTC zone and the C locale, so its answers do not depend on the
-// machine.
-CalcRun calc(const QStringList& arguments, const QByteArray& input = {}) {
+struct CalcSetting {
+    QStringList environment{"LC_ALL=C"}; // NAME=VALUE, or NAME alone to remove it
+    QString inputFile;                   // standard input from this file instead of the input
+    QString outputFile;                  // standard output into this file instead of a pipe
+};
+
+CalcSetting inLocale(const QStringList& environment) {
+    CalcSetting setting;
+    setting.environment = environment;
+    return setting;
+}
+
+CalcSetting writingTo(const QString& file) {
+    CalcSetting setting;
+    setting.outputFile = file;
+    return setting;
+}
+
+CalcSetting readingFrom(const QString& file) {
+    CalcSetting setting;
+    setting.inputFile = file;
+    return setting;
+}
+
+// Runs the real program in the UTC zone and the C locale unless told otherwise, so its answers do
+// not depend on the machine.
+CalcRun calc(const QStringList& arguments, const QByteArray& input = {},
+             const CalcSetting& setting = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TZ", "UTC");
-    environment.insert("LC_ALL", "C");
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        environment.remove(name);
+    for (const QString& variable : setting.environment) {
+        const qsizetype equals = variable.indexOf(u'=');
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
     process.setProcessEnvironment(environment);
+    if (!setting.inputFile.isEmpty())
+        process.setStandardInputFile(setting.inputFile);
+    if (!setting.outputFile.isEmpty())
+        process.setStandardOutputFile(setting.outputFile);
     process.start(QStringLiteral(NIMBREL_CALC), arguments);
-    process.write(input);
-    process.closeWriteChannel();
+    if (setting.inputFile.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
     process.waitForFinished();
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Whether the system locale follows the locale variables here, as it does on Linux.
+bool localeFollowsTheEnvironment() {
+    return calc({"windchill", "10", "12,5"}, {}, inLocale({"LC_ALL=de_DE.UTF-8"})).status == 0;
 }
 
 } // namespace
@@ -95,11 +138,107 @@ TEST(NimbrelCalc, BatchAnswersEveryLineOnOneLine) {
     EXPECT_EQ(run.out,
               "ok\t1 Inches of Hg converts to 34 millibars.\t"
               "1 Inches of Hg converts to 3400.00 pascals.\n"
-              "usage\n"
+              "usage\tunknown command \"bogus\"\n"
               "ok\t3.7 °F\n"
               "message\tIt is extremely rare to see the air temperature less than the "
               "dewpoint temperature. Please enter another value.\n"
-              "usage\n"
+              "usage\tunknown command \"\"\n"
               "none\n"
               "ok\t 5°C converted to Fahrenheit: 41.0°F\t 5°C converted to Kelvin: 278.1°K\n");
+}
+
+// Lines that were once answered wrongly: each must give exactly its one answer line.
+TEST(NimbrelCalc, BatchAnswersHostileLinesOnOneLineEach) {
+    const QByteArray longLine = "windchill\t10\t" + QByteArray(1 << 21, ' ') + "20";
+    const struct {
+        QByteArray line;
+        const char* answer;
+    } cases[] = {
+        // A character cut off at the end of a line is no part of a number, nor of a unit.
+        {"windchill\t10\t20\xe2\x82", "message\tPlease enter a valid number!"},
+        {"convert\t5\tCelsius\xe2\x82",
+         "usage\tunknown UNIT \"Celsius\xef\xbf\xbd\xef\xbf\xbd\"; UNIT is one of: Fahrenheit, "
+         "Celsius, Kelvin, Millibars, Inches of Hg, Pascals, Inches, Centimeters, Millimeters, "
+         "MPH, Knots, Kilometers Per Hour, Degree -> Direction, Meters Per Second"},
+        // Blanks around a number are repeated with it, escaped when they break a line.
+        {"convert\t5\r\tCelsius",
+         "ok\t5\\r°C converted to Fahrenheit: 41.0°F\t5\\r°C converted to Kelvin: 278.1°K"},
+        {"convert\t5\x0b\tCelsius", "ok\t5\\u000b°C converted to Fahrenheit: 41.0°F\t"
+                                    "5\\u000b°C converted to Kelvin: 278.1°K"},
+        {"convert\t5\x0c\tCelsius", "ok\t5\\u000c°C converted to Fahrenheit: 41.0°F\t"
+                                    "5\\u000c°C converted to Kelvin: 278.1°K"},
+        {"convert\t5\xc2\x85\tCelsius", "ok\t5\\u0085°C converted to Fahrenheit: 41.0°F\t"
+                                        "5\\u0085°C converted to Kelvin: 278.1°K"},
+        {"convert\t\xe2\x80\xa8"
+         "5\xe2\x80\xa9\tCelsius",
+         "ok\t\\u20285\\u2029°C converted to Fahrenheit: 41.0°F\t"
+         "\\u20285\\u2029°C converted to Kelvin: 278.1°K"},
+        // A line too long to hold is not read at all.
+        {longLine, "usage\tline longer than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"--batch"}, c.line + "\nwindchill\t10\t20\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, QString(QString::fromUtf8(c.answer) + "\nok\t3.7 °F\n"))
+            << c.line.left(40).toStdString();
+    }
+}
+
+// The escapes cannot be mistaken for one another: a backslash is doubled.
+TEST(NimbrelCalc, BatchEscapesControlCharactersAndLineBreaks) {
+    const CalcRun run =
+        calc({"--batch"}, "a\\n\x01\x7f\xc2\x80\xe2\x80\xa8\xed\xa0\x80\xf0\x9f\x8c\xa7\n");
+    EXPECT_EQ(run.out, QString::fromUtf8("usage\tunknown command \"a\\\\n\\u0001\\u007f\\u0080"
+                                         "\\u2028\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd🌧\"\n"));
+}
+
+TEST(NimbrelCalc, FailedReadsAndWritesAreReported) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no device that is always full";
+    const struct {
+        QStringList arguments;
+        CalcSetting setting;
+    } cases[] = {
+        {{"--help"}, writingTo("/dev/full")},
+        {{"--version"}, writingTo("/dev/full")},
+        {{"windchill", "10", "20"}, writingTo("/dev/full")},
+        {{"--batch"}, writingTo("/dev/full")},
+        {{"--batch"}, readingFrom(QDir::tempPath())},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments, "windchill\t10\t20\n", c.setting);
+        EXPECT_EQ(run.status, 4) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("nimbrel-calc: cannot ")) << run.err.toStdString();
+    }
+}
+
+// Numbers are read where the desktop program reads them: LC_ALL, then LC_NUMERIC, then LANG.
+TEST(NimbrelCalc, ReadsNumbersUnderTheNumericLocale) {
+    if (!localeFollowsTheEnvironment())
+        GTEST_SKIP() << "the system locale does not follow LC_ALL here";
+    const struct {
+        QStringList environment;
+        const char* temperature;
+        int status;
+    } cases[] = {
+        {{"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "12,5", 0},
+        {{"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "12.5", 1},
+        {{"LANG=de_DE.UTF-8", "LC_NUMERIC=en_US.UTF-8"}, "12,5", 1},
+        {{"LANG=de_DE.UTF-8"}, "12,5", 0},
+        {{"LC_ALL=de_DE.UTF-8", "LC_NUMERIC=en_US.UTF-8"}, "12,5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc({"windchill", "10", c.temperature}, {}, inLocale(c.environment)).status,
+                  c.status)
+            << c.environment.join(' ').toStdString() << ' ' << c.temperature;
+}
+
+// The second length is worked out from the first as shown, read back in the locale's own signs.
+TEST(NimbrelCalc, ChainsThroughTheShownValueInEveryLocale) {
+    if (!localeFollowsTheEnvironment())
+        GTEST_SKIP() << "the system locale does not follow LC_ALL here";
+    const CalcRun run =
+        calc({"convert", "-1", "Centimeters"}, {}, inLocale({"LC_ALL=ar_EG.UTF-8"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("9٫91 millimeters."))) << run.out.toStdString();
 }

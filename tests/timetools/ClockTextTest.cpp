@@ -7,23 +7,28 @@
 using namespace nimbrel;
 
 TEST(ClockText, UtcIsLocalTimeLessTheOffsetWrappingAtMidnight) {
+    // The floating clock shows seconds exactly when the offset rounds to 0 whole hours, also for
+    // a zone a few minutes off UTC.
     const struct {
-        qint32 offset;
+        qint32 hours;
+        qint32 minutes;
         QTime local;
         const char* utc;
         const char* floating;
     } cases[] = {
-        {-5, QTime(22, 30, 15), "3:30:15", "3:30 Z"},
-        {1, QTime(0, 20, 5), "23:20:05", "23:20 Z"},
-        {6, QTime(11, 0, 59), "5:00:59", "5:00 Z"},
-        {0, QTime(14, 5, 9), "14:05:09", "14:05:09 Z"},
-        {0, QTime(0, 0, 0), "0:00:00", "0:00:00 Z"},
-        {-12, QTime(23, 59, 59), "11:59:59", "11:59 Z"},
+        {-5, -300, QTime(22, 30, 15), "3:30:15", "3:30 Z"},
+        {1, 60, QTime(0, 20, 5), "23:20:05", "23:20 Z"},
+        {6, 360, QTime(11, 0, 59), "5:00:59", "5:00 Z"},
+        {0, 0, QTime(14, 5, 9), "14:05:09", "14:05:09 Z"},
+        {0, 0, QTime(0, 0, 0), "0:00:00", "0:00:00 Z"},
+        {-12, -720, QTime(23, 59, 59), "11:59:59", "11:59 Z"},
+        {0, 20, QTime(12, 30, 7), "12:10:07", "12:10:07 Z"},
+        {0, -25, QTime(23, 50, 0), "0:15:00", "0:15:00 Z"},
     };
     for (const auto& c : cases) {
-        const ClockTexts texts = clockTexts("Zone", {c.offset, c.offset * 60}, c.local);
-        EXPECT_EQ(texts.utc, c.utc) << c.offset;
-        EXPECT_EQ(texts.floating, c.floating) << c.offset;
+        const ClockTexts texts = clockTexts("Zone", {c.hours, c.minutes}, c.local);
+        EXPECT_EQ(texts.utc, c.utc) << c.minutes;
+        EXPECT_EQ(texts.floating, c.floating) << c.minutes;
     }
 }
 
