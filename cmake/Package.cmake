@@ -1,9 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build folder. It holds what `cmake --install` puts
 # under /usr; tests and benchmarks have no install rules, so they never reach it.
-set(NIMBREL_PACKAGE_MAINTAINER "The Nimbrel authors <maintainers@nimbrel.org>" CACHE STRING
-    "Maintainer named in the package")
-
 set(CPACK_PACKAGE_NAME nimbrel)
 set(CPACK_PACKAGE_VENDOR "The Nimbrel authors")
 set(CPACK_PACKAGE_CONTACT "${NIMBREL_PACKAGE_MAINTAINER}")
@@ -20,16 +17,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the metrics of Liberation Sans, which stands in for Arial.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Weather tools for observers, storm spotters and forecasters
- Nimbrel is a small, fast desktop utility for weather observers. One window
- holds seven pages: unit conversions (temperature, pressure, length, speed and
- compass bearings), wind chill, heat index, relative humidity from dewpoint,
- dewpoint and humidity from wet-bulb readings, the bands of severe-weather
- stability indices, and local time, UTC and weather-map times. A floating UTC
- clock and reference windows for forecast-model bulletins, spotters and
- tropical storms come with it.
- .
- The command nimbrel-calc gives the same answers on the command line, for
- scripts and whole logs of observations.]=])
+# The summary comes first; CPack indents the rest and marks its empty line as Debian wants.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Nimbrel is a small, fast desktop utility for weather observers. One window
+holds seven pages: unit conversions (temperature, pressure, length, speed and
+compass bearings), wind chill, heat index, relative humidity from dewpoint,
+dewpoint and humidity from wet-bulb readings, the bands of severe-weather
+stability indices, and local time, UTC and weather-map times. A floating UTC
+clock and reference windows for forecast-model bulletins, spotters and
+tropical storms come with it.
+
+The command nimbrel-calc gives the same answers on the command line, for
+scripts and whole logs of observations.]=])
 
 include(CPack)
