@@ -27,6 +27,14 @@ protected:
     QString path(const char* suffix) const {
         return folder.filePath("nimbrel-" + name + "." + QString::fromLatin1(suffix));
     }
+    // Starts again on the same display: the start reaches the running copy, whose `requests`
+    // see one more request.
+    void expectALaterStartReaches(const QSignalSpy& requests) const {
+        const qsizetype before = requests.count();
+        SingleInstance later(folder.path(), name);
+        EXPECT_EQ(later.claim(), Role::Second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == before + 1; }, 2000));
+    }
 };
 
 // The id of a process that has ended, as a copy that was killed leaves it in its lock.
@@ -43,14 +51,8 @@ TEST_F(SingleInstanceTest, ALaterStartReachesTheFirstWhichIsAskedToComeForward) 
     SingleInstance first(folder.path(), name);
     QSignalSpy requests(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.claim(), Role::First);
-    {
-        SingleInstance second(folder.path(), name);
-        EXPECT_EQ(second.claim(), Role::Second);
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 2000));
-    SingleInstance third(folder.path(), name);
-    EXPECT_EQ(third.claim(), Role::Second);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 2; }, 2000));
+    expectALaterStartReaches(requests);
+    expectALaterStartReaches(requests);
 }
 
 TEST_F(SingleInstanceTest, OtherDisplaysAndEndedCopiesDoNotCount) {
@@ -79,9 +81,7 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByAKilledCopyNeverStopAStart) {
     SingleInstance first(folder.path(), name);
     QSignalSpy requests(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.claim(), Role::First);
-    SingleInstance second(folder.path(), name);
-    EXPECT_EQ(second.claim(), Role::Second);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 2000));
+    expectALaterStartReaches(requests);
 }
 
 TEST_F(SingleInstanceTest, OnlyTheUserMayReachTheSocket) {
