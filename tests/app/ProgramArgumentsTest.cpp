@@ -61,7 +61,7 @@ TEST(ProgramArguments, OwnOptionsQtOptionsAndRefusals) {
 }
 
 TEST(ProgramArguments, ARefusalIsOneLineNamingTheWord) {
-    for (const QString& word : {"--bogus", "forecast.txt"}) {
+    for (const QString word : {"--bogus", "forecast.txt"}) {
         const QString complaint = readProgramArguments({"-style", "fusion", word}).complaint;
         EXPECT_TRUE(complaint.startsWith("nimbrel: ")) << complaint.toStdString();
         EXPECT_TRUE(complaint.contains("\"" + word + "\"")) << complaint.toStdString();
