@@ -220,7 +220,7 @@ void MainForm::load() {
     moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
     // Set after the size: resizing a hidden window that is to start minimised shows it normal.
-    if (preferences.startMinimized)
+    if (preferences.startMinimized && !m_context.openNormal)
         setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     showPage(1);
     if (preferences.window.alwaysOnTop)

@@ -39,6 +39,9 @@ struct MainFormContext {
     Launcher launch = startDetached;
     // Whether the desktop has a notification area to minimise into.
     std::function<bool()> notificationArea = TrayIcon::available;
+    // A later start asked for the window before it loaded: it opens normal whatever the
+    // start-minimised preference says.
+    bool openNormal = false;
 };
 
 // The main window: seven pages under a tab strip, the menus and the one way out, exitnimbrel.

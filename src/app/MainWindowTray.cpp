@@ -45,10 +45,23 @@ void MainWindowTray::hideWhileInTray() {
 
 void MainWindowTray::restore() {
     m_window->setWindowState(Qt::WindowNoState);
+    showInFront();
+    m_icon->remove();
+}
+
+void MainWindowTray::bringForward() {
+    if (isInTray()) {
+        restore();
+        return;
+    }
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    showInFront();
+}
+
+void MainWindowTray::showInFront() {
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    m_icon->remove();
 }
 
 // A window minimised before it was ever shown (a start minimised into the tray) has that state

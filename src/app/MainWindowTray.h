@@ -27,6 +27,9 @@ public:
     void minimizeCheck();
     // The window back on the screen in the normal state, and the icon gone.
     void restore();
+    // The window in front of the others: restored from the tray, or out of the minimised state
+    // into the state it had before.
+    void bringForward();
     bool isInTray() const;
     TrayIcon* icon() const { return m_icon; }
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     void onRequest(int request);
+    void showInFront();
     void hideWhileInTray();
     void forgetNativeWindow();
 

@@ -20,6 +20,13 @@ void StartUp::start() {
     m_splash->enableTimer2();
 }
 
+void StartUp::bringForward() {
+    if (m_mainForm)
+        m_mainForm->tray()->bringForward();
+    else
+        m_forwardWhenLoaded = true;
+}
+
 void StartUp::onTimer2() {
     // The start-up benchmark reads when the timer fired, on the same clock as window maps.
     if (qEnvironmentVariableIsSet("NIMBREL_TRACE_STARTUP"))
@@ -27,10 +34,14 @@ void StartUp::onTimer2() {
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count());
-    m_mainForm = std::make_unique<MainForm>(m_context);
+    MainFormContext context = m_context;
+    context.openNormal = m_forwardWhenLoaded;
+    m_mainForm = std::make_unique<MainForm>(context);
     m_splash->hide();
     // A window that started minimised into the tray stays there, hidden.
-    if (!m_mainForm->tray()->isInTray())
+    if (m_forwardWhenLoaded)
+        m_mainForm->tray()->bringForward();
+    else if (!m_mainForm->tray()->isInTray())
         m_mainForm->show();
     // The splash is still inside its own timer's signal: let the event loop delete it.
     m_splash.release()->deleteLater();

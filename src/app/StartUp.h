@@ -19,6 +19,9 @@ public:
     ~StartUp() override;
 
     void start();
+    // Brings the main window forward, out of the tray or the minimised state; asked while the
+    // splash still shows, it is done when the main window comes.
+    void bringForward();
     MainForm* mainForm() const { return m_mainForm.get(); }
 
 private:
@@ -27,6 +30,7 @@ private:
     MainFormContext m_context;
     std::unique_ptr<SplashScreen> m_splash;
     std::unique_ptr<MainForm> m_mainForm;
+    bool m_forwardWhenLoaded = false;
 };
 
 } // namespace nimbrel

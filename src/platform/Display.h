@@ -10,4 +10,9 @@ namespace nimbrel {
 bool displayAvailable();
 QString noDisplayHint(const QString& program);
 
+// A name for the display this program's windows go to, fit to be part of a file name: the
+// display Qt was given with -display when it was (`displayArgument`), otherwise the session's.
+// Copies of the program on the same display get the same name.
+QString displayIdentity(const QString& displayArgument);
+
 } // namespace nimbrel

@@ -164,3 +164,55 @@ TEST(Tray, StartingMinimisedToTheTrayShowsOnlyTheIcon) {
         EXPECT_EQ(shown.names.contains("MainForm"), !notificationArea);
     }
 }
+
+// Starting the program again brings the running window forward from wherever it waits; the
+// tray's restore gives the normal state, the taskbar's the state before minimising.
+TEST(Tray, ALaterStartBringsTheWindowForward) {
+    enum Place { Tray, Taskbar, Screen };
+    const struct {
+        const char* label;
+        Place place;
+        bool maximisedBefore;
+        bool maximisedAfter;
+    } cases[] = {
+        {"from the tray", Tray, false, false},
+        {"from the tray, maximised before", Tray, true, false},
+        {"from the taskbar", Taskbar, false, false},
+        {"from the taskbar, maximised before", Taskbar, true, true},
+        {"already on the screen", Screen, false, false},
+    };
+    for (const auto& c : cases) {
+        MainFormHarness h;
+        h.store("MinimizeTray", c.place == Tray ? "1" : "0");
+        c.maximisedBefore ? h.form.showMaximized() : h.form.show();
+        if (c.place != Screen)
+            minimise(h.form);
+        ASSERT_EQ(h.form.tray()->isInTray(), c.place == Tray) << c.label;
+        h.form.tray()->bringForward();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(h.form.isVisible()) << c.label;
+        EXPECT_FALSE(h.form.isMinimized()) << c.label;
+        EXPECT_EQ(h.form.isMaximized(), c.maximisedAfter) << c.label;
+        EXPECT_FALSE(h.form.tray()->isInTray()) << c.label;
+        EXPECT_FALSE(h.form.tray()->icon()->isShown()) << c.label;
+    }
+}
+
+// Asked while the splash still shows, the window that starts in the tray comes out when loaded.
+TEST(Tray, ALaterStartDuringTheSplashShowsTheWindowWhenItComes) {
+    TemporaryConfigHome config;
+    SettingsStore settings;
+    settings.write("Nimbrel", "Options", "startminimized", "True");
+    settings.write("Nimbrel", "Options", "MinimizeTray", "1");
+    RecordingSink sink;
+    StartUp startUp(
+        {sink, settings, [] {}, [](const CommandLine&) { return true; }, [] { return true; }});
+    startUp.start();
+    startUp.bringForward();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.mainForm() != nullptr; }, 5000));
+    QCoreApplication::processEvents();
+    MainForm* form = startUp.mainForm();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_FALSE(form->tray()->isInTray());
+}

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
+#include "ScopedVariable.h"
+
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,17 +11,7 @@
 // no test reads or writes the real user's settings.
 class TemporaryConfigHome {
 public:
-    TemporaryConfigHome()
-        : m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
-          m_previous(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
-    }
-    ~TemporaryConfigHome() {
-        if (m_wasSet)
-            qputenv("XDG_CONFIG_HOME", m_previous);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
+    TemporaryConfigHome() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path())); }
     TemporaryConfigHome(const TemporaryConfigHome&) = delete;
     TemporaryConfigHome& operator=(const TemporaryConfigHome&) = delete;
 
@@ -30,6 +21,5 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    bool m_wasSet;
-    QByteArray m_previous;
+    ScopedVariable m_variable{"XDG_CONFIG_HOME"};
 };

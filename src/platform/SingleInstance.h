@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace nimbrel {
+
+// One running copy of the program per user and display. The first copy holds a lock file and
+// listens on a local socket beside it, both in a folder of the user's own; a later copy finds the
+// lock held, asks the running copy through the socket to come forward, and leaves. A lock left by
+// a copy that was killed is taken over at once.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role {
+        First,  // no other copy runs: this one now listens for later ones
+        Second, // another copy runs and has been asked to come forward
+        Alone,  // no guard could be set up, or the running copy does not answer: run anyway
+    };
+
+    // `folder` must be writable by this user alone; `name` tells displays apart.
+    SingleInstance(const QString& folder, const QString& name, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    Role claim();
+
+    // The user's runtime folder, or an empty text where there is none fit for the purpose.
+    static QString runtimeFolder();
+
+Q_SIGNALS:
+    // A later copy asked this one to bring its window forward.
+    void activationRequested();
+
+private:
+    bool listen();
+    bool askRunningCopy() const;
+    void onNewConnection();
+    void readRequest(QLocalSocket* peer);
+
+    QString m_folder;
+    QString m_lockPath;
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace nimbrel

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "app/ProgramArguments.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+using nimbrel::ProgramArguments;
+using nimbrel::readProgramArguments;
+using Action = ProgramArguments::Action;
+
+TEST(ProgramArguments, OwnOptionsQtOptionsAndRefusals) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        QString display;
+        bool windowSystemGiven;
+    } cases[] = {
+        {{}, Action::Start, "", false},
+        {{"--help"}, Action::Help, "", false},
+        {{"-h"}, Action::Help, "", false},
+        {{"--version"}, Action::Version, "", false},
+        {{"-v"}, Action::Version, "", false},
+        {{"--version", "--help"}, Action::Version, "", false},
+        {{"-style", "fusion", "--help"}, Action::Help, "", false},
+        // Qt's options, with one dash or two, and their values, whatever these look like.
+        {{"-platform", "offscreen"}, Action::Start, "", true},
+        {{"--platform", "xcb"}, Action::Start, "", true},
+        {{"-display", ":1"}, Action::Start, ":1", true},
+        {{"-style", "--help"}, Action::Start, "", false},
+        {{"-qwindowtitle", "My weather", "-qwindowgeometry", "400x300+0+0"},
+         Action::Start,
+         "",
+         false},
+        {{"-style=fusion", "-stylesheet=a.qss", "-reverse", "-session", "1a2b"},
+         Action::Start,
+         "",
+         false},
+        {{"-platformtheme", "gtk3", "-plugin", "evdevtouch", "-qmljsdebugger=port:1234"},
+         Action::Start,
+         "",
+         false},
+        // A value option at the very end is left to Qt, which ignores it.
+        {{"-style"}, Action::Start, "", false},
+        {{"--bogus"}, Action::Refuse, "", false},
+        {{"-x"}, Action::Refuse, "", false},
+        {{"-"}, Action::Refuse, "", false},
+        {{"--"}, Action::Refuse, "", false},
+        {{"forecast.txt"}, Action::Refuse, "", false},
+        {{"--help", "--bogus"}, Action::Refuse, "", false},
+        {{"-platform=offscreen"}, Action::Refuse, "", false},
+        {{"--style-sheet", "a.qss"}, Action::Refuse, "", false},
+    };
+    for (const auto& c : cases) {
+        const ProgramArguments read = readProgramArguments(c.arguments);
+        const std::string label = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(read.action, c.action) << label;
+        EXPECT_EQ(read.display, c.display) << label;
+        EXPECT_EQ(read.windowSystemGiven, c.windowSystemGiven) << label;
+        EXPECT_EQ(read.complaint.isEmpty(), c.action != Action::Refuse) << label;
+    }
+}
+
+TEST(ProgramArguments, ARefusalIsOneLineNamingTheWord) {
+    for (const QString word : {"--bogus", "forecast.txt"}) {
+        const QString complaint = readProgramArguments({"-style", "fusion", word}).complaint;
+        EXPECT_TRUE(complaint.startsWith("nimbrel: ")) << complaint.toStdString();
+        EXPECT_TRUE(complaint.contains("\"" + word + "\"")) << complaint.toStdString();
+        EXPECT_TRUE(complaint.contains("--help")) << complaint.toStdString();
+        EXPECT_FALSE(complaint.contains('\n')) << complaint.toStdString();
+    }
+}
