@@ -20,13 +20,6 @@ QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box) {
     return edit;
 }
 
-QLabel* makeResultLabel(QWidget* page, const char* name, const char* shows, const QFont& font,
-                        TwipsBox box) {
-    QLabel* label = makeLabel(page, QString::fromUtf8(name), {}, font, box);
-    label->setAccessibleDescription(QString::fromUtf8(shows));
-    return label;
-}
-
 UnitFamily UnitOptions::selected() const {
     return fahrenheit->isChecked() ? UnitFamily::Fahrenheit : UnitFamily::Celsius;
 }

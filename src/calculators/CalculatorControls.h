@@ -16,11 +16,6 @@ struct NamedBox {
 // colon.
 QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box);
 
-// A label whose text the page changes: assistive tools read its current text, and what it
-// shows as its description.
-QLabel* makeResultLabel(QWidget* page, const char* name, const char* shows, const QFont& font,
-                        TwipsBox box);
-
 // The two unit options of a calculator page in a caption-less frame, the Fahrenheit family first
 // and selected.
 struct UnitOptions {

@@ -27,6 +27,13 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
+                        const QFont& font, TwipsBox box) {
+    QLabel* label = makeLabel(parent, name, {}, font, box);
+    label->setAccessibleDescription(shows);
+    return label;
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
                         const QFont& font) {
     auto* button = placed(new QPushButton(caption, parent), name, box);

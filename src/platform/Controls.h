@@ -21,6 +21,11 @@ namespace nimbrel {
 // text, so a typed "<b>" is echoed as typed.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   TwipsBox box);
+// A label whose text the program changes (a result, a unit, a clock): assistive tools read its
+// current text as its name, and what it shows as its description. A fixed name would hide the
+// text, since a label offers assistive tools nothing but its name.
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
+                        const QFont& font, TwipsBox box);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
                         const QFont& font = arialFont(9));
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,

@@ -25,10 +25,10 @@ UTCClock::UTCClock(SettingsStore& settings)
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
-    m_lblFloatUTC = makeLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("16:00:00"),
-                              arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC = makeResultLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("UTC time"),
+                                    arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC->setText(QStringLiteral("16:00:00"));
     m_lblFloatUTC->setAlignment(Qt::AlignCenter);
-    m_lblFloatUTC->setAccessibleName(QStringLiteral("UTC time"));
     load();
 }
 
