@@ -121,9 +121,9 @@ UTCClock* MainForm::utcClock() {
 void MainForm::buildClientArea() {
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_line2 =
-        new LineControl(QStringLiteral("Line2"), QColor(0x80, 0x80, 0x80), 0, 5340, 7, m_client);
-    m_line3 = new LineControl(QStringLiteral("Line3"), Qt::white, 0, 5340, 9, m_client);
+    m_line2 = new LineControl(QStringLiteral("Line2"), LineControl::Shadow, 0, 5340, 7, m_client);
+    m_line3 =
+        new LineControl(QStringLiteral("Line3"), LineControl::Highlight, 0, 5340, 9, m_client);
 
     m_tabs = new TabStrip(m_client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
