@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartUp.h"
 
+#include "app/AppIcon.h"
 #include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
 
+#include <QApplication>
 #include <chrono>
 #include <cstdio>
 
@@ -16,8 +18,16 @@ StartUp::~StartUp() = default;
 void StartUp::start() {
     m_splash = std::make_unique<SplashScreen>();
     connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
+    // The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG
+    // engine, waits until the splash is on screen.
+    connect(m_splash.get(), &SplashScreen::drawn, this, &StartUp::installIcon);
     m_splash->show();
     m_splash->enableTimer2();
+}
+
+void StartUp::installIcon() {
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(applicationIcon());
 }
 
 void StartUp::onTimer2() {
@@ -27,6 +37,7 @@ void StartUp::onTimer2() {
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count());
+    installIcon();
     m_mainForm = std::make_unique<MainForm>(m_context);
     m_splash->hide();
     // A window that started minimised into the tray stays there, hidden.

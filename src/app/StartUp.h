@@ -22,6 +22,8 @@ public:
     MainForm* mainForm() const { return m_mainForm.get(); }
 
 private:
+    // Sets the windows' icon once, at the latest before the main window is made.
+    void installIcon();
     void onTimer2();
 
     MainFormContext m_context;
