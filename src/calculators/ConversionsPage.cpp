@@ -30,14 +30,11 @@ void ConversionsPage::buildInputFrame() {
         makeLabel(frame, "Label14", "Select an input Unit:", arialFont(9.75, Bold | Italic),
                   {2340, 180, 2055, 255});
 
-    m_units = new QComboBox(frame);
-    m_units->setObjectName(QStringLiteral("Conversions"));
-    m_units->setAccessibleName(QStringLiteral("Input unit"));
-    m_units->setFont(arialFont(8.25));
+    m_units = makeDropDown(frame, QStringLiteral("Conversions"), QStringLiteral("Input unit"),
+                           false, arialFont(8.25), {2340, 480, 2175, 330});
     m_units->addItems(conversionUnits());
     m_units->setCurrentIndex(-1);
     m_units->setMaxVisibleItems(static_cast<int>(conversionUnits().size()));
-    placeTwips(m_units, 2340, 480, 2175, 330);
     prompt->setBuddy(m_units);
 
     QPushButton* convertButton = makeButton(frame, "TempConv", "Convert", {120, 540, 855, 315});

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Controls.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,19 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
         check->setGeometry(check->x(), check->y() - missing / 2, check->width(),
                            check->sizeHint().height());
     return check;
+}
+
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
+                        bool editable, const QFont& font, TwipsBox box) {
+    auto* dropDown = placed(new QComboBox(parent), name, box);
+    dropDown->setFont(font);
+    dropDown->setAccessibleName(accessibleName);
+    dropDown->view()->setAccessibleName(accessibleName);
+    if (editable) {
+        dropDown->setEditable(true);
+        dropDown->lineEdit()->setAccessibleName(accessibleName);
+    }
+    return dropDown;
 }
 
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {

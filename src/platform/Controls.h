@@ -7,6 +7,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,10 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QFont& font, TwipsBox box);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QFont& font, TwipsBox box);
+// A drop-down list, or with `editable` a box to type into with a list; its typing box and its
+// list carry its accessible name too, as a screen reader meets each of them on its own.
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
+                        bool editable, const QFont& font, TwipsBox box);
 // A frame without a caption.
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box);
 
