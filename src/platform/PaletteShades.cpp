@@ -31,19 +31,26 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Lightness moves in small steps away from the background's, keeping hue and saturation; at the
-// end of the scale black or white reads on any background.
-QColor readableOn(const QColor& designed, const QColor& background) {
-    if (contrastRatio(designed, background) >= readableContrast)
+// Lightness moves in small steps away from the backgrounds', keeping hue and saturation; at the
+// end of the scale white or black reads on any background dark or light enough to need it.
+QColor readableOn(const QColor& designed, const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor button = palette.color(QPalette::Button);
+    const auto reads = [&](const QColor& colour) {
+        return std::min(contrastRatio(colour, window), contrastRatio(colour, button)) >=
+               readableContrast;
+    };
+    if (reads(designed))
         return designed;
-    const bool lighten = luminance(background) < 0.18;
+    // Black and white read equally well on a background of this luminance.
+    const bool lighten = (luminance(window) + luminance(button)) / 2 < 0.18;
     const QColor hsl = designed.toHsl();
     for (int step = 1; step <= 100; ++step) {
         const double lightness = lighten ? hsl.lightnessF() + (1.0 - hsl.lightnessF()) * step / 100
                                          : hsl.lightnessF() * (100 - step) / 100;
         const QColor candidate =
             QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
-        if (contrastRatio(candidate, background) >= readableContrast)
+        if (reads(candidate))
             return candidate;
     }
     return lighten ? QColor(Qt::white) : QColor(Qt::black);

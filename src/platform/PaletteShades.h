@@ -16,8 +16,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The contrast that text must keep against its background to be read comfortably.
 inline constexpr double readableContrast = 4.5;
 
-// `designed` itself where it reads on `background`; otherwise the same hue made lighter or darker,
-// just far enough to reach the readable contrast.
-QColor readableOn(const QColor& designed, const QColor& background);
+// `designed` itself where it reads on the palette's window and button colours (styles draw page
+// areas and frames from one or the other); otherwise the same hue made lighter or darker, just
+// far enough to reach the readable contrast on both.
+QColor readableOn(const QColor& designed, const QPalette& palette);
 
 } // namespace nimbrel
