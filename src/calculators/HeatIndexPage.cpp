@@ -36,11 +36,13 @@ HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
     const QFont bold = arialFont(9.75, Bold);
     m_humidity = makeCaptionedBox(this, {"Label6", "Humidity:", {60, 120, 1035, 255}},
                                   {"RH", "", {1440, 120, 735, 285}});
-    makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255});
+    makeRoomForReading(
+        m_humidity, makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255}));
     m_temperature = makeCaptionedBox(this, {"Label7", "Temperature:", {60, 480, 1395, 255}},
                                      {"temp", "", {1440, 480, 735, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "tempunit", "Temperature unit", bold, {2220, 480, 435, 255});
+    makeRoomForReading(m_temperature, m_temperatureUnit);
     buildResults();
 
     m_units = makeUnitOptions(this, "Frame4", {3300, 0, 1335, 675},
@@ -69,8 +71,7 @@ void HeatIndexPage::buildResults() {
 // Only the text colour is the markers' own: the rest of their palette follows the page's.
 void HeatIndexPage::colourMarkers() {
     QPalette markerPalette;
-    markerPalette.setColor(QPalette::WindowText,
-                           readableOn(markerBlue, palette().color(QPalette::Window)));
+    markerPalette.setColor(QPalette::WindowText, readableOn(markerBlue, palette()));
     m_markerF->setPalette(markerPalette);
     m_markerC->setPalette(markerPalette);
 }
