@@ -161,6 +161,7 @@ void MainForm::buildPages() {
     for (int i = 0; i < pageCount; ++i) {
         const TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
+        m_pages[i]->setAccessibleName(QString::fromUtf8(pageLayouts[i].caption));
         placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
     }
 }

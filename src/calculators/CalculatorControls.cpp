@@ -47,6 +47,7 @@ UnitFamily UnitOptions::selected() const {
 UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
     QFrame* box = makeFrame(page, QString::fromUtf8(frameName), frame);
+    box->setAccessibleName(QStringLiteral("Units"));
     const auto option = [box](const NamedBox& named) {
         return makeOption(box, QString::fromUtf8(named.name), QString::fromUtf8(named.text),
                           arialFont(9, Bold), named.box);

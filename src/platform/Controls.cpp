@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Controls.h"
 
+#include "platform/AccessibleRoles.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +85,7 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& acc
 }
 
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {
+    installAccessibleRoles();
     auto* frame = placed(new QFrame(parent), name, box);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);

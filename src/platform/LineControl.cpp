@@ -1,29 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/LineControl.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/PaletteShades.h"
 #include "platform/Twips.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace nimbrel {
-namespace {
-
-QAccessibleInterface* separatorInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(LineControl::staticMetaObject.className()))
-        if (auto* line = qobject_cast<LineControl*>(object))
-            return new QAccessibleWidget(line, QAccessible::Separator);
-    return nullptr;
-}
-
-} // namespace
 
 LineControl::LineControl(const QString& name, Shade shade, int x1, int x2, int y, QWidget* parent)
     : QWidget(parent), m_shade(shade), m_x1(x1), m_x2(x2), m_y(y) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QAccessible::installFactory(separatorInterface);
+    installAccessibleRoles();
     setX2(x2);
 }
 

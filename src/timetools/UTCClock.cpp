@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "timetools/UTCClock.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/Controls.h"
 #include "platform/Topmost.h"
 #include "platform/Twips.h"
@@ -20,6 +21,7 @@ UTCClock::UTCClock(SettingsStore& settings)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings) {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("UTCClock"));
     setWindowTitle(QStringLiteral("UTC Clock"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,9 @@ QAccessible::Role expectedRole(const QObject* object) {
     for (const auto& entry : roles)
         if (object->inherits(entry.className))
             return entry.role;
+    // A plain frame around controls groups them; it is no window frame.
+    if (object->metaObject() == &QFrame::staticMetaObject)
+        return QAccessible::Grouping;
     return QAccessible::NoRole;
 }
 
@@ -104,11 +108,15 @@ TEST_F(AccessibilityTest, EveryWindowNamesEachControlAndGivesItItsRole) {
 
     UTCClock* clock = form.utcClock();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), "UTC Clock");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::Window);
 
     for (const char* open : {"mnuNGMMOS", "mnuETANGMFOUS", "mnuSpotting", "mnuTrop"})
         form.findChild<QAction*>(open)->trigger();
     for (const char* window : {"NGMMOS", "ETANGMFOUS", "Spotting", "TropRef"}) {
         ASSERT_NE(topLevel(window), nullptr) << window;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(topLevel(window))->role(),
+                  QAccessible::Window)
+            << window;
         expectEveryControlNamedAndRightlyRoled(topLevel(window));
         topLevel(window)->close();
     }
