@@ -6,6 +6,7 @@
 #include "app/SplashScreen.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <chrono>
 #include <cstdio>
 
@@ -18,11 +19,17 @@ StartUp::~StartUp() = default;
 void StartUp::start() {
     m_splash = std::make_unique<SplashScreen>();
     connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
-    // The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG
-    // engine, waits until the splash is on screen.
-    connect(m_splash.get(), &SplashScreen::drawn, this, &StartUp::installIcon);
+    connect(m_splash.get(), &SplashScreen::drawn, this, &StartUp::prepareWhileSplashShows);
     m_splash->show();
     m_splash->enableTimer2();
+}
+
+// The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG engine,
+// waits until the splash is on screen. So does the first PNG picture, the menu bar's extension
+// arrow, whose decoder takes some milliseconds to start: the main window's start is spared it.
+void StartUp::prepareWhileSplashShows() {
+    installIcon();
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 }
 
 void StartUp::installIcon() {
