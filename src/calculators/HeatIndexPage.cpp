@@ -14,7 +14,7 @@
 namespace nimbrel {
 namespace {
 
-// The markers' dark blue, kept wherever it reads on the window colour.
+// The markers' dark blue, kept wherever it reads.
 const QColor markerBlue(0, 0, 192);
 
 // Points at the row of the unit the temperature was entered in.
