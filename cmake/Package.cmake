@@ -15,9 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps. The window's layout is measured for
 # the metrics of Liberation Sans, which stands in for Arial; without DejaVu, a system that has
-# only the Liberation fonts shows its menus and dialogs in Liberation Mono.
+# only the Liberation fonts shows its menus and dialogs in Liberation Mono. The icon is drawn by
+# Qt's SVG icon engine, a plug-in that no library scan finds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6")
 # The summary comes first; CPack indents the rest and marks its empty line as Debian wants.
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Nimbrel is a small, fast desktop utility for weather observers. One window

@@ -4,10 +4,13 @@
 namespace nimbrel {
 
 QIcon applicationIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/nimbrel-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/nimbrel-32.png"), QSize(32, 32));
-    return icon;
+    const QIcon scalable(QStringLiteral(":/icons/nimbrel.svg"));
+    if (!scalable.isNull())
+        return scalable;
+    QIcon drawn;
+    drawn.addFile(QStringLiteral(":/icons/nimbrel-16.png"), QSize(16, 16));
+    drawn.addFile(QStringLiteral(":/icons/nimbrel-32.png"), QSize(32, 32));
+    return drawn;
 }
 
 } // namespace nimbrel

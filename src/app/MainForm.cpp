@@ -121,9 +121,9 @@ UTCClock* MainForm::utcClock() {
 void MainForm::buildClientArea() {
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_line2 =
-        new LineControl(QStringLiteral("Line2"), QColor(0x80, 0x80, 0x80), 0, 5340, 7, m_client);
-    m_line3 = new LineControl(QStringLiteral("Line3"), Qt::white, 0, 5340, 9, m_client);
+    m_line2 = new LineControl(QStringLiteral("Line2"), LineControl::Shadow, 0, 5340, 7, m_client);
+    m_line3 =
+        new LineControl(QStringLiteral("Line3"), LineControl::Highlight, 0, 5340, 9, m_client);
 
     m_tabs = new TabStrip(m_client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
@@ -161,6 +161,7 @@ void MainForm::buildPages() {
     for (int i = 0; i < pageCount; ++i) {
         const TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
+        m_pages[i]->setAccessibleName(QString::fromUtf8(pageLayouts[i].caption));
         placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
     }
 }

@@ -14,16 +14,34 @@
 namespace nimbrel {
 namespace {
 
+// A high-density screen takes the double-size drawing where there is one, brought smoothly to
+// the screen's own density, so the picture keeps its size and gains detail.
+QImage readPicture(const QString& path, qreal devicePixelRatio) {
+    const QString sharper = highDensityPicturePath(path);
+    if (devicePixelRatio > 1.0 && !sharper.isEmpty()) {
+        QImage image = QImageReader(sharper).read();
+        if (!image.isNull()) {
+            const QSize designed = image.size() / 2;
+            if (!qFuzzyCompare(devicePixelRatio, 2.0))
+                image = image.scaled(designed * devicePixelRatio, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            image.setDevicePixelRatio(devicePixelRatio);
+            return image;
+        }
+    }
+    return QImageReader(path).read();
+}
+
 // A missing or unreadable picture leaves the picture box empty, without a word.
 void loadPicture(QLabel* picture) {
     const QString path = splashPicturePath();
     if (path.isEmpty())
         return;
-    const QImage image = QImageReader(path).read();
+    const QImage image = readPicture(path, picture->devicePixelRatioF());
     if (image.isNull())
         return;
     picture->setPixmap(QPixmap::fromImage(image));
-    picture->resize(image.size());
+    picture->resize(image.deviceIndependentSize().toSize());
 }
 
 } // namespace
@@ -40,6 +58,13 @@ QString splashPicturePath() {
         if (QFileInfo(path).isFile())
             return path;
     return {};
+}
+
+QString highDensityPicturePath(const QString& path) {
+    const QFileInfo picture(path);
+    const QString sharper = picture.dir().filePath(picture.completeBaseName() +
+                                                   QStringLiteral("@2x.") + picture.suffix());
+    return QFileInfo(sharper).isFile() ? sharper : QString();
 }
 
 QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeightTwips) {

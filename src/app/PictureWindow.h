@@ -12,6 +12,8 @@ namespace nimbrel {
 // Where "nimbrelsplash.jpg" is: the current directory first, then the program's own folder (a
 // build), then the installed program's data folder. Empty when none holds it.
 QString splashPicturePath();
+// The double-size drawing that lies beside a picture ("name@2x.jpg" for "name.jpg"), or empty.
+QString highDensityPicturePath(const QString& path);
 
 // Makes `window` a bordered, borderless-titled frame of the given client size in twips with the
 // picture box Picture1 at its top left, holding the splash picture when it loads.

@@ -24,4 +24,12 @@ void SplashScreen::enableTimer2() {
     m_timer2->start();
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (m_drawn)
+        return;
+    m_drawn = true;
+    QTimer::singleShot(0, this, &SplashScreen::drawn);
+}
+
 } // namespace nimbrel

@@ -19,9 +19,15 @@ public:
 
 Q_SIGNALS:
     void timer2Fired();
+    // The splash has been drawn on screen once: what it needs not wait for can follow now.
+    void drawn();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QTimer* m_timer2 = nullptr;
+    bool m_drawn = false;
 };
 
 } // namespace nimbrel

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartUp.h"
 
+#include "app/AppIcon.h"
 #include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <chrono>
 #include <cstdio>
 
@@ -16,6 +19,7 @@ StartUp::~StartUp() = default;
 void StartUp::start() {
     m_splash = std::make_unique<SplashScreen>();
     connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
+    connect(m_splash.get(), &SplashScreen::drawn, this, &StartUp::prepareWhileSplashShows);
     m_splash->show();
     m_splash->enableTimer2();
 }
@@ -27,6 +31,19 @@ void StartUp::bringForward() {
         m_forwardWhenLoaded = true;
 }
 
+// The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG engine,
+// waits until the splash is on screen. So does the first PNG picture, the menu bar's extension
+// arrow, whose decoder takes some milliseconds to start: the main window's start is spared it.
+void StartUp::prepareWhileSplashShows() {
+    installIcon();
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+}
+
+void StartUp::installIcon() {
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(applicationIcon());
+}
+
 void StartUp::onTimer2() {
     // The start-up benchmark reads when the timer fired, on the same clock as window maps.
     if (qEnvironmentVariableIsSet("NIMBREL_TRACE_STARTUP"))
@@ -34,6 +51,7 @@ void StartUp::onTimer2() {
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count());
+    installIcon();
     MainFormContext context = m_context;
     context.openNormal = m_forwardWhenLoaded;
     m_mainForm = std::make_unique<MainForm>(context);

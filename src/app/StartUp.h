@@ -25,6 +25,9 @@ public:
     MainForm* mainForm() const { return m_mainForm.get(); }
 
 private:
+    void prepareWhileSplashShows();
+    // Sets the windows' icon once, at the latest before the main window is made.
+    void installIcon();
     void onTimer2();
 
     MainFormContext m_context;

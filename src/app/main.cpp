@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/AppIcon.h"
 #include "app/ProgramArguments.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
@@ -48,7 +47,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(NIMBREL_APPLICATION_ID));
-    QApplication::setWindowIcon(nimbrel::applicationIcon());
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace nimbrel {
 
@@ -20,11 +23,21 @@ QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box) {
     return edit;
 }
 
-QLabel* makeResultLabel(QWidget* page, const char* name, const char* shows, const QFont& font,
-                        TwipsBox box) {
-    QLabel* label = makeLabel(page, QString::fromUtf8(name), {}, font, box);
-    label->setAccessibleDescription(QString::fromUtf8(shows));
-    return label;
+void makeRoomForReading(QLineEdit* box, QWidget* beside) {
+    // A line edit keeps a margin of 2 pixels each side of its text, and one for the cursor.
+    const int text = box->fontMetrics().horizontalAdvance(QStringLiteral("1013.25")) + 5;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const int needed =
+        box->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, {text, box->height()}, box)
+            .width();
+    const int growth = needed - box->width();
+    if (growth <= 0)
+        return;
+    box->resize(needed, box->height());
+    beside->move(beside->x() + growth, beside->y());
 }
 
 UnitFamily UnitOptions::selected() const {
@@ -34,12 +47,22 @@ UnitFamily UnitOptions::selected() const {
 UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
     QFrame* box = makeFrame(page, QString::fromUtf8(frameName), frame);
+    box->setAccessibleName(QStringLiteral("Units"));
     const auto option = [box](const NamedBox& named) {
         return makeOption(box, QString::fromUtf8(named.name), QString::fromUtf8(named.text),
                           arialFont(9, Bold), named.box);
     };
     const UnitOptions options{option(fahrenheit), option(celsius)};
     options.fahrenheit->setChecked(true);
+    int growth = 0;
+    for (QRadioButton* button : {options.fahrenheit, options.celsius}) {
+        const int wanted = button->sizeHint().width();
+        button->resize(std::max(button->width(), wanted), button->height());
+        // As much room after the caption as before it.
+        growth = std::max(growth, 2 * button->x() + button->width() - box->width());
+    }
+    if (growth > 0)
+        box->setGeometry(box->x() - growth, box->y(), box->width() + growth, box->height());
     return options;
 }
 

@@ -16,13 +16,13 @@ struct NamedBox {
 // colon.
 QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box);
 
-// A label whose text the page changes: assistive tools read its current text, and what it
-// shows as its description.
-QLabel* makeResultLabel(QWidget* page, const char* name, const char* shows, const QFont& font,
-                        TwipsBox box);
+// Where the desktop's font is wider than designed, a box grows to show a whole reading as long as a
+// station pressure in millibars ("1013.25"), and the label beside it moves along.
+void makeRoomForReading(QLineEdit* box, QWidget* beside);
 
 // The two unit options of a calculator page in a caption-less frame, the Fahrenheit family first
-// and selected.
+// and selected. Where the font is wider than designed, the frame grows to the left so that each
+// caption shows whole, clear of the frame's edge.
 struct UnitOptions {
     QRadioButton* fahrenheit;
     QRadioButton* celsius;

@@ -30,14 +30,11 @@ void ConversionsPage::buildInputFrame() {
         makeLabel(frame, "Label14", "Select an input Unit:", arialFont(9.75, Bold | Italic),
                   {2340, 180, 2055, 255});
 
-    m_units = new QComboBox(frame);
-    m_units->setObjectName(QStringLiteral("Conversions"));
-    m_units->setAccessibleName(QStringLiteral("Input unit"));
-    m_units->setFont(arialFont(8.25));
+    m_units = makeDropDown(frame, QStringLiteral("Conversions"), QStringLiteral("Input unit"),
+                           false, arialFont(8.25), {2340, 480, 2175, 330});
     m_units->addItems(conversionUnits());
     m_units->setCurrentIndex(-1);
     m_units->setMaxVisibleItems(static_cast<int>(conversionUnits().size()));
-    placeTwips(m_units, 2340, 480, 2175, 330);
     prompt->setBuddy(m_units);
 
     QPushButton* convertButton = makeButton(frame, "TempConv", "Convert", {120, 540, 855, 315});
@@ -49,9 +46,9 @@ void ConversionsPage::buildInputFrame() {
 void ConversionsPage::buildResults() {
     const int widths[3] = {4455, 4515, 4455};
     for (int i = 0; i < 3; ++i) {
-        m_out[i] = makeLabel(this, QStringLiteral("lblOut%1").arg(i + 1), {}, arialFont(9.75),
-                             {120, 960 + 240 * i, widths[i], 255});
-        m_out[i]->setAccessibleDescription(QStringLiteral("Conversion result %1").arg(i + 1));
+        m_out[i] = makeResultLabel(this, QStringLiteral("lblOut%1").arg(i + 1),
+                                   QStringLiteral("Conversion result %1").arg(i + 1),
+                                   arialFont(9.75), {120, 960 + 240 * i, widths[i], 255});
     }
     QPushButton* copyButton =
         makeButton(this, "Command2", "Copy to Clipboard", {3000, 1920, 1635, 315});

@@ -3,7 +3,9 @@
 
 #include "calculators/ApplyOutcome.h"
 #include "calculators/HeatIndex.h"
+#include "platform/PaletteShades.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,13 +14,12 @@
 namespace nimbrel {
 namespace {
 
+// The markers' dark blue, kept wherever it reads.
+const QColor markerBlue(0, 0, 192);
+
 // Points at the row of the unit the temperature was entered in.
 QLabel* makeMarker(QWidget* page, const char* name, const char* shows, int top) {
-    QLabel* marker = makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
-    QPalette palette = marker->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    marker->setPalette(palette);
-    return marker;
+    return makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
 }
 
 QLabel* makeResult(QWidget* page, const char* name, const char* shows, int top) {
@@ -35,11 +36,13 @@ HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
     const QFont bold = arialFont(9.75, Bold);
     m_humidity = makeCaptionedBox(this, {"Label6", "Humidity:", {60, 120, 1035, 255}},
                                   {"RH", "", {1440, 120, 735, 285}});
-    makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255});
+    makeRoomForReading(
+        m_humidity, makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255}));
     m_temperature = makeCaptionedBox(this, {"Label7", "Temperature:", {60, 480, 1395, 255}},
                                      {"temp", "", {1440, 480, 735, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "tempunit", "Temperature unit", bold, {2220, 480, 435, 255});
+    makeRoomForReading(m_temperature, m_temperatureUnit);
     buildResults();
 
     m_units = makeUnitOptions(this, "Frame4", {3300, 0, 1335, 675},
@@ -62,6 +65,21 @@ void HeatIndexPage::buildResults() {
     m_markerC = makeMarker(this, "optc", "Temperature entered in °C", 1380);
     m_outC = makeResult(this, "outc", "Heat index in °C", 1380);
     makeLabel(this, "Label9", "°C", bold, {2280, 1380, 255, 255});
+    colourMarkers();
+}
+
+// Only the text colour is the markers' own: the rest of their palette follows the page's.
+void HeatIndexPage::colourMarkers() {
+    QPalette markerPalette;
+    markerPalette.setColor(QPalette::WindowText, readableOn(markerBlue, palette()));
+    m_markerF->setPalette(markerPalette);
+    m_markerC->setPalette(markerPalette);
+}
+
+void HeatIndexPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourMarkers();
 }
 
 void HeatIndexPage::calculateClicked() {

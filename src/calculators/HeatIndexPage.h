@@ -24,8 +24,12 @@ public:
     // Puts a humidity computed elsewhere into the humidity box; the results stay.
     void setHumidity(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildResults();
+    void colourMarkers();
     void showUnit(const QString& unit);
 
     MessageSink& m_messages;

@@ -18,9 +18,11 @@ HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
                                      {"txtRHTemp", "", {1440, 120, 915, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "lbltemp", "Temperature unit", bold, {2400, 120, 795, 255});
+    makeRoomForReading(m_temperature, m_temperatureUnit);
     m_dewpoint = makeCaptionedBox(this, {"Label21", "Dewpoint:", {60, 480, 1155, 255}},
                                   {"txtRHDew", "", {1440, 480, 915, 285}});
     m_dewpointUnit = makeResultLabel(this, "lbldew", "Dewpoint unit", bold, {2400, 480, 975, 255});
+    makeRoomForReading(m_dewpoint, m_dewpointUnit);
     makeLabel(this, "Label22", "Relative Humidity:", arialFont(9.75, Bold), {60, 1320, 1815, 255});
     m_humidity = makeResultLabel(this, "lblRH", "Relative humidity", bold, {1980, 1320, 1095, 255});
 

@@ -17,13 +17,16 @@ MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
     m_dry = makeCaptionedBox(this, {"Label32", "Dry Bulb Temp:", {60, 120, 1515, 255}},
                              {"txtDry", "", {1740, 120, 615, 285}});
     m_dryUnit = makeResultLabel(this, "dryunit", "Dry bulb unit", bold, {2400, 120, 315, 255});
+    makeRoomForReading(m_dry, m_dryUnit);
     m_wet = makeCaptionedBox(this, {"Label31", "Wet Bulb Temp:", {60, 480, 1575, 255}},
                              {"txtWet", "", {1740, 480, 615, 285}});
     m_wetUnit = makeResultLabel(this, "wetunit", "Wet bulb unit", bold, {2400, 480, 435, 255});
+    makeRoomForReading(m_wet, m_wetUnit);
     m_pressure = makeCaptionedBox(this, {"Label23", "Station Pressure:", {60, 840, 1635, 255}},
                                   {"txtPressure", "", {1740, 840, 615, 285}});
     m_pressureUnit =
         makeResultLabel(this, "pressunit", "Station pressure unit", bold, {2400, 840, 855, 255});
+    makeRoomForReading(m_pressure, m_pressureUnit);
     buildResults();
 
     m_units = makeUnitOptions(this, "Frame3", {3240, 0, 1395, 675},

@@ -17,10 +17,12 @@ WindChillPage::WindChillPage(MessageSink& messages, QWidget* parent)
     m_speed = makeCaptionedBox(this, {"Label2", "Wind Speed:", {60, 120, 1335, 255}},
                                {"windspeed", "", {1440, 120, 615, 285}});
     m_speedUnit = makeResultLabel(this, "windunit", "Wind speed unit", bold, {2100, 120, 555, 255});
+    makeRoomForReading(m_speed, m_speedUnit);
     m_temperature = makeCaptionedBox(this, {"Label12", "Temperature:", {60, 480, 1275, 255}},
                                      {"temperature", "", {1440, 480, 615, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "tunit", "Temperature unit", bold, {2100, 480, 375, 255});
+    makeRoomForReading(m_temperature, m_temperatureUnit);
     makeLabel(this, "Label13", "Wind Chill:", bold, {60, 1080, 1095, 255});
     m_windChill = makeResultLabel(this, "windchill", "Wind chill", bold, {1320, 1080, 855, 255});
     m_windChill->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Controls.h"
 
+#include "platform/AccessibleRoles.h"
+
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +28,13 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = placed(new QLabel(text, parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
+    return label;
+}
+
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
+                        const QFont& font, TwipsBox box) {
+    QLabel* label = makeLabel(parent, name, {}, font, box);
+    label->setAccessibleDescription(shows);
     return label;
 }
 
@@ -60,7 +71,21 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     return check;
 }
 
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
+                        bool editable, const QFont& font, TwipsBox box) {
+    auto* dropDown = placed(new QComboBox(parent), name, box);
+    dropDown->setFont(font);
+    dropDown->setAccessibleName(accessibleName);
+    dropDown->view()->setAccessibleName(accessibleName);
+    if (editable) {
+        dropDown->setEditable(true);
+        dropDown->lineEdit()->setAccessibleName(accessibleName);
+    }
+    return dropDown;
+}
+
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {
+    installAccessibleRoles();
     auto* frame = placed(new QFrame(parent), name, box);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,11 @@ namespace nimbrel {
 // text, so a typed "<b>" is echoed as typed.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   TwipsBox box);
+// A label whose text the program changes (a result, a unit, a clock): assistive tools read its
+// current text as its name, and what it shows as its description. A fixed name would hide the
+// text, since a label offers assistive tools nothing but its name.
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
+                        const QFont& font, TwipsBox box);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
                         const QFont& font = arialFont(9));
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
@@ -29,6 +35,10 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QFont& font, TwipsBox box);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QFont& font, TwipsBox box);
+// A drop-down list, or with `editable` a box to type into with a list; its typing box and its
+// list carry its accessible name too, as a screen reader meets each of them on its own.
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
+                        bool editable, const QFont& font, TwipsBox box);
 // A frame without a caption.
 QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TabStrip.h"
 
+#include "platform/TabStripAccessible.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@ namespace nimbrel {
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    installTabStripAccessibility();
 }
 
 void TabStrip::addTab(const QString& caption, const QString& toolTip) {
@@ -41,6 +44,7 @@ void TabStrip::setSelectedIndex(int index) {
     m_selected = index;
     m_layoutWidth = -1;
     update();
+    notifyTabSelected(this, index);
 }
 
 int TabStrip::tabAt(const QPoint& pos) const {

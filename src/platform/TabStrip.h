@@ -25,6 +25,8 @@ public:
 
     // Selects a tab without raising `clicked`, as a program would.
     void setSelectedIndex(int index);
+    // Selects a tab and raises `clicked`, as the user does: a click, a key or an assistive tool.
+    void userSelects(int index);
 
     int rowCount() const;
     QRect tabRect(int index) const;
@@ -50,7 +52,6 @@ private:
         QRect rect;
     };
 
-    void userSelects(int index);
     int rowOf(int index) const;
     QSize headerSize(const Tab& tab) const;
     // The rows follow the width whenever it is read, shown or not.

@@ -32,17 +32,13 @@ void NGMMOS::buildTableChoice() {
                                      QStringLiteral("Forecast Reference:"),
                                      {}},
                                     arialFont(9));
-    m_tables = new QComboBox(this);
-    m_tables->setObjectName(QStringLiteral("Combo1"));
-    m_tables->setAccessibleName(QStringLiteral("Reference type"));
-    m_tables->setFont(arialFont(9));
-    m_tables->setEditable(true);
+    m_tables = makeDropDown(this, QStringLiteral("Combo1"), QStringLiteral("Reference type"), true,
+                            arialFont(9), {1920, 5700, 1815, 345});
     m_tables->setInsertPolicy(QComboBox::NoInsert);
     for (const CodeTable& table : ngmMosCodeTables())
         m_tables->addItem(table.item);
     m_tables->setCurrentIndex(-1);
     m_tables->setEditText(QStringLiteral("Reference Type"));
-    placeTwips(m_tables, 1920, 5700, 1815, 345);
     prompt->setBuddy(m_tables);
 
     QPushButton* display = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Display"),

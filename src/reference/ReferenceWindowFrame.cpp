@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reference/ReferenceWindowFrame.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/Controls.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@ namespace nimbrel {
 
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
                           const QIcon& icon, TwipsBox place) {
+    installAccessibleRoles();
     window->setObjectName(name);
     window->setWindowTitle(title);
     window->setWindowIcon(icon);

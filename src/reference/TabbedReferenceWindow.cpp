@@ -43,6 +43,7 @@ QWidget* TabbedReferenceWindow::addPage(TwipsBox box) {
     auto* page = new QWidget(this);
     m_pages.append(page);
     page->setObjectName(QStringLiteral("troptabs(%1)").arg(m_pages.size()));
+    page->setAccessibleName(m_strip->caption(pageCount()));
     placeTwips(page, box.left, box.top, box.width, box.height);
     page->move(page->x(), page->y() + m_extraRowsHeight);
     return page;

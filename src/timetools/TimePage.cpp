@@ -23,12 +23,8 @@ QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, Twi
     return makeLabel(parent, name, text, arialFont(9, Bold), box);
 }
 
-// A label that shows a changing value gets a name that says what the value is.
-QLabel* valueLabel(QWidget* parent, const QString& name, const QString& accessibleName,
-                   TwipsBox box) {
-    QLabel* label = boldLabel(parent, name, {}, box);
-    label->setAccessibleName(accessibleName);
-    return label;
+QLabel* valueLabel(QWidget* parent, const QString& name, const QString& shows, TwipsBox box) {
+    return makeResultLabel(parent, name, shows, arialFont(9, Bold), box);
 }
 
 } // namespace
@@ -51,8 +47,8 @@ void TimePage::buildClock() {
     m_lblLocal = valueLabel(this, "lblLocal", "Current local time", {1980, 660, 1095, 195});
     boldLabel(this, "Label4", "Current UTC Time:", {60, 900, 1755, 195});
     m_lblUTC = valueLabel(this, "lblUTC", "Current UTC time", {1980, 900, 1215, 195});
-    new LineControl(QStringLiteral("Line1"), QColor(128, 128, 128), 60, 4515, 1260, this);
-    new LineControl(QStringLiteral("Line4"), Qt::white, 60, 4515, 1273, this);
+    new LineControl(QStringLiteral("Line1"), LineControl::Shadow, 60, 4515, 1260, this);
+    new LineControl(QStringLiteral("Line4"), LineControl::Highlight, 60, 4515, 1273, this);
 }
 
 void TimePage::buildConversion() {

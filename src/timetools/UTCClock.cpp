@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "timetools/UTCClock.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/Controls.h"
 #include "platform/Topmost.h"
 #include "platform/Twips.h"
@@ -20,15 +21,16 @@ UTCClock::UTCClock(SettingsStore& settings)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings) {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("UTCClock"));
     setWindowTitle(QStringLiteral("UTC Clock"));
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
-    m_lblFloatUTC = makeLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("16:00:00"),
-                              arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC = makeResultLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("UTC time"),
+                                    arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC->setText(QStringLiteral("16:00:00"));
     m_lblFloatUTC->setAlignment(Qt::AlignCenter);
-    m_lblFloatUTC->setAccessibleName(QStringLiteral("UTC time"));
     load();
 }
 

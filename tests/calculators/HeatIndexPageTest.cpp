@@ -2,6 +2,7 @@
 #include "calculators/HeatIndexPage.h"
 #include "PageHarness.h"
 #include "QtPrinting.h"
+#include "platform/PaletteShades.h"
 
 using namespace nimbrel;
 
@@ -39,4 +40,26 @@ TEST_F(HeatIndexPageTest, HumidityFromElsewhereKeepsTheResultsAndResetKeepsTheUn
               QStringList({"", "", "", "", "", ""}));
     EXPECT_EQ(text("tempunit"), "°F");
     EXPECT_TRUE(isChecked("FahrenheitOption"));
+}
+
+// The markers keep their dark blue where it reads and turn a blue that reads on a dark desktop,
+// following the palette when the user changes it.
+TEST_F(HeatIndexPageTest, MarkersReadOnLightAndDarkPalettes) {
+    auto* marker = page.findChild<QLabel*>("optf");
+    const QColor designed(0, 0, 192);
+    EXPECT_EQ(marker->palette().color(QPalette::WindowText), designed);
+
+    QPalette dark;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        dark.setColor(role, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    page.setPalette(dark);
+    const QColor shown = marker->palette().color(QPalette::WindowText);
+    EXPECT_GE(contrastRatio(shown, marker->palette().color(QPalette::Window)), readableContrast);
+    EXPECT_GT(shown.blue(), shown.red());
+    // Only the text colour is the marker's own.
+    EXPECT_EQ(marker->palette().color(QPalette::Window), QColor(53, 53, 53));
+
+    page.setPalette(QPalette(QColor(239, 239, 239)));
+    EXPECT_EQ(marker->palette().color(QPalette::WindowText), designed);
 }

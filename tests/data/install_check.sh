@@ -26,8 +26,10 @@ same "nimbrel --version" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
     "$prefix/bin/nimbrel" --version 2>&1)" "nimbrel $version"
 same "nimbrel-calc --version" "$("$prefix/bin/nimbrel-calc" --version 2>&1)" \
     "nimbrel-calc $version"
-file -b "$prefix/bin/../share/nimbrel/nimbrelsplash.jpg" | grep -q '^JPEG image' ||
-    fail "no splash picture in share/nimbrel, beside the program's folder"
+for picture in nimbrelsplash.jpg nimbrelsplash@2x.jpg; do
+    file -b "$prefix/bin/../share/nimbrel/$picture" | grep -q '^JPEG image' ||
+        fail "no $picture in share/nimbrel, beside the program's folder"
+done
 file -b "$share/nimbrel/screenshots/main-window.png" | grep -q '^PNG image' ||
     fail "no screenshot in share/nimbrel/screenshots"
 

@@ -28,7 +28,7 @@ fail() {
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "not of version $version"
 [[ $(dpkg-deb -f "$deb" Section) == science ]] || fail "not in the science section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in fonts-liberation fonts-dejavu-core libqt6widgets6 libqt6network6 libc6; do
+for need in fonts-liberation fonts-dejavu-core libqt6svg6 libqt6widgets6 libqt6network6 libc6; do
     [[ $depends =~ (^|, )$need( |,|$) ]] || fail "does not depend on $need: $depends"
 done
 

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace nimbrel {
+
+// Roles that Qt's own accessible interfaces leave vague for the program's widgets: a window made
+// from a plain widget (the floating clock, the reference windows) is a window rather than a
+// filler, a plain frame around controls is a grouping rather than a window frame, and an etched
+// rule's line is a separator. Installing more than once is harmless.
+void installAccessibleRoles();
+
+} // namespace nimbrel
