@@ -79,6 +79,16 @@ TEST_F(ReferenceWindowsTest, EachWindowExistsAtMostOnceAndStandsApart) {
     }
 }
 
+TEST_F(ReferenceWindowsTest, OpeningAMinimisedWindowBringsItBack) {
+    for (const Opener& open : openers()) {
+        QWidget* window = open();
+        window->setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(open(), window);
+        EXPECT_TRUE(window->isVisible()) << qPrintable(window->objectName());
+        EXPECT_FALSE(window->isMinimized()) << qPrintable(window->objectName());
+    }
+}
+
 TEST_F(ReferenceWindowsTest, CloseButtonClosesAndTheNextOpeningMakesANewWindow) {
     const QMap<QString, QString> closeButtons{{"NGMMOS", "Command2"},
                                               {"ETANGMFOUS", "Command1"},

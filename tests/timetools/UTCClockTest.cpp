@@ -56,6 +56,19 @@ TEST_F(UTCClockTest, BothMenuCommandsShowTheOneClock) {
     EXPECT_EQ(clock->time(), "16:00:00");
 }
 
+// The clock has no taskbar entry: once minimised, only the menus can bring it back.
+TEST_F(UTCClockTest, BothMenuCommandsBringAMinimisedClockBack) {
+    for (const char* command : {"mnuUTC", "mnuShow"}) {
+        trigger("mnuUTC");
+        UTCClock* clock = form.utcClock();
+        clock->setWindowState(Qt::WindowMinimized);
+        trigger(command);
+        EXPECT_EQ(clocks().size(), 1);
+        EXPECT_TRUE(clock->isVisible()) << command;
+        EXPECT_FALSE(clock->isMinimized()) << command;
+    }
+}
+
 TEST_F(UTCClockTest, TheRefreshCreatesTheClockHiddenAndKeepsItCurrent) {
     EXPECT_TRUE(clocks().isEmpty());
     tick();
