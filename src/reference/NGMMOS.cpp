@@ -52,7 +52,7 @@ void NGMMOS::buildTableChoice() {
 
 void NGMMOS::displayClicked() {
     if (const CodeTable* table = findCodeTable(m_tables->currentText()))
-        m_messages.show(codeTableMessage(*table), table->title);
+        m_messages.show(this, codeTableMessage(*table), table->title);
 }
 
 } // namespace nimbrel
