@@ -13,6 +13,7 @@
 #include "calculators/SeverePage.h"
 #include "calculators/WindChillPage.h"
 #include "platform/Controls.h"
+#include "platform/EnterKey.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Topmost.h"
@@ -23,9 +24,10 @@
 #include "timetools/UTCClock.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 namespace nimbrel {
@@ -107,6 +109,8 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
     buildMenus();
     m_tray = new MainWindowTray(this, m_popup, m_context.settings, m_context.notificationArea);
     buildClientArea();
+    letEnterPressButtons(this, [this] { return m_defaultButton; });
+    addPageKeys();
     load();
 }
 
@@ -223,6 +227,8 @@ void MainForm::load() {
     if (preferences.startMinimized)
         setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     showPage(1);
+    // A user who types at once types into the front page's box, not into the tab strip.
+    tabstrips(1)->findChild<QLineEdit*>(QStringLiteral("txtInput"))->setFocus();
     if (preferences.window.alwaysOnTop)
         setAlwaysOnTop(this, true);
 }
@@ -258,14 +264,21 @@ void MainForm::setDefaultButton(QPushButton* button) {
         m_defaultButton->setDefault(true);
 }
 
-// A main window has no default button of its own: Enter that no control takes clicks it here.
-void MainForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_defaultButton && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+// The keys of every tabbed window. They are the window's shortcuts, so that no control in the
+// pages (a unit list takes Ctrl+PageUp for itself) keeps them from the tab strip.
+void MainForm::addPageKeys() {
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& pageKey : pageKeys)
+        connect(new QShortcut(QKeySequence(pageKey.keys), this), &QShortcut::activated, m_tabs,
+                [this, step = pageKey.step] { m_tabs->userSteps(step); });
 }
 
 void MainForm::exitnimbrel() {

@@ -25,6 +25,9 @@ public:
 
     // Selects a tab without raising `clicked`, as a program would.
     void setSelectedIndex(int index);
+    // Selects the tab `step` places after the selected one (before it when negative), wrapping
+    // around, as the user's pick: `clicked` is raised.
+    void userSteps(int step);
 
     int rowCount() const;
     QRect tabRect(int index) const;

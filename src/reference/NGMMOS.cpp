@@ -38,6 +38,9 @@ void NGMMOS::buildTableChoice() {
     m_tables->setFont(arialFont(9));
     m_tables->setEditable(true);
     m_tables->setInsertPolicy(QComboBox::NoInsert);
+    // A completer would turn a typed "snow" into "Snow" or "Vis" into "Visibility", and the
+    // tables are shown only for their exact names.
+    m_tables->setCompleter(nullptr);
     for (const CodeTable& table : ngmMosCodeTables())
         m_tables->addItem(table.item);
     m_tables->setCurrentIndex(-1);

@@ -2,6 +2,7 @@
 #include "reference/ReferenceWindowFrame.h"
 
 #include "platform/Controls.h"
+#include "platform/EnterKey.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -14,6 +15,7 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
     window->setWindowTitle(title);
     window->setWindowIcon(icon);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    letEnterPressButtons(window);
     const QRect geometry = twipsRect(place.left, place.top, place.width, place.height);
     window->move(geometry.topLeft());
     window->resize(geometry.size());
