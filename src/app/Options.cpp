@@ -2,6 +2,7 @@
 #include "app/Options.h"
 
 #include "platform/Controls.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/SettingsStore.h"
 #include "platform/Topmost.h"
 #include "platform/WindowPreferences.h"
@@ -184,9 +185,13 @@ void Options::cancel() {
     reject();
 }
 
+// Browsing picks the calculator's program file, starting where the current command's program
+// lies; its path is stored so that it starts as it stands. Cancelling empties the location.
 void Options::browse() {
-    m_wincalclocation->setText(
-        m_context.pickFolder(this, QStringLiteral("Select the Location of CALC.EXE ...")));
+    const QString program =
+        m_context.pickProgram(this, QStringLiteral("Select the Location of CALC.EXE ..."),
+                              commandFolder(m_wincalclocation->text()));
+    m_wincalclocation->setText(program.isEmpty() ? QString() : commandLineFor(program));
 }
 
 // Esc closes a dialog unless told otherwise; here it does nothing.
