@@ -105,6 +105,7 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
       m_clock([this] { return new UTCClock(m_context.settings); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
+    followNormalFrame(this);
     m_references = new ReferenceWindows(m_context.messages, this);
     buildMenus();
     m_tray = new MainWindowTray(this, m_popup, m_context.settings, m_context.notificationArea);
@@ -223,6 +224,7 @@ void MainForm::load() {
         m_clock.open();
     moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
+    keepTitleBarReachable(this);
     // Set after the size: resizing a hidden window that is to start minimised shows it normal.
     if (preferences.startMinimized)
         setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);

@@ -5,6 +5,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/SettingsStore.h"
 #include "platform/Topmost.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowPreferences.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ Options::Options(OptionsContext context, QWidget* parent)
     setWindowTitle(QStringLiteral("Nimbrel Options"));
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
+    keepTitleBarReachable(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));

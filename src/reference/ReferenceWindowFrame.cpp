@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/EnterKey.h"
+#include "platform/WindowPlacement.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -19,6 +20,7 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
     const QRect geometry = twipsRect(place.left, place.top, place.width, place.height);
     window->move(geometry.topLeft());
     window->resize(geometry.size());
+    keepTitleBarReachable(window);
 }
 
 QPushButton* makeCloseButton(QWidget* window, const QString& name, TwipsBox box) {

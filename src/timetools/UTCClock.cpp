@@ -35,6 +35,7 @@ UTCClock::UTCClock(SettingsStore& settings)
 void UTCClock::load() {
     const WindowPreferences preferences = readWindowPreferences(m_settings, clockWindowKeys);
     moveToStoredPosition(this, preferences);
+    keepTitleBarReachable(this);
     if (preferences.alwaysOnTop)
         setAlwaysOnTop(this, true);
 }
