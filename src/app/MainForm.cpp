@@ -12,6 +12,7 @@
 #include "calculators/MoisturePage.h"
 #include "calculators/SeverePage.h"
 #include "calculators/WindChillPage.h"
+#include "platform/BringForward.h"
 #include "platform/Controls.h"
 #include "platform/EnterKey.h"
 #include "platform/LineControl.h"
@@ -305,8 +306,11 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 
 void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        onResize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    onResize();
+    if (!isMinimized())
+        bringBackMinimisedModal();
 }
 
 void MainForm::onResize() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/BringForward.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -26,10 +28,7 @@ public:
 
     Window* open() {
         Window* window = ensure();
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringForward(window);
         return window;
     }
 
