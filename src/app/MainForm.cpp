@@ -99,6 +99,17 @@ void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWi
                      &ReferenceWindows::openEtaFous);
 }
 
+// The control of `page` that last had the focus, or else its first control in the tab order.
+QWidget* pageFocus(QWidget* page) {
+    if (QWidget* last = page->focusWidget())
+        return last;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
@@ -246,11 +257,24 @@ void MainForm::setOuterSize(int widthTwips, int heightTwips) {
     resize(twipsToPixels(widthTwips) - frame.width(), twipsToPixels(heightTwips) - frame.height());
 }
 
+// As in any tabbed window, a focus that was in the page going away moves into the new page: to
+// the control that last had it there, or else to its first control. Hiding the old page would
+// otherwise hand the focus to the tab strip, and typing would go nowhere.
 void MainForm::showPage(int index) {
+    QWidget* page = tabstrips(index);
+    QWidget* focus = focusWidget();
+    const bool focusInAnotherPage =
+        focus && !page->isAncestorOf(focus) &&
+        std::any_of(m_pages.begin(), m_pages.end(),
+                    [focus](const QWidget* other) { return other->isAncestorOf(focus); });
     m_tabs->setSelectedIndex(index);
+    page->setVisible(true);
+    if (focusInAnotherPage)
+        if (QWidget* control = pageFocus(page))
+            control->setFocus();
     for (int i = 1; i <= pageCount; ++i)
         tabstrips(i)->setVisible(i == index);
-    tabstrips(index)->raise();
+    page->raise();
     setDefaultButton(tabstrips(index)->findChild<QPushButton*>(
         QString::fromLatin1(pageLayouts[index - 1].defaultButton)));
 }

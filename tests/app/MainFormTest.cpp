@@ -156,11 +156,27 @@ TEST_F(MainFormTest, ControlKeysSwitchPagesAsAClickOnTheTabDoes) {
                 << c.key << " from " << start->objectName().toStdString();
             EXPECT_EQ(frontPage(), form.tabstrips(c.page));
             EXPECT_EQ(form.defaultButton()->objectName(), defaults[c.page - 1]);
+            // The focus goes along into the new page, but stays on the tab strip.
+            EXPECT_EQ(form.tabstrips(c.page)->isAncestorOf(focused()), start != form.tabs());
         }
     }
     for (int i = 0; i < MainForm::pageCount; ++i)
         QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(form.tabs()->selectedIndex(), 7);
+}
+
+// Typing after a change of page goes into the new page, and coming back finds the box left.
+TEST_F(MainFormTest, TheFocusFollowsIntoTheNewPage) {
+    showActive();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("windspeed"));
+    QTest::keyClicks(focused(), "10");
+    tabTo(form.findChild<QLineEdit*>("temperature"));
+    clickTab(1);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("txtInput"));
+    QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("temperature"));
+    EXPECT_EQ(form.findChild<QLineEdit*>("windspeed")->text(), "10");
 }
 
 TEST_F(MainFormTest, SeparatorLinesFollowTheWindowWidth) {
