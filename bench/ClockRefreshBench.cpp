@@ -15,7 +15,7 @@ namespace {
 
 class SilentSink final : public MessageSink {
 public:
-    void show(const QString&, const QString&) override {}
+    void show(QWidget*, const QString&, const QString&) override {}
 };
 
 // The zone query and the four texts of one tick, without any window.

@@ -12,7 +12,9 @@
 #include "calculators/MoisturePage.h"
 #include "calculators/SeverePage.h"
 #include "calculators/WindChillPage.h"
+#include "platform/BringForward.h"
 #include "platform/Controls.h"
+#include "platform/EnterKey.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Topmost.h"
@@ -23,9 +25,10 @@
 #include "timetools/UTCClock.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 namespace nimbrel {
@@ -96,6 +99,17 @@ void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWi
                      &ReferenceWindows::openEtaFous);
 }
 
+// The control of `page` that last had the focus, or else its first control in the tab order.
+QWidget* pageFocus(QWidget* page) {
+    if (QWidget* last = page->focusWidget())
+        return last;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
@@ -103,10 +117,13 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
       m_clock([this] { return new UTCClock(m_context.settings); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
+    followNormalFrame(this);
     m_references = new ReferenceWindows(m_context.messages, this);
     buildMenus();
     m_tray = new MainWindowTray(this, m_popup, m_context.settings, m_context.notificationArea);
     buildClientArea();
+    letEnterPressButtons(this, [this] { return m_defaultButton; });
+    addPageKeys();
     load();
 }
 
@@ -220,10 +237,13 @@ void MainForm::load() {
         m_clock.open();
     moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
+    keepTitleBarReachable(this);
     // Set after the size: resizing a hidden window that is to start minimised shows it normal.
     if (preferences.startMinimized && !m_context.openNormal)
         setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
     showPage(1);
+    // A user who types at once types into the front page's box, not into the tab strip.
+    tabstrips(1)->findChild<QLineEdit*>(QStringLiteral("txtInput"))->setFocus();
     if (preferences.window.alwaysOnTop)
         setAlwaysOnTop(this, true);
 }
@@ -238,11 +258,24 @@ void MainForm::setOuterSize(int widthTwips, int heightTwips) {
     resize(twipsToPixels(widthTwips) - frame.width(), twipsToPixels(heightTwips) - frame.height());
 }
 
+// As in any tabbed window, a focus that was in the page going away moves into the new page: to
+// the control that last had it there, or else to its first control. Hiding the old page would
+// otherwise hand the focus to the tab strip, and typing would go nowhere.
 void MainForm::showPage(int index) {
+    QWidget* page = tabstrips(index);
+    QWidget* focus = focusWidget();
+    const bool focusInAnotherPage =
+        focus && !page->isAncestorOf(focus) &&
+        std::any_of(m_pages.begin(), m_pages.end(),
+                    [focus](const QWidget* other) { return other->isAncestorOf(focus); });
     m_tabs->setSelectedIndex(index);
+    page->setVisible(true);
+    if (focusInAnotherPage)
+        if (QWidget* control = pageFocus(page))
+            control->setFocus();
     for (int i = 1; i <= pageCount; ++i)
         tabstrips(i)->setVisible(i == index);
-    tabstrips(index)->raise();
+    page->raise();
     setDefaultButton(tabstrips(index)->findChild<QPushButton*>(
         QString::fromLatin1(pageLayouts[index - 1].defaultButton)));
 }
@@ -259,14 +292,21 @@ void MainForm::setDefaultButton(QPushButton* button) {
         m_defaultButton->setDefault(true);
 }
 
-// A main window has no default button of its own: Enter that no control takes clicks it here.
-void MainForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_defaultButton && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+// The keys of every tabbed window. They are the window's shortcuts, so that no control in the
+// pages (a unit list takes Ctrl+PageUp for itself) keeps them from the tab strip.
+void MainForm::addPageKeys() {
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& pageKey : pageKeys)
+        connect(new QShortcut(QKeySequence(pageKey.keys), this), &QShortcut::activated, m_tabs,
+                [this, step = pageKey.step] { m_tabs->userSteps(step); });
 }
 
 void MainForm::exitnimbrel() {
@@ -291,8 +331,11 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 
 void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        onResize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    onResize();
+    if (!isMinimized())
+        bringBackMinimisedModal();
 }
 
 void MainForm::onResize() {

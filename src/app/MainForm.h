@@ -74,13 +74,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildClientArea();
     void buildPages();
     void buildMenus();
     void buildPopupMenu();
+    void addPageKeys();
     void load();
     void setOuterSize(int widthTwips, int heightTwips);
     void onTabsClicked();

@@ -2,8 +2,10 @@
 #include "app/Options.h"
 
 #include "platform/Controls.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/SettingsStore.h"
 #include "platform/Topmost.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowPreferences.h"
 
 #include <QCheckBox>
@@ -61,6 +63,7 @@ Options::Options(OptionsContext context, QWidget* parent)
     setWindowTitle(QStringLiteral("Nimbrel Options"));
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
+    keepTitleBarReachable(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -184,9 +187,13 @@ void Options::cancel() {
     reject();
 }
 
+// Browsing picks the calculator's program file, starting where the current command's program
+// lies; its path is stored so that it starts as it stands. Cancelling empties the location.
 void Options::browse() {
-    m_wincalclocation->setText(
-        m_context.pickFolder(this, QStringLiteral("Select the Location of CALC.EXE ...")));
+    const QString program =
+        m_context.pickProgram(this, QStringLiteral("Select the Location of CALC.EXE ..."),
+                              commandFolder(m_wincalclocation->text()));
+    m_wincalclocation->setText(program.isEmpty() ? QString() : commandLineFor(program));
 }
 
 // Esc closes a dialog unless told otherwise; here it does nothing.

@@ -21,7 +21,7 @@ void applyOutcome(QWidget* page, const PageOutcome& outcome, MessageSink& sink) 
     for (const ResultText& result : outcome.results)
         writeText(page, result);
     if (outcome.message)
-        sink.show(outcome.message->text, outcome.message->caption);
+        sink.show(page, outcome.message->text, outcome.message->caption);
     if (outcome.focusBox.isEmpty())
         return;
     if (auto* box = page->findChild<QLineEdit*>(outcome.focusBox)) {

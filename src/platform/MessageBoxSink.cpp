@@ -22,11 +22,22 @@ void makeRoomForCaption(QMessageBox& box, const QString& caption) {
 
 } // namespace
 
-void MessageBoxSink::show(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
-    box.setTextFormat(Qt::PlainText);
-    makeRoomForCaption(box, caption);
-    box.exec();
+// A window manager keeps a dialog above its parent, but not every one lifts it into the band
+// of windows kept on top with that parent: the box joins the band itself.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const QString& text,
+                                            const QString& caption) {
+    QWidget* parent = owner ? owner->window() : nullptr;
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    makeRoomForCaption(*box, caption);
+    return box;
+}
+
+void MessageBoxSink::show(QWidget* owner, const QString& text, const QString& caption) {
+    makeMessageBox(owner, text, caption)->exec();
 }
 
 } // namespace nimbrel

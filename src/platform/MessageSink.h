@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace nimbrel {
 
 inline const QString programTitle = QStringLiteral("Nimbrel");
@@ -11,7 +13,10 @@ inline const QString programTitle = QStringLiteral("Nimbrel");
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    virtual void show(const QString& text, const QString& caption = programTitle) = 0;
+    // `owner` is a widget of the window that raises the message: the message belongs to that
+    // window, in front of it and centred over it.
+    virtual void show(QWidget* owner, const QString& text,
+                      const QString& caption = programTitle) = 0;
 };
 
 } // namespace nimbrel

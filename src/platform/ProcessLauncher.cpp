@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ProcessLauncher.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace nimbrel {
 
@@ -15,6 +17,34 @@ CommandLine splitCommandLine(const QString& text) {
         return {};
     const QString program = words.takeFirst();
     return {program, words};
+}
+
+QString commandLineFor(const QString& program) {
+    const bool plain = std::none_of(program.begin(), program.end(),
+                                    [](QChar c) { return c.isSpace() || c == u'"'; });
+    if (plain)
+        return program;
+    QString quoted = program;
+    quoted.replace(u'"', QStringLiteral("\"\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// As the launcher finds it: a name without a folder on the search path, any other path as it
+// stands. A folder stored whole, blanks and all, is the folder itself.
+QString commandFolder(const QString& commandLine) {
+    if (QFileInfo(commandLine).isDir())
+        return QFileInfo(commandLine).absoluteFilePath();
+    const QString program = splitCommandLine(commandLine).program;
+    if (program.isEmpty())
+        return {};
+    QFileInfo file(program);
+    if (!program.contains(u'/') && !program.contains(QDir::separator())) {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (found.isEmpty())
+            return {};
+        file.setFile(found);
+    }
+    return file.absolutePath();
 }
 
 CommandLine systemCalculator() {

@@ -59,6 +59,12 @@ QRect TabStrip::pageArea() const {
     return {0, top, width(), height() - top};
 }
 
+void TabStrip::userSteps(int step) {
+    if (count() == 0)
+        return;
+    userSelects(((m_selected - 1 + step) % count() + count()) % count() + 1);
+}
+
 void TabStrip::userSelects(int index) {
     if (index < 1 || index > count())
         return;
@@ -186,10 +192,10 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
 void TabStrip::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-        userSelects(m_selected > 1 ? m_selected - 1 : count());
+        userSteps(-1);
         break;
     case Qt::Key_Right:
-        userSelects(m_selected < count() ? m_selected + 1 : 1);
+        userSteps(1);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -27,6 +27,9 @@ public:
     void setSelectedIndex(int index);
     // Selects a tab and raises `clicked`, as the user does: a click, a key or an assistive tool.
     void userSelects(int index);
+    // Selects the tab `step` places after the selected one (before it when negative), wrapping
+    // around, as the user's pick: `clicked` is raised.
+    void userSteps(int step);
 
     int rowCount() const;
     QRect tabRect(int index) const;

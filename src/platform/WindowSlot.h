@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/BringForward.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -8,7 +10,9 @@
 namespace nimbrel {
 
 // Holds a secondary window that exists at most once: opening creates it when needed, then shows
-// it and brings it forward; an open window is never duplicated.
+// it, takes it out of the minimised state and brings it forward; an open window is never
+// duplicated. A window the user minimised may have no taskbar entry to come back from, so
+// opening it is the way back.
 template <typename Window> class WindowSlot {
 public:
     using Factory = std::function<Window*()>;
@@ -24,9 +28,7 @@ public:
 
     Window* open() {
         Window* window = ensure();
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringForward(window);
         return window;
     }
 

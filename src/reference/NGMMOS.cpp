@@ -35,6 +35,9 @@ void NGMMOS::buildTableChoice() {
     m_tables = makeDropDown(this, QStringLiteral("Combo1"), QStringLiteral("Reference type"), true,
                             arialFont(9), {1920, 5700, 1815, 345});
     m_tables->setInsertPolicy(QComboBox::NoInsert);
+    // A completer would turn a typed "snow" into "Snow" or "Vis" into "Visibility", and the
+    // tables are shown only for their exact names.
+    m_tables->setCompleter(nullptr);
     for (const CodeTable& table : ngmMosCodeTables())
         m_tables->addItem(table.item);
     m_tables->setCurrentIndex(-1);
@@ -48,7 +51,7 @@ void NGMMOS::buildTableChoice() {
 
 void NGMMOS::displayClicked() {
     if (const CodeTable* table = findCodeTable(m_tables->currentText()))
-        m_messages.show(codeTableMessage(*table), table->title);
+        m_messages.show(this, codeTableMessage(*table), table->title);
 }
 
 } // namespace nimbrel

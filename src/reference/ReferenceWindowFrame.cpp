@@ -3,6 +3,8 @@
 
 #include "platform/AccessibleRoles.h"
 #include "platform/Controls.h"
+#include "platform/EnterKey.h"
+#include "platform/WindowPlacement.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -16,9 +18,11 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
     window->setWindowTitle(title);
     window->setWindowIcon(icon);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    letEnterPressButtons(window);
     const QRect geometry = twipsRect(place.left, place.top, place.width, place.height);
     window->move(geometry.topLeft());
     window->resize(geometry.size());
+    keepTitleBarReachable(window);
 }
 
 QPushButton* makeCloseButton(QWidget* window, const QString& name, TwipsBox box) {

@@ -13,7 +13,8 @@ namespace nimbrel {
 
 // Makes `window` a reference window: a top-level window of its own that neither follows nor
 // covers the main window, with a client area of `place`'s size at `place`'s position on the
-// screen. Closing it deletes it, so the next opening starts afresh.
+// screen. Closing it deletes it, so the next opening starts afresh. Enter presses the button that
+// has the focus.
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
                           const QIcon& icon, TwipsBox place);
 

@@ -37,6 +37,7 @@ UTCClock::UTCClock(SettingsStore& settings)
 void UTCClock::load() {
     const WindowPreferences preferences = readWindowPreferences(m_settings, clockWindowKeys);
     moveToStoredPosition(this, preferences);
+    keepTitleBarReachable(this);
     if (preferences.alwaysOnTop)
         setAlwaysOnTop(this, true);
 }

@@ -6,6 +6,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,19 @@ protected:
     void clickTab(int index) {
         QTest::mouseClick(form.tabs(), Qt::LeftButton, {}, form.tabs()->tabRect(index).center());
     }
+    // The window on screen and active, as a user finds it after start-up.
+    void showActive() {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // Moves the focus with the Tab key, as a user does, until `target` has it.
+    void tabTo(const QWidget* target) {
+        for (int i = 0; i < 40 && focused() != target; ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), target);
+    }
+    QString text(const char* label) { return form.findChild<QLabel*>(label)->text(); }
 };
 
 TEST_F(MainFormTest, StartsOnTheConversionsPageWithFahrenheitAndConvertAsDefault) {
@@ -72,6 +86,97 @@ TEST_F(MainFormTest, EnterInTheInputBoxRunsTheFrontPagesDefaultButton) {
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_EQ(form.findChild<QLabel*>("lblOut1")->text(),
               "1013.25 millibars converts to 29.92 Inches of Hg.");
+}
+
+TEST_F(MainFormTest, TypingAtOnceGoesIntoTheInputBoxAndEnterConverts) {
+    showActive();
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("txtInput"));
+    QTest::keyClicks(focused(), "100");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(text("lblOut1"), "100°F converted to Celsius: 37.8°C");
+    EXPECT_TRUE(sink.shown.isEmpty());
+}
+
+// Enter presses the command button that has the focus; anywhere else it presses the page's
+// default button.
+TEST_F(MainFormTest, EnterPressesTheFocusedButtonOrElseThePagesDefault) {
+    showActive();
+    auto* input = form.findChild<QLineEdit*>("txtInput");
+    QTest::keyClicks(input, "100");
+    tabTo(form.findChild<QPushButton*>("Command11"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(input->text(), "");
+    EXPECT_TRUE(sink.shown.isEmpty());
+
+    QTest::keyClicks(input, "212");
+    tabTo(form.findChild<QComboBox*>("Conversions"));
+    QTest::keyClick(focused(), Qt::Key_Enter);
+    EXPECT_EQ(text("lblOut1"), "212°F converted to Celsius: 100.0°C");
+
+    tabTo(form.findChild<QPushButton*>("Command11"));
+    QTest::keyClick(focused(), Qt::Key_Enter);
+    EXPECT_EQ(text("lblOut1"), "");
+    EXPECT_TRUE(sink.shown.isEmpty());
+}
+
+TEST_F(MainFormTest, AMessageBelongsToTheMainWindow) {
+    showActive();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown[0].text, "Please enter a value before hitting the Convert Button!");
+    ASSERT_NE(sink.shown[0].owner, nullptr);
+    EXPECT_EQ(sink.shown[0].owner->window(), &form);
+}
+
+// The keys of any tabbed window, wherever the focus is; a unit list would take Ctrl+PageUp for
+// itself.
+TEST_F(MainFormTest, ControlKeysSwitchPagesAsAClickOnTheTabDoes) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 7},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 7},
+        {Qt::Key_PageUp, Qt::ControlModifier, 7},
+    };
+    const char* defaults[] = {"TempConv", "Command4", "Command7",  "Command9",
+                              "ResetRH",  "Command6", "Cmd_Severe"};
+    showActive();
+    for (const auto& c : cases) {
+        for (QWidget* start : std::initializer_list<QWidget*>{
+                 form.findChild<QLineEdit*>("txtInput"), form.findChild<QComboBox*>("Conversions"),
+                 form.tabs()}) {
+            clickTab(1);
+            tabTo(start);
+            QTest::keyClick(focused(), c.key, c.modifiers);
+            EXPECT_EQ(form.tabs()->selectedIndex(), c.page)
+                << c.key << " from " << start->objectName().toStdString();
+            EXPECT_EQ(frontPage(), form.tabstrips(c.page));
+            EXPECT_EQ(form.defaultButton()->objectName(), defaults[c.page - 1]);
+            // The focus goes along into the new page, but stays on the tab strip.
+            EXPECT_EQ(form.tabstrips(c.page)->isAncestorOf(focused()), start != form.tabs());
+        }
+    }
+    for (int i = 0; i < MainForm::pageCount; ++i)
+        QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form.tabs()->selectedIndex(), 7);
+}
+
+// Typing after a change of page goes into the new page, and coming back finds the box left.
+TEST_F(MainFormTest, TheFocusFollowsIntoTheNewPage) {
+    showActive();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("windspeed"));
+    QTest::keyClicks(focused(), "10");
+    tabTo(form.findChild<QLineEdit*>("temperature"));
+    clickTab(1);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("txtInput"));
+    QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(focused(), form.findChild<QLineEdit*>("temperature"));
+    EXPECT_EQ(form.findChild<QLineEdit*>("windspeed")->text(), "10");
 }
 
 TEST_F(MainFormTest, SeparatorLinesFollowTheWindowWidth) {

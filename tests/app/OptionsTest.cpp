@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Topmost.h"
 #include "timetools/UTCClock.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,10 +31,11 @@ protected:
     std::unique_ptr<Options> open() {
         auto options = std::make_unique<Options>(
             OptionsContext{settings, &form, [this] { return form.utcClock(); },
-                           [this](QWidget* owner, const QString& title) {
+                           [this](QWidget* owner, const QString& title, const QString& folder) {
                                browsedOver = owner;
                                browseTitle = title;
-                               return browsedFolder;
+                               browseFolder = folder;
+                               return pickedProgram;
                            }},
             &form);
         options->show();
@@ -45,16 +48,17 @@ protected:
         return options.findChild<QLineEdit*>("wincalclocation");
     }
     void click(const Options& options, const char* button) {
-        options.findChild<QPushButton*>(button)->click();
+        QTest::mouseClick(options.findChild<QPushButton*>(button), Qt::LeftButton);
     }
     void storeAll(const QMap<QString, QString>& values) {
         for (auto it = values.begin(); it != values.end(); ++it)
             store(it.key(), it.value());
     }
 
-    QString browsedFolder;
+    QString pickedProgram;
     QWidget* browsedOver = nullptr;
     QString browseTitle;
+    QString browseFolder;
 };
 
 } // namespace
@@ -180,17 +184,32 @@ TEST_F(OptionsTest, EnterAndEscapePressNoButton) {
     EXPECT_EQ(stored("MinimizeTray"), "none");
 }
 
-TEST_F(OptionsTest, BrowsingPutsTheChosenFolderInTheLocationOrEmptiesIt) {
+// Browse picks the calculator's program file, starting in the folder of the program the location
+// names, and writes a command line that starts it as it stands; cancelling empties the location.
+TEST_F(OptionsTest, BrowsingPutsTheChosenProgramInTheLocationOrEmptiesIt) {
     auto options = open();
-    location(*options)->setText("/usr/bin/xcalc");
-    browsedFolder = "/opt/calculators";
-    click(*options, "Command4");
-    EXPECT_EQ(location(*options)->text(), "/opt/calculators");
-    EXPECT_EQ(browsedOver, options.get());
-    EXPECT_EQ(browseTitle, "Select the Location of CALC.EXE ...");
-    browsedFolder.clear();
-    click(*options, "Command4");
-    EXPECT_EQ(location(*options)->text(), "");
+    auto* tabs = options->findChild<QTabWidget*>("SSTab1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    location(*options)->setText("/usr/bin/xcalc -rv");
+    const struct {
+        QString picked;
+        QString location;
+        QString startFolder;
+    } cases[] = {
+        {"/opt/my calculators/calc", "\"/opt/my calculators/calc\"", "/usr/bin"},
+        {"/usr/local/bin/speedcrunch", "/usr/local/bin/speedcrunch", "/opt/my calculators"},
+        {"", "", "/usr/local/bin"},
+    };
+    for (const auto& c : cases) {
+        pickedProgram = c.picked;
+        click(*options, "Command4");
+        EXPECT_EQ(browsedOver, options.get());
+        EXPECT_EQ(browseTitle, "Select the Location of CALC.EXE ...");
+        EXPECT_EQ(browseFolder, c.startFolder);
+        EXPECT_EQ(location(*options)->text(), c.location);
+    }
+    location(*options)->setText(commandLineFor("/opt/my calculators/calc"));
     click(*options, "Command1");
-    EXPECT_EQ(stored("wincalcloc"), "");
+    EXPECT_EQ(splitCommandLine(stored("wincalcloc")).program, "/opt/my calculators/calc");
 }

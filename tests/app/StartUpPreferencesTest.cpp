@@ -5,11 +5,13 @@
 #include "TemporaryConfigHome.h"
 #include "app/MainForm.h"
 #include "platform/SettingsStore.h"
+#include "platform/TitleBarReach.h"
 #include "platform/Twips.h"
 #include "timetools/UTCClock.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -121,8 +123,10 @@ TEST_F(StoredPreferencesTest, ThePositionLeftAtExitIsWhereTheNextStartOpens) {
     EXPECT_EQ(start()->pos(), QPoint(300, 150));
 }
 
+// A full-screen window has no frame at all, where its normal one has: its normal frame, not the
+// one it has now, goes around its normal area.
 TEST_F(StoredPreferencesTest, AMaximisedOrMinimisedWindowStoresItsNormalPlace) {
-    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
         auto form = start();
         form->show();
         form->move(300, 150);
@@ -132,4 +136,22 @@ TEST_F(StoredPreferencesTest, AMaximisedOrMinimisedWindowStoresItsNormalPlace) {
         EXPECT_EQ(stored("nimbreltop"), "2250") << state;
         EXPECT_EQ(stored("nimbrelleft"), "4500") << state;
     }
+}
+
+// A place stored on a larger screen, or on one since unplugged, is applied and then moved just far
+// enough for the title bar to be reached; the stored value stays until the exit stores anew.
+TEST_F(StoredPreferencesTest, AStoredPlaceOffTheScreenStillLeavesTheTitleBarReachable) {
+    store({{"nimbreltop", "30000"}, {"nimbrelleft", "-30000"}});
+    auto form = start();
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_GE(form->y(), area.top());
+    EXPECT_LT(form->y(), area.bottom() - 10);
+    EXPECT_EQ(form->x() + form->frameGeometry().width(), area.left() + titleBarGrip);
+    EXPECT_EQ(stored("nimbreltop"), "30000");
+    EXPECT_EQ(stored("nimbrelleft"), "-30000");
+    form->show();
+    const QPoint reached = form->pos();
+    form->exitnimbrel();
+    EXPECT_EQ(stored("nimbreltop"), QString::number(pixelsToTwips(reached.y())));
+    EXPECT_EQ(stored("nimbrelleft"), QString::number(pixelsToTwips(reached.x())));
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -99,6 +100,31 @@ TEST(Tray, RestoringGivesTheNormalStateEvenFromMaximised) {
         EXPECT_FALSE(h.form.isMaximized());
         EXPECT_TRUE(h.form.isVisible());
         EXPECT_FALSE(h.form.tray()->isInTray());
+    }
+}
+
+// A window manager may minimise a modal dialog, and the main window with it; the dialog must come
+// back with the main window, from the tray or from the taskbar, or the main window looks frozen.
+TEST(Tray, AModalDialogMinimisedWithTheWindowComesBackWithIt) {
+    for (bool toTray : {true, false}) {
+        MainFormHarness h;
+        h.store("MinimizeTray", toTray ? "1" : "0");
+        h.form.show();
+        auto* dialog = new QDialog(&h.form);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        dialog->setWindowState(Qt::WindowMinimized);
+        minimise(h.form);
+        ASSERT_EQ(h.form.tray()->isInTray(), toTray);
+        if (toTray)
+            Q_EMIT h.form.tray()->icon()->requested(TrayIcon::Restore);
+        else
+            h.form.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(h.form.isVisible()) << toTray;
+        EXPECT_TRUE(dialog->isVisible()) << toTray;
+        EXPECT_FALSE(dialog->isMinimized()) << toTray;
+        delete dialog;
     }
 }
 

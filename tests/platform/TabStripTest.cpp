@@ -2,6 +2,7 @@
 #include "platform/TabStrip.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,4 +62,29 @@ TEST(TabStrip, PageAreaBelowTheSelectedTabLooksLikeTheRestOfIt) {
     const QRect selected = strip.tabRect(6);
     const int elsewhere = selected.left() > 20 ? 10 : strip.width() - 10;
     EXPECT_EQ(image.pixel(selected.center().x(), y), image.pixel(elsewhere, y));
+}
+
+TEST(TabStrip, ShowsAFocusMarkOnTheSelectedTabWhileItHasTheKeyboardFocus) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* strip = new TabStrip(&window);
+    strip->setGeometry(0, 30, 320, 200);
+    for (const char* caption : {"One", "Two", "Three"})
+        strip->addTab(caption, caption);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QImage unfocused = strip->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(strip->hasFocus());
+    const QImage focused = strip->grab().toImage();
+    int differing = 0;
+    const QRect selected = strip->tabRect(1);
+    for (int y = 0; y < unfocused.height(); ++y)
+        for (int x = 0; x < unfocused.width(); ++x)
+            if (unfocused.pixel(x, y) != focused.pixel(x, y)) {
+                EXPECT_TRUE(selected.contains(x, y)) << x << ',' << y;
+                ++differing;
+            }
+    EXPECT_GT(differing, 0);
 }

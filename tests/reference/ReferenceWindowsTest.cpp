@@ -79,6 +79,16 @@ TEST_F(ReferenceWindowsTest, EachWindowExistsAtMostOnceAndStandsApart) {
     }
 }
 
+TEST_F(ReferenceWindowsTest, OpeningAMinimisedWindowBringsItBack) {
+    for (const Opener& open : openers()) {
+        QWidget* window = open();
+        window->setWindowState(Qt::WindowMinimized);
+        EXPECT_EQ(open(), window);
+        EXPECT_TRUE(window->isVisible()) << qPrintable(window->objectName());
+        EXPECT_FALSE(window->isMinimized()) << qPrintable(window->objectName());
+    }
+}
+
 TEST_F(ReferenceWindowsTest, CloseButtonClosesAndTheNextOpeningMakesANewWindow) {
     const QMap<QString, QString> closeButtons{{"NGMMOS", "Command2"},
                                               {"ETANGMFOUS", "Command1"},
@@ -125,28 +135,75 @@ TEST_F(ReferenceWindowsTest, ReopeningAfterCloseStartsAfresh) {
     }
 }
 
-TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactItemText) {
+// The text is compared as typed: nothing completes or corrects it when the focus leaves the box.
+TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactTypedText) {
     NGMMOS* mos = windows.openNgmMos();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mos));
     auto* display = mos->findChild<QPushButton*>("Command1");
-
-    display->click(); // still "Reference Type"
-    combo(mos)->setEditText("");
-    QTest::keyClicks(combo(mos)->lineEdit(), "snow");
-    display->click();
-    EXPECT_TRUE(sink.shown.isEmpty());
-
-    combo(mos)->setEditText("");
-    QTest::keyClicks(combo(mos)->lineEdit(), "Snow");
-    display->click();
-    combo(mos)->setCurrentIndex(combo(mos)->findText("Snow"));
-    display->click();
-
-    ASSERT_EQ(sink.shown.size(), 2);
-    const CodeTable* snow = findCodeTable("Snow");
-    for (const RecordingSink::Shown& shown : sink.shown) {
-        EXPECT_EQ(shown.caption, snow->title);
-        EXPECT_EQ(shown.text, codeTableMessage(*snow));
+    const struct {
+        const char* typed;
+        const char* table;
+    } cases[] = {
+        {nullptr, nullptr}, // "Reference Type" as the window opens
+        {"snow", nullptr},
+        {"Vis", nullptr},
+        {"Snow ", nullptr},
+        {"Snow", "Snow"},
+        {"QPF Values", "QPF Values"},
+        {"Visibility", "Visibility"},
+    };
+    for (const auto& c : cases) {
+        if (c.typed) {
+            QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(combo(mos)->lineEdit(), c.typed);
+        }
+        sink.shown.clear();
+        QTest::mouseClick(display, Qt::LeftButton);
+        const QString typed = c.typed ? c.typed : "Reference Type";
+        EXPECT_EQ(combo(mos)->currentText(), typed);
+        if (!c.table) {
+            EXPECT_TRUE(sink.shown.isEmpty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(sink.shown.size(), 1) << c.typed;
+        const CodeTable* table = findCodeTable(c.table);
+        EXPECT_EQ(sink.shown[0].caption, table->title);
+        EXPECT_EQ(sink.shown[0].text, codeTableMessage(*table));
+        EXPECT_EQ(sink.shown[0].owner->window(), mos);
     }
+}
+
+TEST_F(ReferenceWindowsTest, PickingFromTheListShowsTheSameTableAsTypingIt) {
+    NGMMOS* mos = windows.openNgmMos();
+    combo(mos)->setCurrentIndex(combo(mos)->findText("Snow"));
+    QTest::mouseClick(mos->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown[0].text, codeTableMessage(*findCodeTable("Snow")));
+}
+
+// Enter presses the button that has the focus, here Display and then Close.
+TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
+    QPointer<NGMMOS> mos = windows.openNgmMos();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mos));
+    QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo(mos)->lineEdit(), "Clouds");
+    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(sink.shown.isEmpty());
+    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), mos->findChild<QPushButton*>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown[0].caption, "Cloud Coverage");
+
+    QWidget* close = mos->findChild<QPushButton*>("Command2");
+    for (int i = 0; i < 10 && QApplication::focusWidget() != close; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Enter);
+    finishClosing();
+    EXPECT_TRUE(mos.isNull());
 }
 
 TEST_F(ReferenceWindowsTest, EveryTabBringsItsOwnPageToTheFront) {

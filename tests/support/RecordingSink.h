@@ -11,10 +11,11 @@ public:
     struct Shown {
         QString text;
         QString caption;
+        const QWidget* owner; // the widget that raised the message
     };
 
-    void show(const QString& text, const QString& caption) override {
-        shown.append({text, caption});
+    void show(QWidget* owner, const QString& text, const QString& caption) override {
+        shown.append({text, caption, owner});
     }
 
     QList<Shown> shown;

@@ -43,7 +43,9 @@ TEST_F(TimePageTest, RefreshShowsTheZoneAndClocksOfTheCurrentZone) {
     ScopedTimeZone kolkata("Asia/Kolkata");
     QSignalSpy floating(&page, &TimePage::floatingClockText);
     QTime before, after;
+    // A refresh that straddles a second is done again; only the last one counts.
     do {
+        floating.clear();
         before = QTime::currentTime();
         page.refreshClock();
         after = QTime::currentTime();
@@ -71,7 +73,7 @@ TEST_F(TimePageTest, ZoneChangeShowsAtTheNextRefresh) {
 TEST_F(TimePageTest, CalculateConvertsTheMapTimeIntoLocalTime) {
     ScopedTimeZone newYork("EST5");
     txtZulu()->setText("1800");
-    page.findChild<QPushButton*>("Command9")->click();
+    QTest::mouseClick(page.findChild<QPushButton*>("Command9"), Qt::LeftButton);
     EXPECT_EQ(text("lblmap"), "01:00 PM");
     EXPECT_TRUE(sink.shown.isEmpty());
 }

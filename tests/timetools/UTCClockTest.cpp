@@ -2,12 +2,15 @@
 #include "timetools/UTCClock.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
+#include "platform/TitleBarReach.h"
 #include "platform/Twips.h"
 #include "timetools/TimePage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,19 @@ TEST_F(UTCClockTest, BothMenuCommandsShowTheOneClock) {
     EXPECT_EQ(clock->time(), "16:00:00");
 }
 
+// The clock has no taskbar entry: once minimised, only the menus can bring it back.
+TEST_F(UTCClockTest, BothMenuCommandsBringAMinimisedClockBack) {
+    for (const char* command : {"mnuUTC", "mnuShow"}) {
+        trigger("mnuUTC");
+        UTCClock* clock = form.utcClock();
+        clock->setWindowState(Qt::WindowMinimized);
+        trigger(command);
+        EXPECT_EQ(clocks().size(), 1);
+        EXPECT_TRUE(clock->isVisible()) << command;
+        EXPECT_FALSE(clock->isMinimized()) << command;
+    }
+}
+
 TEST_F(UTCClockTest, TheRefreshCreatesTheClockHiddenAndKeepsItCurrent) {
     EXPECT_TRUE(clocks().isEmpty());
     tick();
@@ -98,7 +114,7 @@ TEST_F(UTCClockTest, StoredSettingsApplyWhenTheClockIsCreated) {
         QPoint position;
         bool topmost;
     } cases[] = {
-        {"1500", "-3000", "True", {-200, 100}, true},
+        {"1500", "3000", "True", {200, 100}, true},
         {"north", "", "true", layoutPosition, false},
         {"", "15", "False", {1, layoutPosition.y()}, false},
     };
@@ -110,4 +126,31 @@ TEST_F(UTCClockTest, StoredSettingsApplyWhenTheClockIsCreated) {
         EXPECT_EQ(clock.pos(), c.position) << c.top;
         EXPECT_EQ(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.topmost) << c.onTop;
     }
+}
+
+// The clock is small and placed in a corner: a place stored on a larger screen is applied and then
+// moved just far enough for its title bar to be reached. The stored place stays as it is.
+TEST_F(UTCClockTest, AStoredPlaceOffTheScreenIsMovedJustFarEnough) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int grip = std::min(titleBarGrip, twipsToPixels(1560));
+    const struct {
+        QPoint stored;
+        QPoint reached;
+    } cases[] = {
+        {{area.right() + 400, 100}, {area.right() + 1 - grip, 100}},
+        {{100, area.top() - 400}, {100, area.top()}},
+        {{area.left() - 4000, 120}, {area.left() + grip - twipsToPixels(1560), 120}},
+        {{300, 200}, {300, 200}},
+    };
+    for (const auto& c : cases) {
+        store("utctop", QString::number(pixelsToTwips(c.stored.y())));
+        store("utcleft", QString::number(pixelsToTwips(c.stored.x())));
+        UTCClock clock(settings);
+        EXPECT_EQ(clock.pos(), c.reached) << c.stored.x() << ',' << c.stored.y();
+        EXPECT_EQ(stored("utcleft"), QString::number(pixelsToTwips(c.stored.x())));
+    }
+    store("utctop", "60000");
+    UTCClock low(settings);
+    EXPECT_GT(low.y(), area.center().y());
+    EXPECT_LT(low.y(), area.bottom() - 10);
 }
