@@ -4,6 +4,7 @@
 #include "app/PictureWindow.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace nimbrel {
 
@@ -22,6 +23,12 @@ SplashScreen::SplashScreen(QWidget* parent)
 
 void SplashScreen::enableTimer2() {
     m_timer2->start();
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        Q_EMIT firstPainted();
 }
 
 } // namespace nimbrel

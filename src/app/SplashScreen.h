@@ -19,9 +19,15 @@ public:
 
 Q_SIGNALS:
     void timer2Fired();
+    // The picture is on the screen: the user has something to look at.
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QTimer* m_timer2 = nullptr;
+    bool m_painted = false;
 };
 
 } // namespace nimbrel

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartUp.h"
 
+#include "app/AppIcon.h"
 #include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
 
+#include <QApplication>
 #include <chrono>
 #include <cstdio>
 
@@ -16,6 +18,9 @@ StartUp::~StartUp() = default;
 void StartUp::start() {
     m_splash = std::make_unique<SplashScreen>();
     connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
+    // Reading the icon loads every image format plug-in Qt has: the splash does not wait for it.
+    connect(m_splash.get(), &SplashScreen::firstPainted, this, &StartUp::setProgramIcon,
+            Qt::QueuedConnection);
     m_splash->show();
     m_splash->enableTimer2();
 }
@@ -27,6 +32,7 @@ void StartUp::onTimer2() {
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
                          .count());
+    setProgramIcon();
     m_mainForm = std::make_unique<MainForm>(m_context);
     m_splash->hide();
     // A window that started minimised into the tray stays there, hidden.
@@ -34,6 +40,12 @@ void StartUp::onTimer2() {
         m_mainForm->show();
     // The splash is still inside its own timer's signal: let the event loop delete it.
     m_splash.release()->deleteLater();
+}
+
+// Every window that has no icon of its own takes the program's.
+void StartUp::setProgramIcon() {
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(applicationIcon());
 }
 
 } // namespace nimbrel

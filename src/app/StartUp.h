@@ -23,6 +23,7 @@ public:
 
 private:
     void onTimer2();
+    void setProgramIcon();
 
     MainFormContext m_context;
     std::unique_ptr<SplashScreen> m_splash;

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/AppIcon.h"
 #include "app/StartUp.h"
 #include "platform/Display.h"
 #include "platform/MessageBoxSink.h"
@@ -16,7 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
-    QApplication::setWindowIcon(nimbrel::applicationIcon());
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
