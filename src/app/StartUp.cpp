@@ -6,10 +6,18 @@
 #include "app/SplashScreen.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 
 namespace nimbrel {
+namespace {
+
+// How long after the splash has painted its picture the program's icon is read: the window
+// system still has work to do to show the splash, and the icon must not compete with it.
+constexpr int programIconDelayMs = 300;
+
+} // namespace
 
 StartUp::StartUp(MainFormContext context) : m_context(std::move(context)) {}
 
@@ -19,8 +27,8 @@ void StartUp::start() {
     m_splash = std::make_unique<SplashScreen>();
     connect(m_splash.get(), &SplashScreen::timer2Fired, this, &StartUp::onTimer2);
     // Reading the icon loads every image format plug-in Qt has: the splash does not wait for it.
-    connect(m_splash.get(), &SplashScreen::firstPainted, this, &StartUp::setProgramIcon,
-            Qt::QueuedConnection);
+    connect(m_splash.get(), &SplashScreen::firstPainted, this,
+            [this] { QTimer::singleShot(programIconDelayMs, this, &StartUp::setProgramIcon); });
     m_splash->show();
     m_splash->enableTimer2();
 }

@@ -126,7 +126,7 @@ std::optional<Target> replaceableTarget(const QString& name) {
     }
     if (itself.error != 0)
         return std::nullopt;
-    Target target{path, itself.mode};
+    Target target{path, std::nullopt};
     if (S_ISLNK(itself.mode)) {
         char* resolved = ::realpath(path.constData(), nullptr);
         if (!resolved)
