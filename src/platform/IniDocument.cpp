@@ -3,6 +3,8 @@
 
 #include "platform/IniValue.h"
 
+#include <algorithm>
+
 namespace nimbrel {
 namespace {
 
@@ -14,58 +16,54 @@ bool sameName(const QString& a, const QString& b) {
 
 } // namespace
 
-IniDocument::IniDocument(const QByteArray& bytes) {
-    QByteArrayView rest = bytes;
-    if (rest.startsWith(byteOrderMark)) {
-        m_byteOrderMark = byteOrderMark;
-        rest = rest.sliced(byteOrderMark.size());
-    }
-    QString section;
-    while (!rest.isEmpty()) {
-        const qsizetype newline = rest.indexOf('\n');
-        QByteArrayView content = newline < 0 ? rest : rest.first(newline);
-        rest = newline < 0 ? QByteArrayView() : rest.sliced(newline + 1);
-        QByteArray end = newline < 0 ? QByteArray() : QByteArray("\n");
-        if (content.endsWith('\r')) {
-            content.chop(1);
-            end.prepend('\r');
-        }
-        m_lines.push_back(parsedLine(content.toByteArray(), end, section));
-        section = m_lines.back().section;
+IniDocument::IniDocument(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    parse();
+}
+
+void IniDocument::parse() {
+    m_headers.clear();
+    m_entries.clear();
+    m_bodyStart = m_bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+    for (qsizetype start = m_bodyStart; start < m_bytes.size();) {
+        const qsizetype newline = m_bytes.indexOf('\n', start);
+        const qsizetype lineEnd = newline < 0 ? m_bytes.size() : newline + 1;
+        qsizetype contentEnd = newline < 0 ? m_bytes.size() : newline;
+        if (contentEnd > start && m_bytes[contentEnd - 1] == '\r')
+            --contentEnd;
+        parseLine(start, contentEnd, lineEnd);
+        start = lineEnd;
     }
 }
 
-IniDocument::Line IniDocument::parsedLine(QByteArray content, QByteArray end,
-                                          const QString& section) {
-    Line line;
-    line.content = std::move(content);
-    line.end = std::move(end);
-    line.section = section;
-    const QByteArrayView text = QByteArrayView(line.content).trimmed();
-    if (text.size() >= 2 && text.startsWith('[') && text.endsWith(']')) {
-        line.isHeader = true;
-        line.section = QString::fromUtf8(text.sliced(1, text.size() - 2).trimmed());
-        return line;
+void IniDocument::parseLine(qsizetype start, qsizetype contentEnd, qsizetype lineEnd) {
+    const QByteArrayView content = QByteArrayView(m_bytes).sliced(start, contentEnd - start);
+    const QByteArrayView text = content.trimmed();
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+        m_headers.push_back(
+            {QString::fromUtf8(text.sliced(1, text.size() - 2).trimmed()), lineEnd});
+        return;
     }
     if (text.startsWith(';') || text.startsWith('#'))
-        return line;
-    const qsizetype equals = line.content.indexOf('=');
-    if (equals < 0)
-        return line;
-    line.key = QString::fromUtf8(QByteArrayView(line.content).first(equals).trimmed());
-    // The value is replaced from its first character on, keeping the key's layout.
-    const QByteArrayView value = QByteArrayView(line.content).sliced(equals + 1).trimmed();
-    line.valueStart =
-        value.isEmpty() ? line.content.size() : value.data() - line.content.constData();
-    return line;
+        return;
+    const qsizetype equals = content.indexOf('=');
+    const QByteArrayView key = equals < 0 ? QByteArrayView() : content.first(equals).trimmed();
+    if (key.isEmpty())
+        return;
+    const QByteArrayView value = content.sliced(equals + 1).trimmed();
+    const qsizetype valueStart =
+        value.isEmpty() ? contentEnd : start + (value.data() - content.data());
+    m_entries.push_back({static_cast<int>(m_headers.size()) - 1, QString::fromUtf8(key), valueStart,
+                         valueStart + value.size(), lineEnd});
+}
+
+bool IniDocument::inSection(int header, const QString& section) const {
+    return header >= 0 && sameName(m_headers[static_cast<size_t>(header)].name, section);
 }
 
 std::optional<size_t> IniDocument::lastEntry(const QString& section, const QString& key) const {
-    for (size_t i = m_lines.size(); i-- > 0;) {
-        const Line& line = m_lines[i];
-        if (!line.key.isEmpty() && sameName(line.key, key) && sameName(line.section, section))
+    for (size_t i = m_entries.size(); i-- > 0;)
+        if (sameName(m_entries[i].key, key) && inSection(m_entries[i].header, section))
             return i;
-    }
     return std::nullopt;
 }
 
@@ -73,64 +71,64 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     const auto entry = lastEntry(section, key);
     if (!entry)
         return std::nullopt;
-    const Line& line = m_lines[*entry];
-    return QString::fromUtf8(iniValueText(QByteArrayView(line.content).sliced(line.valueStart)));
+    const Entry& found = m_entries[*entry];
+    const QByteArrayView stored =
+        QByteArrayView(m_bytes).sliced(found.valueStart, found.valueEnd - found.valueStart);
+    return QString::fromUtf8(iniValueText(stored));
 }
 
 // After the last `key=value` line (or the header) of the section's last block; nothing when the
 // file has no such section.
-std::optional<size_t> IniDocument::insertionPoint(const QString& section) const {
-    std::optional<size_t> point;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
-        if (line.isHeader)
-            point = sameName(line.section, section) ? std::optional<size_t>(i + 1) : point;
-        else if (!line.key.isEmpty() && point && sameName(line.section, section))
-            point = i + 1;
-    }
+std::optional<qsizetype> IniDocument::insertionPoint(const QString& section) const {
+    int block = static_cast<int>(m_headers.size()) - 1;
+    while (block >= 0 && !inSection(block, section))
+        --block;
+    if (block < 0)
+        return std::nullopt;
+    qsizetype point = m_headers[static_cast<size_t>(block)].lineEnd;
+    for (const Entry& entry : m_entries)
+        if (entry.header == block)
+            point = entry.lineEnd;
     return point;
 }
 
-QByteArray IniDocument::newLineEnd() const {
-    for (const Line& line : m_lines)
-        if (line.end.endsWith('\n'))
-            return line.end;
-    return "\n";
+// The file's own line end, judged by its first line.
+QByteArray IniDocument::lineEnd() const {
+    const qsizetype newline = m_bytes.indexOf('\n');
+    return newline > 0 && m_bytes[newline - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+// A header at the end of the file, set off from what comes before by a blank line.
+QByteArray IniDocument::newSectionStart(const QString& section, const QByteArray& lineEnd) const {
+    const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bodyStart);
+    const QByteArrayView text = body.trimmed();
+    QByteArray start;
+    if (!text.isEmpty()) {
+        const qsizetype textEnd = text.data() - body.data() + text.size();
+        for (qsizetype ended = body.sliced(textEnd).count('\n'); ended < 2; ++ended)
+            start += lineEnd;
+    } else if (!body.isEmpty() && !body.endsWith('\n')) {
+        start += lineEnd;
+    }
+    return start + "[" + section.toUtf8() + "]" + lineEnd;
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& text) {
     const QByteArray stored = iniStoredValue(text.toUtf8());
     if (const auto entry = lastEntry(section, key)) {
-        Line& line = m_lines[*entry];
-        line.content = line.content.left(line.valueStart) + stored;
-        return;
+        const Entry& found = m_entries[*entry];
+        m_bytes.replace(found.valueStart, found.valueEnd - found.valueStart, stored);
+    } else {
+        const QByteArray end = lineEnd();
+        const auto point = insertionPoint(section);
+        QByteArray line = key.toUtf8() + "=" + stored + end;
+        if (!point)
+            line.prepend(newSectionStart(section, end));
+        else if (*point > m_bodyStart && m_bytes[*point - 1] != '\n')
+            line.prepend(end);
+        m_bytes.insert(point.value_or(m_bytes.size()), line);
     }
-    const QByteArray end = newLineEnd();
-    // A last line without a line end gets one before anything follows it.
-    const auto endLine = [this, &end](size_t index) {
-        if (m_lines[index].end.isEmpty())
-            m_lines[index].end = end;
-    };
-    auto point = insertionPoint(section);
-    if (!point) {
-        if (!m_lines.empty()) {
-            endLine(m_lines.size() - 1);
-            if (!QByteArrayView(m_lines.back().content).trimmed().isEmpty())
-                m_lines.push_back(parsedLine({}, end, m_lines.back().section));
-        }
-        m_lines.push_back(parsedLine(QByteArray("[") + section.toUtf8() + "]", end, section));
-        point = m_lines.size();
-    }
-    endLine(*point - 1);
-    const auto at = m_lines.begin() + static_cast<std::ptrdiff_t>(*point);
-    m_lines.insert(at, parsedLine(key.toUtf8() + "=" + stored, end, section));
-}
-
-QByteArray IniDocument::bytes() const {
-    QByteArray result = m_byteOrderMark;
-    for (const Line& line : m_lines)
-        result += line.content + line.end;
-    return result;
+    parse();
 }
 
 } // namespace nimbrel

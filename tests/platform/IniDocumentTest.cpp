@@ -80,7 +80,7 @@ TEST(IniDocument, AWriteChangesOnlyItsOwnValue) {
     EXPECT_EQ(afterWriting(file, "wincalcloc", "\"/opt/my calc\" -x"),
               "\xef\xbb\xbf; kept by hand\r\n"
               "[Options]\r\n"
-              "WinCalcLoc = \"/opt/my calc\" -x\r\n"
+              "WinCalcLoc = \"/opt/my calc\" -x \r\n"
               "MyOwnKey=anything\r\n"
               "a line that is not a key\r\n"
               "\r\n"
