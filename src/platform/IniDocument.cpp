@@ -10,8 +10,9 @@ namespace {
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
+// Qt folds letter case one code unit at a time, so names of different lengths never match.
 bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace nimbrel {
 class SettingsFile {
 public:
     // Far beyond any file the program writes; a bigger one is not ours to parse or rewrite.
-    static constexpr qint64 maxBytes = 1024 * 1024;
+    static constexpr qint64 maxBytes = 256 * 1024;
 
     enum class State {
         Missing,  // nothing there: the defaults, and a write creates the file

@@ -257,8 +257,9 @@ TEST_F(SettingsStoreTest, AnOversizedFileReadsAsDefaultsAndIsKept) {
         EXPECT_EQ(read("alwaysutc", "0"), QString(c.readable ? "1" : "0")) << c.size;
         write("nimbreltop", "1500");
         EXPECT_EQ(read("nimbreltop", "none"), QString(c.written ? "1500" : "none")) << c.size;
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(fileContents(), file) << c.size;
+        }
     }
 }
 
