@@ -17,6 +17,9 @@ QString splashPicturePath();
 // picture box Picture1 at its top left, holding the splash picture when it loads.
 QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeightTwips);
 
+// Gives the picture box its name for assistive tools.
+void namePicture(QLabel* picture);
+
 // Centres a window on its screen, rounding in whole twips as the original layout does.
 void centreOnScreen(QWidget* window);
 
