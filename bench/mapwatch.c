@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 /* Starts a program and prints when each of its top-level windows is mapped, in milliseconds of
- * the monotonic clock, after the moment just before its exec; after the given number of maps,
- * waits a moment, prints the program's resident memory and ends it.
+ * the monotonic clock, after the moment just before its exec, with the processor time the
+ * program had used by then (all its threads; on a busy machine the steadier figure); after the
+ * given number of maps, waits a moment, prints the program's resident memory and ends it.
  * Usage: mapwatch MAPS PROGRAM [ARGS...] */
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -32,6 +34,30 @@ static long resident_kib(pid_t pid) {
     return kib;
 }
 
+/* Processor time of all the program's threads so far, in milliseconds. */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double total = 0;
+    struct dirent *task;
+    while ((task = readdir(tasks))) {
+        char file[600];
+        unsigned long long on_cpu_ns;
+        snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        FILE *f = task->d_name[0] == '.' ? NULL : fopen(file, "r");
+        if (!f)
+            continue;
+        if (fscanf(f, "%llu", &on_cpu_ns) == 1)
+            total += on_cpu_ns / 1e6;
+        fclose(f);
+    }
+    closedir(tasks);
+    return total;
+}
+
 int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: mapwatch MAPS PROGRAM [ARGS...]\n");
@@ -56,7 +82,8 @@ int main(int argc, char **argv) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect) {
-            printf("map %.1f\n", now_ms());
+            double at = now_ms();
+            printf("map %.1f %.1f\n", at, cpu_ms(child));
             fflush(stdout);
             ++seen;
         }

@@ -13,7 +13,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setAccessibleName(QStringLiteral("About Nimbrel"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* frame = new QFrame(this);
-    buildPictureWindow(frame, 6015, 3705);
+    namePicture(buildPictureWindow(frame, 6015, 3705));
     setFixedSize(frame->size());
     centreOnScreen(this);
 }

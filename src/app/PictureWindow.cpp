@@ -76,12 +76,15 @@ QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeigh
 
     auto* picture = new QLabel(window);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QStringLiteral("Nimbrel"));
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Base);
     picture->setGeometry(border, border, twipsToPixels(6015), twipsToPixels(3720));
     loadPicture(picture);
     return picture;
+}
+
+void namePicture(QLabel* picture) {
+    picture->setAccessibleName(QStringLiteral("Nimbrel"));
 }
 
 void centreOnScreen(QWidget* window) {

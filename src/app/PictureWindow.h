@@ -19,6 +19,9 @@ QString highDensityPicturePath(const QString& path);
 // picture box Picture1 at its top left, holding the splash picture when it loads.
 QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeightTwips);
 
+// Gives the picture box its name for assistive tools.
+void namePicture(QLabel* picture);
+
 // Centres a window on its screen, rounding in whole twips as the original layout does.
 void centreOnScreen(QWidget* window);
 

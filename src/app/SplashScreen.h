@@ -3,6 +3,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QTimer;
 
 namespace nimbrel {
@@ -16,6 +17,7 @@ public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
     void enableTimer2();
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     void timer2Fired();
@@ -26,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QLabel* m_picture = nullptr;
     QTimer* m_timer2 = nullptr;
     bool m_drawn = false;
 };

@@ -1,35 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SettingsStore.h"
 
-#include <QSettings>
+#include "platform/IniDocument.h"
+#include "platform/SettingsFile.h"
+
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace nimbrel {
-namespace {
 
-// QSettings matches names with their letter case: the stored spelling is looked up here.
-QString storedName(const QStringList& names, const QString& wanted) {
-    for (const QString& name : names)
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return name;
-    return {};
-}
+// One application's file as last read or written.
+struct SettingsStore::LoadedFile {
+    explicit LoadedFile(const QString& path) : file(path) {}
 
-// Enters the section when the file holds it; reports whether it did.
-bool enterStoredSection(QSettings& file, const QString& section) {
-    const QString stored = storedName(file.childGroups(), section);
-    if (stored.isEmpty())
-        return false;
-    file.beginGroup(stored);
-    return true;
-}
-
-} // namespace
+    SettingsFile file;
+    SettingsFile::State state = SettingsFile::State::Missing;
+    IniDocument document;
+};
 
 SettingsStore::SettingsStore()
     : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                QStringLiteral("/Nimbrel/")) {}
+
+SettingsStore::~SettingsStore() = default;
 
 // Whatever the application text holds, it names one file inside the folder.
 QString SettingsStore::filePath(const QString& application) const {
@@ -37,27 +30,40 @@ QString SettingsStore::filePath(const QString& application) const {
            QStringLiteral(".ini");
 }
 
+SettingsStore::LoadedFile& SettingsStore::loaded(const QString& application) const {
+    const QString path = filePath(application);
+    if (!m_loaded || m_loadedPath != path) {
+        m_loaded = std::make_unique<LoadedFile>(path);
+        m_loadedPath = path;
+    }
+    if (m_loaded->file.changed()) {
+        SettingsFile::Contents contents = m_loaded->file.read();
+        m_loaded->state = contents.state;
+        m_loaded->document = IniDocument(contents.bytes);
+    }
+    return *m_loaded;
+}
+
 QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    QSettings file(filePath(application), QSettings::IniFormat);
-    if (!enterStoredSection(file, section))
-        return defaultValue;
-    const QString stored = storedName(file.childKeys(), key);
-    if (stored.isEmpty())
-        return defaultValue;
-    // A value typed by hand with commas in it reads back as a list: put it together again.
-    return file.value(stored).toStringList().join(QStringLiteral(", "));
+    return loaded(application).document.value(section, key).value_or(defaultValue);
 }
 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
                           const QString& text) {
-    QSettings file(filePath(application), QSettings::IniFormat);
-    if (!enterStoredSection(file, section))
-        file.beginGroup(section);
-    const QString stored = storedName(file.childKeys(), key);
-    file.setValue(stored.isEmpty() ? key : stored, text);
-    file.endGroup();
-    file.sync();
+    LoadedFile& current = loaded(application);
+    // A file that could not be read is not ours to write over.
+    if (current.state == SettingsFile::State::Unusable)
+        return;
+    IniDocument edited = current.document;
+    edited.setValue(section, key, text);
+    const QByteArray bytes = edited.bytes();
+    if (current.state == SettingsFile::State::Readable && bytes == current.document.bytes())
+        return;
+    if (current.file.replace(bytes)) {
+        current.state = SettingsFile::State::Readable;
+        current.document = std::move(edited);
+    }
 }
 
 QString readOption(const SettingsStore& settings, const QString& key, const QString& defaultValue) {

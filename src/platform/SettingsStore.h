@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace nimbrel {
 
@@ -11,12 +12,17 @@ inline const QString settingsSection = QStringLiteral("Options");
 
 // The user's stored preferences: texts addressed by application, section and key, kept in an INI
 // file per application in the user's config folder ($XDG_CONFIG_HOME/Nimbrel/). Sections and keys
-// match without regard to letter case, also in a file edited by hand. Nothing here ever stops the
-// program or shows a message: a missing, unreadable or damaged file reads as defaults, and a write
+// match without regard to letter case, also in a file edited by hand, and a write changes only
+// its own value, keeping the rest of the file as the user left it. The file is read once, and
+// again only when it has changed on disk. Nothing here ever stops the program or shows a message:
+// a missing, unreadable or damaged file reads as defaults (as much of it as parses), and a write
 // that cannot reach the disk is lost.
 class SettingsStore {
 public:
     SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored text, or `defaultValue` when the key is not stored; never creates the key.
     QString read(const QString& application, const QString& section, const QString& key,
@@ -26,9 +32,14 @@ public:
                const QString& text);
 
 private:
+    struct LoadedFile;
+
     QString filePath(const QString& application) const;
+    LoadedFile& loaded(const QString& application) const;
 
     QString m_folder;
+    mutable QString m_loadedPath;
+    mutable std::unique_ptr<LoadedFile> m_loaded;
 };
 
 // A key of the program's own section, read with `defaultValue` when it is not stored.

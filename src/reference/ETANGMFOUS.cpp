@@ -4,15 +4,14 @@
 #include "platform/Placement.h"
 #include "reference/EtaFousTexts.h"
 #include "reference/FixedLabels.h"
-#include "reference/ReferenceIcons.h"
 #include "reference/ReferenceWindowFrame.h"
 #include "reference/SampleBulletin.h"
 
 namespace nimbrel {
 
-ETANGMFOUS::ETANGMFOUS() {
+ETANGMFOUS::ETANGMFOUS(const QIcon& icon) {
     setUpReferenceWindow(this, QStringLiteral("ETANGMFOUS"),
-                         QStringLiteral("ETA/NGM FOUS Decoding Reference"), bulletinIcon(),
+                         QStringLiteral("ETA/NGM FOUS Decoding Reference"), icon,
                          {2580, 1995, 10065, 4065});
     makeSampleBulletin(this, QStringLiteral("Sample ETA FOUS Bulletin"), {60, 300, 4455, 3315},
                        etaFousSampleLines());

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QIcon;
+
 namespace nimbrel {
 
 // How to read an ETA or NGM FOUS bulletin: the sample bulletin with a tool tip on every line,
@@ -11,7 +13,7 @@ class ETANGMFOUS : public QWidget {
     Q_OBJECT
 
 public:
-    ETANGMFOUS();
+    explicit ETANGMFOUS(const QIcon& icon);
 };
 
 } // namespace nimbrel

@@ -5,7 +5,6 @@
 #include "platform/MessageSink.h"
 #include "reference/FixedLabels.h"
 #include "reference/NgmMosTexts.h"
-#include "reference/ReferenceIcons.h"
 #include "reference/ReferenceWindowFrame.h"
 #include "reference/SampleBulletin.h"
 
@@ -15,9 +14,9 @@
 
 namespace nimbrel {
 
-NGMMOS::NGMMOS(MessageSink& messages) : m_messages(messages) {
+NGMMOS::NGMMOS(MessageSink& messages, const QIcon& icon) : m_messages(messages) {
     setUpReferenceWindow(this, QStringLiteral("NGMMOS"),
-                         QStringLiteral("NGM MOS Decoding Reference"), bulletinIcon(),
+                         QStringLiteral("NGM MOS Decoding Reference"), icon,
                          {3000, 1890, 8370, 6135});
     makeSampleBulletin(this, QStringLiteral("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
                        ngmMosSampleLines());

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QIcon;
 
 namespace nimbrel {
 
@@ -15,7 +16,7 @@ class NGMMOS : public QWidget {
     Q_OBJECT
 
 public:
-    explicit NGMMOS(MessageSink& messages);
+    NGMMOS(MessageSink& messages, const QIcon& icon);
 
     // Shows the code table named exactly by the drop-down's text; any other text shows nothing.
     void displayClicked();

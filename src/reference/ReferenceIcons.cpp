@@ -12,8 +12,9 @@ namespace {
 // Each picture is drawn on a 32-unit grid and scaled to the size asked for.
 using Drawing = std::function<void(QPainter&)>;
 
-QIcon iconFrom(const Drawing& draw) {
-    QIcon icon;
+const QIcon& drawnOnce(QIcon& icon, const Drawing& draw) {
+    if (!icon.isNull())
+        return icon;
     for (int size : {16, 32}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
@@ -76,16 +77,16 @@ void drawTropical(QPainter& painter) {
 
 } // namespace
 
-QIcon bulletinIcon() {
-    return iconFrom(drawBulletin);
+const QIcon& ReferenceIcons::bulletin() {
+    return drawnOnce(m_bulletin, drawBulletin);
 }
 
-QIcon spottingIcon() {
-    return iconFrom(drawSpotting);
+const QIcon& ReferenceIcons::spotting() {
+    return drawnOnce(m_spotting, drawSpotting);
 }
 
-QIcon tropicalIcon() {
-    return iconFrom(drawTropical);
+const QIcon& ReferenceIcons::tropical() {
+    return drawnOnce(m_tropical, drawTropical);
 }
 
 } // namespace nimbrel

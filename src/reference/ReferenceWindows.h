@@ -4,6 +4,7 @@
 #include "platform/WindowSlot.h"
 #include "reference/ETANGMFOUS.h"
 #include "reference/NGMMOS.h"
+#include "reference/ReferenceIcons.h"
 #include "reference/Spotting.h"
 #include "reference/TropRef.h"
 
@@ -15,7 +16,7 @@ class MessageSink;
 
 // The four reference windows, each at most once: opening one creates it when it is not open and
 // otherwise brings the open one forward. The windows stand apart from the main window; they go
-// when this object goes.
+// when this object goes; their icons are drawn once for all of them.
 class ReferenceWindows : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     TropRef* openTropRef() { return m_tropRef.open(); }
 
 private:
+    ReferenceIcons m_icons;
     WindowSlot<NGMMOS> m_ngmMos;
     WindowSlot<ETANGMFOUS> m_etaFous;
     WindowSlot<Spotting> m_spotting;

@@ -3,7 +3,6 @@
 
 #include "platform/Placement.h"
 #include "reference/FixedLabels.h"
-#include "reference/ReferenceIcons.h"
 #include "reference/SpottingTexts.h"
 
 namespace nimbrel {
@@ -18,9 +17,9 @@ void fillTablePage(QWidget* page, const LabelTable& table) {
 
 } // namespace
 
-Spotting::Spotting()
+Spotting::Spotting(const QIcon& icon)
     : TabbedReferenceWindow(
-          QStringLiteral("Spotting"), QStringLiteral("Spotting Reference"), spottingIcon(),
+          QStringLiteral("Spotting"), QStringLiteral("Spotting Reference"), icon,
           {3315, 2250, 7905, 6300},
           {{QStringLiteral("Wind Measurement"), QStringLiteral("Wind Measurement")},
            {QStringLiteral("Hail Measurement"), QStringLiteral("Hail Measurement")}}) {

@@ -10,7 +10,7 @@ class Spotting : public TabbedReferenceWindow {
     Q_OBJECT
 
 public:
-    Spotting();
+    explicit Spotting(const QIcon& icon);
 };
 
 } // namespace nimbrel

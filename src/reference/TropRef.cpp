@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/TabStrip.h"
 #include "reference/FixedLabels.h"
-#include "reference/ReferenceIcons.h"
 #include "reference/TropRefTexts.h"
 
 #include <QLabel>
@@ -42,9 +41,9 @@ QTextEdit* makeNameBox(QWidget* page, const NameColumn& column, bool scrolls,
 
 } // namespace
 
-TropRef::TropRef()
-    : TabbedReferenceWindow(QStringLiteral("TropRef"), QStringLiteral("Tropical Reference"),
-                            tropicalIcon(), {2760, 2265, 7935, 6300}, tropTabs()) {
+TropRef::TropRef(const QIcon& icon)
+    : TabbedReferenceWindow(QStringLiteral("TropRef"), QStringLiteral("Tropical Reference"), icon,
+                            {2760, 2265, 7935, 6300}, tropTabs()) {
     for (const NamePage& names : stormNamePages())
         fillNamePage(names);
     fillScalePage();

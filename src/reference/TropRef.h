@@ -12,7 +12,7 @@ class TropRef : public TabbedReferenceWindow {
     Q_OBJECT
 
 public:
-    TropRef();
+    explicit TropRef(const QIcon& icon);
 
 private:
     void fillNamePage(const NamePage& names);

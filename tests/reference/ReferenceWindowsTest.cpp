@@ -135,6 +135,24 @@ TEST_F(ReferenceWindowsTest, ReopeningAfterCloseStartsAfresh) {
     }
 }
 
+// A reopened window shows the very icon of the first opening, and the two forecast-model windows
+// share theirs: new icons at every opening would pile up in Qt's pixmap cache.
+TEST_F(ReferenceWindowsTest, IconsAreDrawnOnceForEveryOpening) {
+    QMap<QString, qint64> firstIcons;
+    for (const Opener& open : openers()) {
+        QWidget* window = open();
+        firstIcons.insert(window->objectName(), window->windowIcon().cacheKey());
+        window->close();
+    }
+    finishClosing();
+    for (const Opener& open : openers()) {
+        QWidget* window = open();
+        EXPECT_EQ(window->windowIcon().cacheKey(), firstIcons.value(window->objectName()))
+            << qPrintable(window->objectName());
+    }
+    EXPECT_EQ(firstIcons.value("NGMMOS"), firstIcons.value("ETANGMFOUS"));
+}
+
 // The text is compared as typed: nothing completes or corrects it when the focus leaves the box.
 TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactTypedText) {
     NGMMOS* mos = windows.openNgmMos();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace nimbrel {
+
+// The settings file on disk, read and replaced only while it is an ordinary file of a sane size.
+// Anything else at its place (a folder, a pipe, a device, a link to one of them or to nothing,
+// an oversized file) reads as no file and is never written over; nothing here ever blocks on it.
+// A link to an ordinary file is followed: the file it points to is replaced in its own folder.
+class SettingsFile {
+public:
+    // Far beyond any file the program writes; a bigger one is not ours to parse or rewrite.
+    static constexpr qint64 maxBytes = 256 * 1024;
+
+    enum class State {
+        Missing,  // nothing there: the defaults, and a write creates the file
+        Readable, // an ordinary file, read
+        Unusable, // something else or unreadable: the defaults, and writes are lost
+    };
+    struct Contents {
+        State state = State::Missing;
+        QByteArray bytes;
+    };
+
+    explicit SettingsFile(QString path);
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    // Whether the file may differ from what read() or replace() last saw; cheap (no reading).
+    bool changed() const;
+    Contents read();
+    // Puts `bytes` in the file's place at once: a crash leaves the old file or the new one,
+    // never half of one. False, with nothing changed, when it cannot or when `bytes` are more
+    // than would be read back.
+    bool replace(const QByteArray& bytes);
+
+private:
+    struct Version; // what identifies the file last seen; defined by the platform's source
+    QString m_path;
+    std::unique_ptr<Version> m_seen;
+};
+
+} // namespace nimbrel

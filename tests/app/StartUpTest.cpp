@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "app/StartUp.h"
+#include "RecordingSink.h"
+#include "TemporaryConfigHome.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+// Reading the program's icon is slow enough to be felt: the splash is up before it starts, and
+// the main window still carries the icon.
+TEST(StartUp, TheSplashDoesNotWaitForTheProgramIconAndTheMainWindowHasIt) {
+    QApplication::setWindowIcon(QIcon());
+    TemporaryConfigHome config;
+    SettingsStore settings;
+    RecordingSink sink;
+    StartUp startUp({sink, settings, [] {}});
+    startUp.start();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.mainForm() != nullptr; }, 5000));
+    EXPECT_FALSE(startUp.mainForm()->windowIcon().isNull());
+}
