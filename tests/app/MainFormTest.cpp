@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainForm.h"
+#include "ButtonClick.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
 #include "platform/LineControl.h"
@@ -255,7 +256,9 @@ TEST_F(MainFormTest, MoistureHumidityLandsInTheHeatIndexBoxAndOutlivesMoistureRe
     auto type = [this](const char* box, const char* text) {
         form.findChild<QLineEdit*>(box)->setText(text);
     };
-    auto click = [this](const char* button) { form.findChild<QPushButton*>(button)->click(); };
+    auto click = [this](const char* button) {
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+    };
     type("txtDry", "75");
     type("txtWet", "65");
     type("txtPressure", "29.92");
@@ -273,7 +276,7 @@ TEST_F(MainFormTest, EnterInACalculatorBoxRunsThatPagesCalculation) {
     auto* temperature = form.findChild<QLineEdit*>("txtRHTemp");
     temperature->setText("20");
     form.findChild<QLineEdit*>("txtRHDew")->setText("10");
-    form.findChild<QRadioButton*>("optC1")->click();
+    clickButton(form.findChild<QRadioButton*>("optC1"));
     QTest::keyClick(temperature, Qt::Key_Return);
     EXPECT_EQ(form.findChild<QLabel*>("lblRH")->text(), "53%");
 }

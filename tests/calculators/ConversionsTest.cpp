@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace nimbrel;
@@ -154,7 +155,7 @@ protected:
     void convertAs(const QString& text, const QString& unit) {
         input->setText(text);
         page.selectUnit(unit);
-        page.findChild<QPushButton*>("TempConv")->click();
+        QTest::mouseClick(page.findChild<QPushButton*>("TempConv"), Qt::LeftButton);
     }
 
     RecordingSink sink;
@@ -180,7 +181,7 @@ TEST_F(ConversionsPageTest, PickingAUnitKeepsTheResultsAndResetKeepsTheUnit) {
     page.selectUnit("Knots");
     EXPECT_EQ(input->text(), "10");
     EXPECT_EQ(out(3), "10 MPH converts to 4.5 m/s.");
-    page.findChild<QPushButton*>("Command11")->click();
+    QTest::mouseClick(page.findChild<QPushButton*>("Command11"), Qt::LeftButton);
     EXPECT_EQ(input->text(), "");
     EXPECT_EQ(out(1) + out(2) + out(3), "");
     EXPECT_EQ(units->currentText(), "Knots");
@@ -188,22 +189,22 @@ TEST_F(ConversionsPageTest, PickingAUnitKeepsTheResultsAndResetKeepsTheUnit) {
 
 TEST_F(ConversionsPageTest, CopyJoinsTheThreeLinesWithBlanks) {
     QPushButton* copy = page.findChild<QPushButton*>("Command2");
-    copy->click();
+    QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "  ");
     convertAs("100", "Fahrenheit");
-    copy->click();
+    QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "100°F converted to Celsius: 37.8°C 100°F converted to Kelvin: 310.9°K ");
     convertAs("45", "Degree -> Direction");
-    copy->click();
+    QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "45 degrees points to Northeast  ");
 }
 
+// The click puts the focus on Convert, and a bad number leaves it there.
 TEST_F(ConversionsPageTest, TypedTextIsEchoedAsTypedAndABadNumberKeepsTheFocus) {
-    units->setFocus();
     convertAs("<b>1</b>", "Fahrenheit");
     EXPECT_EQ(sink.shown.size(), 1);
-    EXPECT_EQ(page.focusWidget(), units);
+    EXPECT_EQ(page.focusWidget(), page.findChild<QPushButton*>("TempConv"));
     convertAs(" 1", "Inches");
     EXPECT_EQ(out(1), " 1 Inches converts to 2.54 centimeters.");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ButtonClick.h"
 #include "RecordingSink.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,7 @@ protected:
     }
     QLineEdit* box(const char* name) const { return page.template findChild<QLineEdit*>(name); }
     void type(const char* name, const QString& text) { box(name)->setText(text); }
-    void click(const char* name) { page.template findChild<QAbstractButton*>(name)->click(); }
+    void click(const char* name) { clickButton(page.template findChild<QAbstractButton*>(name)); }
     bool isChecked(const char* name) const {
         return page.template findChild<QAbstractButton*>(name)->isChecked();
     }

@@ -100,7 +100,7 @@ TEST_F(ReferenceWindowsTest, CloseButtonClosesAndTheNextOpeningMakesANewWindow) 
         auto* close = window->findChild<QPushButton*>(closeButtons.value(name));
         ASSERT_NE(close, nullptr) << qPrintable(name);
         EXPECT_EQ(close->toolTip(), "Close");
-        close->click();
+        QTest::mouseClick(close, Qt::LeftButton);
         finishClosing();
         EXPECT_TRUE(window.isNull()) << qPrintable(name);
         EXPECT_EQ(windowsNamed(name), 0) << qPrintable(name);
