@@ -60,9 +60,17 @@ void StartUp::onTimer2() {
     if (m_forwardWhenLoaded)
         m_mainForm->tray()->bringForward();
     else if (!m_mainForm->tray()->isInTray())
-        m_mainForm->show();
+        showMainForm();
     // The splash is still inside its own timer's signal: let the event loop delete it.
     m_splash.release()->deleteLater();
+}
+
+// A clock opened at start-up was shown first: the main window takes the focus from it, so that
+// what the user types goes into the Conversions page.
+void StartUp::showMainForm() {
+    m_mainForm->show();
+    if (!m_mainForm->isMinimized())
+        m_mainForm->activateWindow();
 }
 
 } // namespace nimbrel

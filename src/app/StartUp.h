@@ -29,6 +29,7 @@ private:
     // Sets the windows' icon once, at the latest before the main window is made.
     void installIcon();
     void onTimer2();
+    void showMainForm();
 
     MainFormContext m_context;
     std::unique_ptr<SplashScreen> m_splash;

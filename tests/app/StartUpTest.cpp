@@ -23,3 +23,16 @@ TEST(StartUp, TheSplashDoesNotWaitForTheProgramIconAndTheMainWindowHasIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.mainForm() != nullptr; }, 5000));
     EXPECT_FALSE(startUp.mainForm()->windowIcon().isNull());
 }
+
+// The clock opened at start-up is shown before the main window, which then takes the focus.
+TEST(StartUp, TheMainWindowHasTheFocusAlsoWhenTheClockOpensFirst) {
+    TemporaryConfigHome config;
+    SettingsStore settings;
+    writeOption(settings, QStringLiteral("AlwaysUTC"), QStringLiteral("1"));
+    RecordingSink sink;
+    StartUp startUp({sink, settings, [] {}});
+    startUp.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.mainForm() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(startUp.mainForm()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtInput");
+}
