@@ -2,7 +2,6 @@
 // The floor for a Qt Widgets program of this shape: a frameless picture window mapped at once,
 // then, 1200 ms later, a main window with a menu bar and seven tabs of a few controls each.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>

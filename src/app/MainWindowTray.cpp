@@ -2,6 +2,7 @@
 #include "app/MainWindowTray.h"
 
 #include "app/AppIcon.h"
+#include "platform/BringForward.h"
 #include "platform/SettingsStore.h"
 #include "platform/TrayIcon.h"
 
@@ -45,23 +46,15 @@ void MainWindowTray::hideWhileInTray() {
 
 void MainWindowTray::restore() {
     m_window->setWindowState(Qt::WindowNoState);
-    showInFront();
+    nimbrel::bringForward(m_window);
     m_icon->remove();
 }
 
 void MainWindowTray::bringForward() {
-    if (isInTray()) {
+    if (isInTray())
         restore();
-        return;
-    }
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    showInFront();
-}
-
-void MainWindowTray::showInFront() {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    else
+        nimbrel::bringForward(m_window);
 }
 
 // A window minimised before it was ever shown (a start minimised into the tray) has that state

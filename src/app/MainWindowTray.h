@@ -38,7 +38,6 @@ protected:
 
 private:
     void onRequest(int request);
-    void showInFront();
     void hideWhileInTray();
     void forgetNativeWindow();
 

@@ -17,8 +17,9 @@ namespace {
 // A high-density screen takes the double-size drawing where there is one, brought smoothly to
 // the screen's own density, so the picture keeps its size and gains detail.
 QImage readPicture(const QString& path, qreal devicePixelRatio) {
-    const QString sharper = highDensityPicturePath(path);
-    if (devicePixelRatio > 1.0 && !sharper.isEmpty()) {
+    // The splash waits for this: a plain screen does not even look for the double-size drawing.
+    const QString sharper = devicePixelRatio > 1.0 ? highDensityPicturePath(path) : QString();
+    if (!sharper.isEmpty()) {
         QImage image = QImageReader(sharper).read();
         if (!image.isNull()) {
             const QSize designed = image.size() / 2;

@@ -4,7 +4,6 @@
 #include "calculators/PageOutcome.h"
 
 #include <QLocale>
-
 #include <QStringList>
 
 namespace nimbrel {

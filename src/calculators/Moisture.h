@@ -2,8 +2,8 @@
 #pragma once
 
 #include "calculators/PageOutcome.h"
-
 #include "calculators/UnitFamily.h"
+
 #include <QLocale>
 
 namespace nimbrel {

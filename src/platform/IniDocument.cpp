@@ -3,7 +3,7 @@
 
 #include "platform/IniValue.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace nimbrel {
 namespace {

@@ -38,7 +38,6 @@ private:
     LoadedFile& loaded(const QString& application) const;
 
     QString m_folder;
-    mutable QString m_loadedPath;
     mutable std::unique_ptr<LoadedFile> m_loaded;
 };
 

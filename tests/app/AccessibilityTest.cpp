@@ -2,6 +2,7 @@
 #include "AccessibleTree.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
+#include "TopLevelWindow.h"
 #include "app/AboutBox.h"
 #include "app/Options.h"
 #include "platform/TabStrip.h"
@@ -9,7 +10,6 @@
 #include "timetools/UTCClock.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,13 +75,6 @@ void expectEveryControlNamedAndRightlyRoled(QWidget* window) {
         }
     });
     EXPECT_GT(controls, 0) << window->objectName().toStdString();
-}
-
-QWidget* topLevel(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name))
-            return window;
-    return nullptr;
 }
 
 } // namespace

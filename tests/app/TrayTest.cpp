@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
+#include "TopLevelWindow.h"
 #include "app/MainWindowTray.h"
 #include "app/StartUp.h"
 #include "platform/TrayIcon.h"
@@ -21,13 +22,6 @@ namespace {
 void minimise(MainForm& form) {
     form.setWindowState(form.windowState() | Qt::WindowMinimized);
     QCoreApplication::processEvents();
-}
-
-QWidget* topLevel(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String(name))
-            return widget;
-    return nullptr;
 }
 
 // Notes the names of the windows that are shown, however briefly. Leaving the minimised state

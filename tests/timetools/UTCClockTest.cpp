@@ -34,10 +34,6 @@ protected:
                 found << clock;
         return found;
     }
-    void store(const QString& key, const QString& text) {
-        settings.write("Nimbrel", "Options", key, text);
-    }
-    QString stored(const QString& key) { return settings.read("Nimbrel", "Options", key, "none"); }
 };
 
 // The layout places the inner area, not the frame.
