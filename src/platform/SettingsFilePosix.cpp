@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/Descriptor.h"
 #include "platform/SettingsFile.h"
 
 #include <QDir>
@@ -16,25 +17,6 @@
 
 namespace nimbrel {
 namespace {
-
-// An open file descriptor, closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // The times of the last change to the contents and to the inode; macOS names them differently.
 std::pair<timespec, timespec> changeTimes(const struct stat& status) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SingleInstance.h"
+#include "platform/LocalChannel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -12,11 +11,11 @@
 namespace nimbrel {
 namespace {
 
-const QByteArray showRequest = QByteArrayLiteral("show\n");
+const QByteArray showLine = QByteArrayLiteral("show");
 
 // A copy that holds the lock listens a moment later; these bound how long a later copy waits for
 // it. Connecting to a live socket succeeds at once, and to a dead one fails at once.
-constexpr int connectWaitMs = 50;
+constexpr int sendWaitMs = 50;
 constexpr int answerWaitMs = 250;
 constexpr int retryPauseMs = 10;
 
@@ -46,53 +45,37 @@ SingleInstance::Role SingleInstance::claim() {
     if (m_lock->tryLock(0)) {
         // Holding the lock, no live copy owns the socket: one found there was left by a copy
         // that was killed.
-        QLocalServer::removeServer(m_socketPath);
-        return listen() ? Role::First : Role::Alone;
+        LocalChannel::remove(m_socketPath);
+        if (listen())
+            return Role::First;
+        // No later copy could reach this one (the path may be too long for a socket): a lock
+        // left held would only make each of them wait before it runs alone too.
+        m_lock->unlock();
+        return Role::Alone;
     }
     if (m_lock->error() != QLockFile::LockFailedError)
         return Role::Alone;
+    const QByteArray request = showLine + '\n';
     QElapsedTimer waited;
     waited.start();
     do {
-        if (askRunningCopy())
+        if (LocalChannel::send(m_socketPath, request, sendWaitMs))
             return Role::Second;
         QThread::msleep(retryPauseMs);
     } while (waited.elapsed() < answerWaitMs);
     return Role::Alone;
 }
 
-bool SingleInstance::listen() {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    return m_server->listen(m_socketPath);
-}
-
-bool SingleInstance::askRunningCopy() const {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(connectWaitMs))
-        return false;
-    socket.write(showRequest);
-    const bool sent = socket.waitForBytesWritten(connectWaitMs);
-    socket.disconnectFromServer();
-    return sent;
-}
-
-void SingleInstance::onNewConnection() {
-    while (QLocalSocket* peer = m_server->nextPendingConnection()) {
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readRequest(peer); });
-    }
-}
-
 // A request is one short line; anything longer is no request of ours.
-void SingleInstance::readRequest(QLocalSocket* peer) {
-    while (peer->canReadLine())
-        if (peer->readLine(showRequest.size() + 1) == showRequest)
-            Q_EMIT activationRequested();
-    if (peer->bytesAvailable() > showRequest.size())
-        peer->abort();
+bool SingleInstance::listen() {
+    m_channel = std::make_unique<LocalChannel>(showLine.size());
+    connect(m_channel.get(), &LocalChannel::lineReceived, this, &SingleInstance::readRequest);
+    return m_channel->listen(m_socketPath);
+}
+
+void SingleInstance::readRequest(const QByteArray& line) {
+    if (line == showLine)
+        Q_EMIT activationRequested();
 }
 
 } // namespace nimbrel

@@ -5,16 +5,16 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
 
 namespace nimbrel {
 
+class LocalChannel;
+
 // One running copy of the program per user and display. The first copy holds a lock file and
-// listens on a local socket beside it, both in a folder of the user's own; a later copy finds the
-// lock held, asks the running copy through the socket to come forward, and leaves. A lock left by
-// a copy that was killed is taken over at once.
+// listens on a local socket beside it (a LocalChannel), both in a folder of the user's own; a
+// later copy finds the lock held, asks the running copy through the socket to come forward, and
+// leaves. A lock left by a copy that was killed is taken over at once.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -40,15 +40,14 @@ Q_SIGNALS:
 
 private:
     bool listen();
-    bool askRunningCopy() const;
-    void onNewConnection();
-    void readRequest(QLocalSocket* peer);
+    void readRequest(const QByteArray& line);
 
     QString m_folder;
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    // Ends before the lock is let go: its socket is gone before a later copy may listen there.
+    std::unique_ptr<LocalChannel> m_channel;
 };
 
 } // namespace nimbrel

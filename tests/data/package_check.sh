@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from the build folder and checks what it declares and holds: its
-# name, version and section, the dependencies found by the Debian tools and the fonts the
-# window is laid out for, the installed files under /usr, and no test or benchmark program.
+# name, version and section, the dependencies found by the Debian tools (none on Qt Network) and
+# the fonts the window is laid out for, the installed files under /usr, and no test or benchmark
+# program.
 # Usage: package_check.sh BUILD_DIR VERSION
 set -uo pipefail
 build=$1 version=$2
@@ -28,9 +29,11 @@ fail() {
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "not of version $version"
 [[ $(dpkg-deb -f "$deb" Section) == science ]] || fail "not in the science section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in fonts-liberation fonts-dejavu-core libqt6svg6 libqt6widgets6 libqt6network6 libc6; do
+for need in fonts-liberation fonts-dejavu-core libqt6svg6 libqt6widgets6 libc6; do
     [[ $depends =~ (^|, )$need( |,|$) ]] || fail "does not depend on $need: $depends"
 done
+# Qt Network and the libraries it loads would slow every start down.
+[[ $depends =~ (^|, )libqt6network6( |,|$) ]] && fail "depends on libqt6network6: $depends"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/nimbrel ./usr/bin/nimbrel-calc ./usr/share/doc/nimbrel/copyright \

@@ -3,14 +3,15 @@
 #include "QtPrinting.h"
 #include "ScopedVariable.h"
 #include "platform/Display.h"
+#include "platform/LocalChannel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByAKilledCopyNeverStopAStart) {
     QFile lock(path("lock"));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write(QByteArray::number(deadProcessId()) + "\nnimbrel\n" +
-               QHostInfo::localHostName().toUtf8() + "\n");
+               QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
     QFile socket(path("socket"));
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
@@ -103,21 +104,30 @@ TEST_F(SingleInstanceTest, WithoutAFolderOrWithAnUnansweredLockTheProgramRunsAlo
     EXPECT_EQ(unanswered.claim(), Role::Alone);
 }
 
+// A socket's path has a length limit that a lock's has not: the guard cannot be set up there,
+// and no copy is kept waiting for one that cannot answer.
+TEST_F(SingleInstanceTest, AFolderTooDeepForASocketLetsEveryCopyRunAlone) {
+    const QString deep = folder.filePath(QString(120, 'd'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    SingleInstance first(deep, name);
+    EXPECT_EQ(first.claim(), Role::Alone);
+    EXPECT_TRUE(QDir(deep).isEmpty());
+    SingleInstance later(deep, name);
+    EXPECT_EQ(later.claim(), Role::Alone);
+}
+
 TEST_F(SingleInstanceTest, ARequestIsOneExactLine) {
     SingleInstance first(folder.path(), name);
     QSignalSpy requests(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.claim(), Role::First);
-    for (const QByteArray& message : {QByteArray("hello\n"), QByteArray("showshowshow\n"),
-                                      QByteArray(100, 'x'), QByteArray("show")}) {
-        QLocalSocket peer;
-        peer.connectToServer(path("socket"));
-        ASSERT_TRUE(peer.waitForConnected(1000));
-        peer.write(message);
-        peer.waitForBytesWritten(1000);
-        peer.disconnectFromServer();
-    }
+    for (const QByteArray& message :
+         {QByteArray("hello\n"), QByteArray("showshowshow\n"), QByteArray("helloshow\n"),
+          QByteArray("show\r\n"), QByteArray(" show\n"), QByteArray(100, 'x'), QByteArray("show")})
+        ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), message, 1000)) << message.data();
+    ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show\n", 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count() > 0; }, 2000));
     QTest::qWait(200);
-    EXPECT_EQ(requests.count(), 0);
+    EXPECT_EQ(requests.count(), 1);
 }
 
 TEST(DisplayIdentity, OneNamePerDisplayFitForAFileName) {
