@@ -62,10 +62,10 @@ public:
     void flush() {
         const size_t size = m_buffer.size();
         if (!failed() && std::fwrite(m_buffer.data(), 1, size, m_file) != size)
-            m_error = errno ? errno : EIO;
+            m_error = lastFailure();
         m_buffer.clear();
         if (!failed() && std::fflush(m_file) != 0)
-            m_error = errno ? errno : EIO;
+            m_error = lastFailure();
     }
 
 private:
@@ -76,9 +76,9 @@ private:
 
 // Cuts the input into lines, holding at most one line of longestBatchLine bytes: the rest of a
 // longer line is skipped up to its line feed.
-class LineReader {
+class InputLines {
 public:
-    LineReader(BatchLineAnswerer& answerer, Output& output)
+    InputLines(BatchLineAnswerer& answerer, Output& output)
         : m_answerer(answerer), m_output(output) {}
 
     void take(QByteArrayView chunk) {
@@ -131,11 +131,15 @@ private:
     bool m_skipping = false;
 };
 
-void report(std::FILE* errors, const char* what, int error) {
-    std::fprintf(errors, "nimbrel-calc: cannot %s: %s\n", what, std::strerror(error));
+} // namespace
+
+int lastFailure() {
+    return errno ? errno : EIO;
 }
 
-} // namespace
+void reportFailure(std::FILE* errors, const char* what, int error) {
+    std::fprintf(errors, "nimbrel-calc: cannot %s: %s\n", what, std::strerror(error));
+}
 
 void BatchLineAnswerer::answer(QByteArrayView line, std::string& out) {
     splitWords(line);
@@ -178,19 +182,19 @@ void BatchLineAnswerer::addWord(QString&& word) {
 int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors) {
     BatchLineAnswerer answerer;
     Output out(output);
-    LineReader lines(answerer, out);
+    InputLines lines(answerer, out);
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     size_t read = 0;
     while (!out.failed() && (read = std::fread(chunk.data(), 1, chunkSize, input)) > 0)
         lines.take(QByteArrayView(chunk.constData(), static_cast<qsizetype>(read)));
-    const int readError = std::ferror(input) ? (errno ? errno : EIO) : 0;
+    const int readError = std::ferror(input) ? lastFailure() : 0;
     if (!readError)
         lines.finish();
     out.flush();
     if (readError)
-        report(errors, "read the input", readError);
+        reportFailure(errors, "read the input", readError);
     if (out.failed())
-        report(errors, "write the output", out.error());
+        reportFailure(errors, "write the output", out.error());
     return readError || out.failed() ? inputOutputFailure : 0;
 }
 

@@ -17,6 +17,12 @@ constexpr qsizetype longestBatchLine = qsizetype(1) << 20;
 // The exit status when the input cannot be read or the output cannot be written.
 constexpr int inputOutputFailure = 4;
 
+// The error the last failed read or write left in errno, or EIO where it left none.
+int lastFailure();
+
+// Says on `errors` that the program cannot do `what`, and why.
+void reportFailure(std::FILE* errors, const char* what, int error);
+
 // Answers batch lines one at a time. The decoded line and its list of words are kept from line
 // to line, so that the batch itself allocates nothing for a line.
 class BatchLineAnswerer {

@@ -5,9 +5,7 @@
 
 #include <QLocale>
 #include <QStringList>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -51,8 +49,7 @@ int answer(const CommandResult& result) {
 int checkedOutput(int status) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
-    std::fprintf(stderr, "nimbrel-calc: cannot write the output: %s\n",
-                 std::strerror(errno ? errno : EIO));
+    nimbrel::reportFailure(stderr, "write the output", nimbrel::lastFailure());
     return nimbrel::inputOutputFailure;
 }
 

@@ -31,6 +31,8 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
+    const QString& path() const { return m_path; }
+
     // Whether the file may differ from what read() or replace() last saw; cheap (no reading).
     bool changed() const;
     Contents read();

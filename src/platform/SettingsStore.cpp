@@ -11,9 +11,8 @@ namespace nimbrel {
 
 // One application's file as last read or written.
 struct SettingsStore::LoadedFile {
-    explicit LoadedFile(const QString& path) : path(path), file(path) {}
+    explicit LoadedFile(const QString& path) : file(path) {}
 
-    QString path;
     SettingsFile file;
     SettingsFile::State state = SettingsFile::State::Missing;
     IniDocument document;
@@ -33,7 +32,7 @@ QString SettingsStore::filePath(const QString& application) const {
 
 SettingsStore::LoadedFile& SettingsStore::loaded(const QString& application) const {
     const QString path = filePath(application);
-    if (!m_loaded || m_loaded->path != path)
+    if (!m_loaded || m_loaded->file.path() != path)
         m_loaded = std::make_unique<LoadedFile>(path);
     if (m_loaded->file.changed()) {
         SettingsFile::Contents contents = m_loaded->file.read();

@@ -22,10 +22,10 @@ constexpr int retryPauseMs = 10;
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name, QObject* parent)
-    : QObject(parent), m_folder(folder) {
-    if (m_folder.isEmpty())
+    : QObject(parent) {
+    if (folder.isEmpty())
         return;
-    const QDir dir(m_folder);
+    const QDir dir(folder);
     m_lockPath = dir.filePath(QStringLiteral("nimbrel-%1.lock").arg(name));
     m_socketPath = dir.filePath(QStringLiteral("nimbrel-%1.socket").arg(name));
 }
@@ -37,7 +37,7 @@ QString SingleInstance::runtimeFolder() {
 }
 
 SingleInstance::Role SingleInstance::claim() {
-    if (m_folder.isEmpty() || m_lock)
+    if (m_lockPath.isEmpty() || m_lock)
         return Role::Alone;
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     // The lock is held for the program's whole life: only a dead holder makes it stale.

@@ -42,8 +42,7 @@ private:
     bool listen();
     void readRequest(const QByteArray& line);
 
-    QString m_folder;
-    QString m_lockPath;
+    QString m_lockPath; // empty when there is no folder to guard in
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
     // Ends before the lock is let go: its socket is gone before a later copy may listen there.

@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace nimbrel {
+
 bool storedChecked(const QString& text) {
     return readNumber(text) == 1.0;
 }
