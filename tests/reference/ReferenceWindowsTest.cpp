@@ -2,6 +2,7 @@
 #include "reference/ReferenceWindows.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"
+#include "TabFocus.h"
 #include "platform/TabStrip.h"
 #include "reference/NgmMosTexts.h"
 
@@ -216,9 +217,7 @@ TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
     EXPECT_EQ(sink.shown[0].caption, "Cloud Coverage");
 
     QWidget* close = mos->findChild<QPushButton*>("Command2");
-    for (int i = 0; i < 10 && QApplication::focusWidget() != close; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), close);
+    ASSERT_NO_FATAL_FAILURE(tabTo(close));
     QTest::keyClick(close, Qt::Key_Enter);
     finishClosing();
     EXPECT_TRUE(mos.isNull());
