@@ -62,6 +62,12 @@ protected:
     }
 
     QComboBox* combo(NGMMOS* window) { return window->findChild<QComboBox*>("Combo1"); }
+    // Clicks into the reference box, selects what it holds and types over it.
+    void typeOver(NGMMOS* window, const char* text) {
+        QTest::mouseClick(combo(window)->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(combo(window)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(combo(window)->lineEdit(), text);
+    }
 
     RecordingSink sink;
     ReferenceWindows windows{sink};
@@ -172,11 +178,8 @@ TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactTypedText) {
         {"Visibility", "Visibility"},
     };
     for (const auto& c : cases) {
-        if (c.typed) {
-            QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
-            QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(combo(mos)->lineEdit(), c.typed);
-        }
+        if (c.typed)
+            typeOver(mos, c.typed);
         sink.shown.clear();
         QTest::mouseClick(display, Qt::LeftButton);
         const QString typed = c.typed ? c.typed : "Reference Type";
@@ -205,9 +208,7 @@ TEST_F(ReferenceWindowsTest, PickingFromTheListShowsTheSameTableAsTypingIt) {
 TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
     QPointer<NGMMOS> mos = windows.openNgmMos();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mos));
-    QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(combo(mos)->lineEdit(), "Clouds");
+    typeOver(mos, "Clouds");
     QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(sink.shown.isEmpty());
     QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Tab);
