@@ -3,6 +3,7 @@
 #include "ButtonClick.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
+#include "TabFocus.h"
 #include "platform/LineControl.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -38,12 +39,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
-    // Moves the focus with the Tab key, as a user does, until `target` has it.
-    void tabTo(const QWidget* target) {
-        for (int i = 0; i < 40 && focused() != target; ++i)
-            QTest::keyClick(focused(), Qt::Key_Tab);
-        ASSERT_EQ(focused(), target);
-    }
     QString text(const char* label) { return form.findChild<QLabel*>(label)->text(); }
 };
 

@@ -15,7 +15,7 @@ struct CalcRun {
 };
 
 struct CalcSetting {
-    QStringList environment{"LC_ALL=C"}; // NAME=VALUE, or NAME alone to remove it
+    QStringList environment{"LC_ALL=C"}; // NAME=VALUE each
     QString inputFile;                   // standard input from this file instead of the input
     QString outputFile;                  // standard output into this file instead of a pipe
 };

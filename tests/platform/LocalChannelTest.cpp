@@ -2,6 +2,7 @@
 // Built twice: with the Unix socket the program uses on Unix systems, and with the Qt Network
 // local sockets it uses elsewhere.
 #include "platform/LocalChannel.h"
+#include "FilePermissions.h"
 #include "QtPrinting.h"
 
 #include <QDir>
@@ -80,9 +81,7 @@ TEST_F(LocalChannelTest, OnlyAListeningChannelIsReachedAndOnlyByTheUser) {
     {
         LocalChannel channel(maxLine);
         ASSERT_TRUE(channel.listen(path()));
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        EXPECT_EQ(QFileInfo(path()).permissions() & others, QFile::Permissions());
+        EXPECT_EQ(permissionsOfOthers(path()), QFile::Permissions());
         EXPECT_TRUE(LocalChannel::send(path(), "show\n", waitMs));
         EXPECT_FALSE(channel.listen(path(1))) << "a channel listens at one place";
     }

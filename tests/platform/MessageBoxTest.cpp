@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace nimbrel;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SingleInstance.h"
+#include "FilePermissions.h"
 #include "QtPrinting.h"
 #include "ScopedVariable.h"
 #include "platform/Display.h"
@@ -88,9 +89,7 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByAKilledCopyNeverStopAStart) {
 TEST_F(SingleInstanceTest, OnlyTheUserMayReachTheSocket) {
     SingleInstance first(folder.path(), name);
     ASSERT_EQ(first.claim(), Role::First);
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    EXPECT_EQ(QFileInfo(path("socket")).permissions() & others, QFile::Permissions());
+    EXPECT_EQ(permissionsOfOthers(path("socket")), QFile::Permissions());
 }
 
 TEST_F(SingleInstanceTest, WithoutAFolderOrWithAnUnansweredLockTheProgramRunsAlone) {

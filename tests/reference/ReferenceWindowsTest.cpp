@@ -2,6 +2,7 @@
 #include "reference/ReferenceWindows.h"
 #include "QtPrinting.h"
 #include "RecordingSink.h"
+#include "TabFocus.h"
 #include "platform/TabStrip.h"
 #include "reference/NgmMosTexts.h"
 
@@ -61,6 +62,12 @@ protected:
     }
 
     QComboBox* combo(NGMMOS* window) { return window->findChild<QComboBox*>("Combo1"); }
+    // Clicks into the reference box, selects what it holds and types over it.
+    void typeOver(NGMMOS* window, const char* text) {
+        QTest::mouseClick(combo(window)->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(combo(window)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(combo(window)->lineEdit(), text);
+    }
 
     RecordingSink sink;
     ReferenceWindows windows{sink};
@@ -171,11 +178,8 @@ TEST_F(ReferenceWindowsTest, DisplayShowsATableOnlyForTheExactTypedText) {
         {"Visibility", "Visibility"},
     };
     for (const auto& c : cases) {
-        if (c.typed) {
-            QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
-            QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(combo(mos)->lineEdit(), c.typed);
-        }
+        if (c.typed)
+            typeOver(mos, c.typed);
         sink.shown.clear();
         QTest::mouseClick(display, Qt::LeftButton);
         const QString typed = c.typed ? c.typed : "Reference Type";
@@ -204,9 +208,7 @@ TEST_F(ReferenceWindowsTest, PickingFromTheListShowsTheSameTableAsTypingIt) {
 TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
     QPointer<NGMMOS> mos = windows.openNgmMos();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mos));
-    QTest::mouseClick(combo(mos)->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(combo(mos)->lineEdit(), "Clouds");
+    typeOver(mos, "Clouds");
     QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(sink.shown.isEmpty());
     QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Tab);
@@ -216,9 +218,7 @@ TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
     EXPECT_EQ(sink.shown[0].caption, "Cloud Coverage");
 
     QWidget* close = mos->findChild<QPushButton*>("Command2");
-    for (int i = 0; i < 10 && QApplication::focusWidget() != close; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), close);
+    ASSERT_NO_FATAL_FAILURE(tabTo(close));
     QTest::keyClick(close, Qt::Key_Enter);
     finishClosing();
     EXPECT_TRUE(mos.isNull());
