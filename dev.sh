@@ -14,6 +14,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-format
           desktop-file-utils appstream man-db groff-base dpkg-dev file gzip)
 # The package check builds the Debian package with debhelper.
 packages+=(debhelper)
+# The translations: lupdate and lrelease.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 
 install_missing() {
     local missing=()
