@@ -323,6 +323,10 @@
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage</translation>
     </message>
+    <message>
+        <source>Conversion result %1</source>
+        <translation>Umrechnungsergebnis %1</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::ETANGMFOUS</name>

@@ -50,8 +50,8 @@ void ConversionsPage::buildResults() {
     const int widths[3] = {4455, 4515, 4455};
     for (int i = 0; i < 3; ++i) {
         m_out[i] = makeResultLabel(this, QStringLiteral("lblOut%1").arg(i + 1),
-                                   QStringLiteral("Conversion result %1").arg(i + 1),
-                                   arialFont(9.75), {120, 960 + 240 * i, widths[i], 255});
+                                   tr("Conversion result %1").arg(i + 1), arialFont(9.75),
+                                   {120, 960 + 240 * i, widths[i], 255});
     }
     QPushButton* copyButton =
         makeButton(this, "Command2", tr("Copy to Clipboard"), {3000, 1920, 1635, 315});

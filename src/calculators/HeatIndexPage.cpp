@@ -4,6 +4,7 @@
 #include "calculators/HeatIndex.h"
 #include "widgets/ApplyOutcome.h"
 #include "widgets/PaletteShades.h"
+#include "widgets/RoomForText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -43,6 +44,7 @@ HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
                                      {"temp", "", {1440, 480, 735, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "tempunit", tr("Temperature unit"), bold, {2220, 480, 435, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     buildResults();
 

@@ -3,6 +3,7 @@
 
 #include "calculators/Humidity.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +19,13 @@ HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
                                      {"txtRHTemp", "", {1440, 120, 915, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "lbltemp", tr("Temperature unit"), bold, {2400, 120, 795, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     m_dewpoint = makeCaptionedBox(this, {"Label21", tr("Dewpoint:"), {60, 480, 1155, 255}},
                                   {"txtRHDew", "", {1440, 480, 915, 285}});
     m_dewpointUnit =
         makeResultLabel(this, "lbldew", tr("Dewpoint unit"), bold, {2400, 480, 975, 255});
+    keepRoomFor(m_dewpointUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dewpoint, m_dewpointUnit);
     makeLabel(this, "Label22", tr("Relative Humidity:"), arialFont(9.75, Bold),
               {60, 1320, 1815, 255});

@@ -3,6 +3,7 @@
 
 #include "calculators/Moisture.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +18,18 @@ MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
     m_dry = makeCaptionedBox(this, {"Label32", tr("Dry Bulb Temp:"), {60, 120, 1515, 255}},
                              {"txtDry", "", {1740, 120, 615, 285}});
     m_dryUnit = makeResultLabel(this, "dryunit", tr("Dry bulb unit"), bold, {2400, 120, 315, 255});
+    keepRoomFor(m_dryUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dry, m_dryUnit);
     m_wet = makeCaptionedBox(this, {"Label31", tr("Wet Bulb Temp:"), {60, 480, 1575, 255}},
                              {"txtWet", "", {1740, 480, 615, 285}});
     m_wetUnit = makeResultLabel(this, "wetunit", tr("Wet bulb unit"), bold, {2400, 480, 435, 255});
+    keepRoomFor(m_wetUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_wet, m_wetUnit);
     m_pressure = makeCaptionedBox(this, {"Label23", tr("Station Pressure:"), {60, 840, 1635, 255}},
                                   {"txtPressure", "", {1740, 840, 615, 285}});
     m_pressureUnit = makeResultLabel(this, "pressunit", tr("Station pressure unit"), bold,
                                      {2400, 840, 855, 255});
+    keepRoomFor(m_pressureUnit, {tr("In. Hg"), tr("millibars")});
     makeRoomForReading(m_pressure, m_pressureUnit);
     buildResults();
 

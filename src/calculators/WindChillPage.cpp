@@ -3,6 +3,7 @@
 
 #include "calculators/WindChill.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +19,13 @@ WindChillPage::WindChillPage(MessageSink& messages, QWidget* parent)
                                {"windspeed", "", {1440, 120, 615, 285}});
     m_speedUnit =
         makeResultLabel(this, "windunit", tr("Wind speed unit"), bold, {2100, 120, 555, 255});
+    keepRoomFor(m_speedUnit, {tr("MPH"), tr("km/h")});
     makeRoomForReading(m_speed, m_speedUnit);
     m_temperature = makeCaptionedBox(this, {"Label12", tr("Temperature:"), {60, 480, 1275, 255}},
                                      {"temperature", "", {1440, 480, 615, 285}});
     m_temperatureUnit =
         makeResultLabel(this, "tunit", tr("Temperature unit"), bold, {2100, 480, 375, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     makeLabel(this, "Label13", tr("Wind Chill:"), bold, {60, 1080, 1095, 255});
     m_windChill =

@@ -192,11 +192,14 @@ QSize growArea(QWidget* area) {
     for (QWidget* control : controls)
         pushClear(controls, control);
     const QRect after = boundsOf(controls);
-    if (before.isNull() || after == before)
+    if (before.isNull())
         return {0, 0};
-    // The margins right of and below the controls stay as they were.
-    const QSize wanted(std::max(area->width(), after.right() + area->width() - before.right()),
-                       std::max(area->height(), after.bottom() + area->height() - before.bottom()));
+    // The margins right of and below the controls stay as they were; a control that reached over
+    // the edge already is brought inside.
+    const int rightMargin = std::max(0, area->width() - 1 - before.right());
+    const int bottomMargin = std::max(0, area->height() - 1 - before.bottom());
+    const QSize wanted(std::max(area->width(), after.right() + 1 + rightMargin),
+                       std::max(area->height(), after.bottom() + 1 + bottomMargin));
     const QSize growth = wanted - area->size();
     if (area->minimumSize() == area->maximumSize())
         area->setFixedSize(wanted);
