@@ -16,6 +16,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-format
 packages+=(debhelper)
 # The translations: lupdate and lrelease.
 packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+# The desktop entry and the metadata in every language: msgfmt.
+packages+=(gettext)
 
 install_missing() {
     local missing=()
