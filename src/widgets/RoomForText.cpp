@@ -160,27 +160,56 @@ void moveAlong(const QList<QWidget*>& siblings, const QWidget* grown, QRect old,
     }
 }
 
-// A label made as wide as its text, or a caption grown, may reach over what was designed right of
-// it: that moves right until it is clear, and what lies right of it in its band with it.
+// Moves a control right, and what lies right of it in its band with it.
+void shiftRight(const QList<QWidget*>& siblings, QWidget* control, int by) {
+    const QRect place = control->geometry();
+    moveAlong(siblings, control, place.adjusted(0, 0, -place.width(), 0), {by, 0});
+    control->move(place.topLeft() + QPoint(by, 0));
+}
+
+// A label's text may reach over what was designed right of it, where the label was made as wide as
+// its text: that moves right until it is clear, and what lies right of it in its band with it.
+// Boxes that only touch, with the text clear of the neighbour, stay as designed.
 void pushClear(const QList<QWidget*>& siblings, const QWidget* control) {
-    if (!qobject_cast<const QLabel*>(control) && !qobject_cast<const QAbstractButton*>(control))
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || !(label->alignment() & Qt::AlignLeft) || label->wordWrap())
         return;
     const QRect place = control->geometry();
+    const int textRight = place.left() + label->contentsRect().left() + label->margin() +
+                          textWidth(label, label->text()) - 1;
     for (QWidget* other : siblings) {
         const QRect theirs = other->geometry();
-        if (other == control || theirs.left() <= place.left() || theirs.left() > place.right() ||
+        if (other == control || theirs.left() <= place.left() || theirs.left() > textRight ||
             theirs.top() > place.bottom() || theirs.bottom() < place.top())
             continue;
         const int gap = control->fontMetrics().averageCharWidth();
-        moveAlong(siblings, other, theirs.adjusted(0, 0, -theirs.width(), 0),
-                  {place.right() + gap - theirs.left(), 0});
-        other->move(theirs.topLeft() + QPoint(place.right() + gap - theirs.left(), 0));
+        shiftRight(siblings, other, textRight + gap - theirs.left());
+    }
+}
+
+// Controls designed one above the other on a common left edge keep it: each moves as far right
+// as the one that moved furthest.
+void keepColumns(const QList<QWidget*>& siblings, const QList<int>& designedLefts) {
+    QList<int> columns = designedLefts;
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    for (const int column : columns) {
+        int furthest = column;
+        for (qsizetype i = 0; i < siblings.size(); ++i)
+            if (designedLefts[i] == column)
+                furthest = std::max(furthest, siblings[i]->x());
+        for (qsizetype i = 0; i < siblings.size(); ++i)
+            if (designedLefts[i] == column && siblings[i]->x() < furthest)
+                shiftRight(siblings, siblings[i], furthest - siblings[i]->x());
     }
 }
 
 QSize growArea(QWidget* area) {
     const QList<QWidget*> controls = controlsOf(area);
     const QRect before = boundsOf(controls);
+    QList<int> designedLefts;
+    for (const QWidget* control : controls)
+        designedLefts.append(control->x());
     for (QWidget* control : controls) {
         const QRect old = control->geometry();
         const QSize growth = growthOf(control).expandedTo({0, 0});
@@ -191,6 +220,7 @@ QSize growArea(QWidget* area) {
     }
     for (QWidget* control : controls)
         pushClear(controls, control);
+    keepColumns(controls, designedLefts);
     const QRect after = boundsOf(controls);
     if (before.isNull())
         return {0, 0};
