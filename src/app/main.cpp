@@ -4,6 +4,7 @@
 #include "desktop/Display.h"
 #include "desktop/MessageBoxSink.h"
 #include "settings/SettingsStore.h"
+#include "system/GuardFolder.h"
 #include "system/SingleInstance.h"
 
 #include <QApplication>
@@ -24,10 +25,17 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// What keeps the one-running-copy guard from working in full, said once.
+void tell(const QString& problem) {
+    if (!problem.isEmpty())
+        printed(stderr, QStringLiteral("nimbrel: ") + problem, 0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     using Action = nimbrel::ProgramArguments::Action;
+    using Role = nimbrel::SingleInstance::Role;
     const nimbrel::ProgramArguments arguments =
         nimbrel::readProgramArguments(argumentsOf(argc, argv));
     switch (arguments.action) {
@@ -43,6 +51,9 @@ int main(int argc, char* argv[]) {
     if (!arguments.windowSystemGiven && !nimbrel::displayAvailable())
         return printed(stderr, nimbrel::noDisplayHint(QStringLiteral("nimbrel")), 1);
 
+    // The desktop's leave for a window to come forward, handed to a copy that runs already.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
@@ -50,9 +61,13 @@ int main(int argc, char* argv[]) {
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    nimbrel::SingleInstance singleInstance(nimbrel::SingleInstance::runtimeFolder(),
+    const nimbrel::GuardFolder guardFolder = nimbrel::guardFolder();
+    tell(guardFolder.problem);
+    nimbrel::SingleInstance singleInstance(guardFolder.path,
                                            nimbrel::displayIdentity(arguments.display));
-    if (singleInstance.claim() == nimbrel::SingleInstance::Role::Second)
+    const Role role = singleInstance.claim(activationToken);
+    tell(singleInstance.problem());
+    if (role == Role::Second || role == Role::Unanswered)
         return 0;
 
     nimbrel::MessageBoxSink messages;
