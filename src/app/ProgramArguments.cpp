@@ -67,6 +67,7 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             return {ProgramArguments::Action::Refuse,
                     refusal(QStringLiteral("unexpected argument \"%1\"").arg(word)),
                     {},
+                    false,
                     false};
         // Qt takes its options with one dash or two.
         const QStringView name = QStringView(word).sliced(word.startsWith(u"--") ? 2 : 1);
@@ -76,6 +77,7 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             return {ProgramArguments::Action::Refuse,
                     refusal(QStringLiteral("unknown option \"%1\"").arg(word)),
                     {},
+                    false,
                     false};
         // A value option at the very end has no value; Qt leaves it alone, and so do we.
         if (i + 1 == arguments.size())
@@ -85,6 +87,8 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             result.display = value;
         if (name == u"display" || name == u"platform")
             result.windowSystemGiven = true;
+        if (name == u"platform")
+            result.platformGiven = true;
     }
     return result;
 }

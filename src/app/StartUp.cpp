@@ -46,11 +46,13 @@ void StartUp::installIcon() {
 
 void StartUp::onTimer2() {
     // The start-up benchmark reads when the timer fired, on the same clock as window maps.
+    // The tests read which windowing platform the program runs on.
     if (qEnvironmentVariableIsSet("NIMBREL_TRACE_STARTUP"))
-        std::fprintf(stderr, "timer2 %.1f\n",
+        std::fprintf(stderr, "timer2 %.1f\nplatform %s\n",
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
-                         .count());
+                         .count(),
+                     qPrintable(QApplication::platformName()));
     installIcon();
     MainFormContext context = m_context;
     context.openNormal = m_forwardWhenLoaded;

@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "desktop/Display.h"
 #include "desktop/MessageBoxSink.h"
+#include "desktop/PlatformStart.h"
 #include "settings/SettingsStore.h"
 #include "system/GuardFolder.h"
 #include "system/SingleInstance.h"
@@ -48,13 +49,16 @@ int main(int argc, char* argv[]) {
     case Action::Start:
         break;
     }
+    const QString noDisplay = nimbrel::noDisplayHint(QStringLiteral("nimbrel"));
     if (!arguments.windowSystemGiven && !nimbrel::displayAvailable())
-        return printed(stderr, nimbrel::noDisplayHint(QStringLiteral("nimbrel")), 1);
+        return printed(stderr, noDisplay, 1);
 
     // The desktop's leave for a window to come forward, handed to a copy that runs already.
     const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
 
+    nimbrel::PlatformStart platformStart(arguments.platformGiven, arguments.display, noDisplay);
     QApplication app(argc, argv);
+    platformStart.finish();
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(NIMBREL_APPLICATION_ID));

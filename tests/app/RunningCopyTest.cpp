@@ -123,3 +123,45 @@ TEST_F(RunningCopyTest, HelpAndVersionNeedNoDisplayAndRefusalsSayWhy) {
         EXPECT_EQ(err.count('\n'), *c.err ? 1 : 0) << label;
     }
 }
+
+// Displays named but not there: the start ends with the manual's one line and status 1, never
+// with an abort.
+TEST_F(RunningCopyTest, AnUnreachableDisplayEndsWithOneLineAndStatusOne) {
+    const struct {
+        QStringList unset;
+        QList<std::pair<QString, QString>> set;
+        QStringList arguments;
+    } cases[] = {
+        {{"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {{"DISPLAY", ":349"}}, {}},
+        {{"DISPLAY", "QT_QPA_PLATFORM"}, {{"WAYLAND_DISPLAY", "nimbrel-guard-missing"}}, {}},
+        {{"QT_QPA_PLATFORM"},
+         {{"DISPLAY", ":349"}, {"WAYLAND_DISPLAY", "nimbrel-guard-missing"}},
+         {}},
+        {{"WAYLAND_DISPLAY"}, {{"DISPLAY", ":349"}, {"QT_QPA_PLATFORM", "xcb"}}, {}},
+        {{"DISPLAY", "QT_QPA_PLATFORM"},
+         {{"WAYLAND_DISPLAY", "nimbrel-guard-missing"}},
+         {"-platform", "wayland"}},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : c.unset)
+            environment.remove(variable);
+        for (const auto& [variable, value] : c.set)
+            environment.insert(variable, value);
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(NIMBREL_PROGRAM), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        const QString label =
+            environment.toStringList().filter("DISPLAY").join(' ') + " " + c.arguments.join(' ');
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << label.toStdString();
+        EXPECT_EQ(process.exitCode(), 1) << label.toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+                  "nimbrel: no display found; run it in a desktop session, or on a virtual display "
+                  "with: xvfb-run nimbrel\n")
+            << label.toStdString();
+        EXPECT_TRUE(QDir(config.path()).isEmpty()) << label.toStdString();
+    }
+}
