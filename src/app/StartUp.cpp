@@ -4,11 +4,13 @@
 #include "app/AppIcon.h"
 #include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
+#include "desktop/BringForward.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace nimbrel {
 
@@ -24,11 +26,17 @@ void StartUp::start() {
     m_splash->enableTimer2();
 }
 
-void StartUp::bringForward() {
+void StartUp::bringForward(const QByteArray& activationToken) {
+    m_activationToken = activationToken;
     if (m_mainForm)
-        m_mainForm->tray()->bringForward();
+        comeForward();
     else
         m_forwardWhenLoaded = true;
+}
+
+void StartUp::comeForward() {
+    const ActivationToken token(std::exchange(m_activationToken, {}));
+    m_mainForm->tray()->bringForward();
 }
 
 // The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG engine,
@@ -60,7 +68,7 @@ void StartUp::onTimer2() {
     m_splash->hide();
     // A window that started minimised into the tray stays there, hidden.
     if (m_forwardWhenLoaded)
-        m_mainForm->tray()->bringForward();
+        comeForward();
     else if (!m_mainForm->tray()->isInTray())
         showMainForm();
     // The splash is still inside its own timer's signal: let the event loop delete it.

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     const nimbrel::GuardFolder guardFolder = nimbrel::guardFolder();
     tell(guardFolder.problem);
     nimbrel::SingleInstance singleInstance(guardFolder.path,
-                                           nimbrel::displayIdentity(arguments.display));
+                                           nimbrel::sessionIdentity(arguments.display));
     const Role role = singleInstance.claim(activationToken);
     tell(singleInstance.problem());
     if (role == Role::Second || role == Role::Unanswered)

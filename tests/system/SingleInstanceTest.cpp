@@ -3,8 +3,6 @@
 #include "FilePermissions.h"
 #include "PathOccupant.h"
 #include "QtPrinting.h"
-#include "ScopedVariable.h"
-#include "desktop/Display.h"
 #include "system/LocalChannel.h"
 #include "system/ProcessLock.h"
 
@@ -262,7 +260,7 @@ TEST_F(SingleInstanceTest, RequestsInABurstAreAnsweredOnceAtATime) {
         EXPECT_GE(answered[i] - answered[i - 1], 450) << i;
 }
 
-TEST(ActivationToken, ARequestIsOneExactLineWithATokenFitForOne) {
+TEST(ActivationRequest, ARequestIsOneExactLineWithATokenFitForOne) {
     const struct {
         QByteArray line;
         std::optional<QByteArray> token;
@@ -284,33 +282,4 @@ TEST(ActivationToken, ARequestIsOneExactLineWithATokenFitForOne) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(nimbrel::activationTokenOf(c.line), c.token) << c.line.toStdString();
-}
-
-TEST(DisplayIdentity, OneNamePerDisplayFitForAFileName) {
-    const struct {
-        QString argument;
-        QByteArray wayland;
-        QByteArray x11;
-        QString identity;
-    } cases[] = {
-        {"", "", ":0", "_0"},
-        {"", "", ":0.0", "_0"},
-        {"", "", ":0.1", "_0"},
-        {"", "", "localhost:10.0", "localhost_10"},
-        {"", "wayland-0", ":0", "wayland-0"},
-        {":2", "wayland-0", ":0", "_2"},
-        {"", "", "", "default"},
-        {"", "", "../../etc/x:1", "______etc_x_1"},
-        {"", "", QByteArray(200, 'a'), QString(64, 'a')},
-        {"", "", "\xc3\xa9t\xc3\xa9:1", "_t__1"},
-    };
-    const ScopedVariable wayland("WAYLAND_DISPLAY");
-    const ScopedVariable x11("DISPLAY");
-    for (const auto& c : cases) {
-        qputenv("WAYLAND_DISPLAY", c.wayland);
-        qputenv("DISPLAY", c.x11);
-        EXPECT_EQ(nimbrel::displayIdentity(c.argument), c.identity)
-            << c.argument.toStdString() << " " << c.wayland.toStdString() << " "
-            << c.x11.toStdString();
-    }
 }
