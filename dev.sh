@@ -10,6 +10,9 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream man-db groff-base dpkg-dev file gzip)
+# The check of the program on a Wayland desktop: a headless compositor, XWayland, Qt's Wayland
+# platform, and AT-SPI over a session bus to press its menus.
+packages+=(weston xwayland qt6-wayland dbus at-spi2-core python3-pyatspi)
 
 install_missing() {
     local missing=()
