@@ -124,48 +124,30 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByAKilledCopyNeverStopAStart) {
     expectALaterStartReaches(requests);
 }
 
-// Whatever lies where the lock would be, the first copy holds a lock a later one finds, nothing
-// hangs, and what lay there is left as it was.
-TEST_F(SingleInstanceTest, WhateverLiesAtTheLockPathOneCopyRunsAndItIsLeftAlone) {
-    for (PathOccupant occupant : everyOccupant) {
-        QTemporaryDir folder, elsewhere;
-        const QString lock = QDir(folder.path()).filePath("nimbrel-" + name + ".lock");
-        if (!occupy(lock, occupant, elsewhere.path()))
-            continue; // a device where the test may make none
-        const QByteArray before = fingerprint(lock);
-        const QByteArray target = fingerprint(elsewhere.filePath("target"));
-        SingleInstance first(folder.path(), name);
-        QSignalSpy requests(&first, &SingleInstance::activationRequested);
-        ASSERT_EQ(first.claim(), Role::First) << nameOf(occupant);
-        SingleInstance later(folder.path(), name);
-        EXPECT_EQ(later.claim(), Role::Second) << nameOf(occupant);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 5000))
-            << nameOf(occupant);
-        EXPECT_EQ(fingerprint(lock), before) << nameOf(occupant);
-        EXPECT_EQ(fingerprint(elsewhere.filePath("target")), target) << nameOf(occupant);
-    }
-}
-
-// Only a socket the user left there is removed, and only by the copy that holds the lock.
-TEST_F(SingleInstanceTest, WhateverLiesAtTheSocketPathALaterStartReachesTheFirst) {
-    for (PathOccupant occupant : everyOccupant) {
-        QTemporaryDir folder, elsewhere;
-        const QString socket = QDir(folder.path()).filePath("nimbrel-" + name + ".socket");
-        if (!occupy(socket, occupant, elsewhere.path()))
-            continue;
-        const QByteArray before = fingerprint(socket);
-        const QByteArray target = fingerprint(elsewhere.filePath("target"));
-        SingleInstance first(folder.path(), name);
-        QSignalSpy requests(&first, &SingleInstance::activationRequested);
-        ASSERT_EQ(first.claim(), Role::First) << nameOf(occupant);
-        SingleInstance later(folder.path(), name);
-        EXPECT_EQ(later.claim(), Role::Second) << nameOf(occupant);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 5000))
-            << nameOf(occupant);
-        if (occupant != PathOccupant::LeftSocket) {
-            EXPECT_EQ(fingerprint(socket), before) << nameOf(occupant);
+// Whatever lies where the lock or the socket would be, one copy runs and a later start reaches
+// it, nothing hangs, and what lay there is left as it was: only a socket the user left where the
+// socket goes is cleared away, by the copy that holds the lock.
+TEST_F(SingleInstanceTest, WhateverLiesAtTheGuardsPathsOneCopyRunsAndItIsLeftAlone) {
+    for (const QString suffix : {"lock", "socket"}) {
+        for (PathOccupant occupant : everyOccupant) {
+            QTemporaryDir folder, elsewhere;
+            const QString occupied = QDir(folder.path()).filePath("nimbrel-" + name + "." + suffix);
+            const std::string label = suffix.toStdString() + ": " + nameOf(occupant);
+            if (!occupy(occupied, occupant, elsewhere.path()))
+                continue; // a device where the test may make none
+            const QByteArray before = fingerprint(occupied);
+            const QByteArray target = fingerprint(elsewhere.filePath("target"));
+            SingleInstance first(folder.path(), name);
+            QSignalSpy requests(&first, &SingleInstance::activationRequested);
+            ASSERT_EQ(first.claim(), Role::First) << label;
+            SingleInstance later(folder.path(), name);
+            EXPECT_EQ(later.claim(), Role::Second) << label;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 5000)) << label;
+            if (suffix == "lock" || occupant != PathOccupant::LeftSocket) {
+                EXPECT_EQ(fingerprint(occupied), before) << label;
+            }
+            EXPECT_EQ(fingerprint(elsewhere.filePath("target")), target) << label;
         }
-        EXPECT_EQ(fingerprint(elsewhere.filePath("target")), target) << nameOf(occupant);
     }
 }
 
