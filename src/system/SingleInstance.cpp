@@ -47,16 +47,19 @@ SingleInstance::SingleInstance(const QString& folder, const QString& name, QObje
 
 SingleInstance::~SingleInstance() = default;
 
-// Names other than the first carry their number before the suffix, where no name of a session has
-// a dot.
 QString SingleInstance::lockPath(int index) const {
-    const QString number = index == 0 ? QString() : QStringLiteral(".%1").arg(index);
-    return QDir(m_folder).filePath(QStringLiteral("nimbrel-%1%2.lock").arg(m_name, number));
+    return guardPath(index, QStringLiteral("lock"));
 }
 
 QString SingleInstance::socketPath(int index) const {
+    return guardPath(index, QStringLiteral("socket"));
+}
+
+// Names other than the first carry their number before the suffix, where no name of a session has
+// a dot.
+QString SingleInstance::guardPath(int index, const QString& suffix) const {
     const QString number = index == 0 ? QString() : QStringLiteral(".%1").arg(index);
-    return QDir(m_folder).filePath(QStringLiteral("nimbrel-%1%2.socket").arg(m_name, number));
+    return QDir(m_folder).filePath(QStringLiteral("nimbrel-%1%2.%3").arg(m_name, number, suffix));
 }
 
 SingleInstance::Role SingleInstance::claim(const QByteArray& activationToken, int waitMs) {

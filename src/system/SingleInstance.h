@@ -59,6 +59,7 @@ Q_SIGNALS:
     void activationRequested(const QByteArray& activationToken);
 
 private:
+    QString guardPath(int index, const QString& suffix) const;
     Role becomeFirst(std::unique_ptr<ProcessLock> lock);
     Role askRunningCopy(std::unique_ptr<ProcessLock> lock, const QByteArray& activationToken,
                         int waitMs);
