@@ -204,6 +204,7 @@ TEST_F(SingleInstanceTest, AFolderTooDeepForASocketStillLetsOnlyOneCopyRun) {
     SingleInstance first(deep, name);
     EXPECT_EQ(first.claim(), Role::First);
     EXPECT_TRUE(first.problem().contains("socket")) << first.problem().toStdString();
+    EXPECT_TRUE(first.problem().contains(deep)) << first.problem().toStdString();
     SingleInstance later(deep, name);
     EXPECT_EQ(later.claim({}, 100), Role::Unanswered);
 }
@@ -231,8 +232,11 @@ TEST_F(SingleInstanceTest, RequestsInABurstAreAnsweredOnceAtATime) {
                      [&] { answered.append(clock.elapsed()); });
     ASSERT_TRUE(
         nimbrel::LocalChannel::send(path("socket"), QByteArray("show\n").repeated(10000), 5000));
-    for (int i = 0; i < 40; ++i)
+    // Requests keep coming for several quiet times, each heard as it comes.
+    for (int i = 0; i < 40; ++i) {
         ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show last\n", 1000)) << i;
+        QTest::qWait(50);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000));
     // Once the quiet time after the last answer has passed, nothing more is waiting.
     ASSERT_TRUE(
@@ -240,6 +244,23 @@ TEST_F(SingleInstanceTest, RequestsInABurstAreAnsweredOnceAtATime) {
     EXPECT_LE(answered.size(), 1 + answered.last() / 400);
     for (qsizetype i = 1; i < answered.size(); ++i)
         EXPECT_GE(answered[i] - answered[i - 1], 450) << i;
+}
+
+// Once the quiet time after an answer has passed, nothing is waiting any longer: a new request is
+// answered as soon as it is heard, with no timer in between.
+TEST_F(SingleInstanceTest, AfterTheQuietTimeARequestIsAnsweredAtOnce) {
+    SingleInstance first(folder.path(), name);
+    QSignalSpy requests(&first, &SingleInstance::activationRequested);
+    ASSERT_EQ(first.claim(), Role::First);
+    ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show\n", 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 5000));
+    QTest::qWait(2 * 500);
+    ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show again\n", 1000));
+    const QDeadlineTimer deadline(5000);
+    while (requests.count() == 1 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, 50);
+    ASSERT_EQ(requests.count(), 2);
+    EXPECT_EQ(requests.at(1).at(0).toByteArray(), "again");
 }
 
 TEST(ActivationRequest, ARequestIsOneExactLineWithATokenFitForOne) {
