@@ -18,6 +18,9 @@ packages+=(debhelper)
 packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The desktop entry and the metadata in every language: msgfmt.
 packages+=(gettext)
+# The check of the program on a Wayland desktop: a headless compositor, XWayland, Qt's Wayland
+# platform, and AT-SPI over a session bus to press its menus.
+packages+=(weston xwayland qt6-wayland dbus)
 
 install_missing() {
     local missing=()

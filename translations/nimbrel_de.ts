@@ -823,6 +823,10 @@
         <source>Select the Location of CALC.EXE ...</source>
         <translation>Ordner von CALC.EXE wählen ...</translation>
     </message>
+    <message>
+        <source>Not available on this desktop: Wayland lets no program keep its windows above the others. The stored choice is kept.</source>
+        <translation>Auf diesem Desktop nicht verfügbar: Unter Wayland darf kein Programm seine Fenster über den anderen halten. Die gespeicherte Einstellung bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::ReferenceWindowFrame</name>

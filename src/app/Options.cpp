@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Options.h"
 
-#include "desktop/Topmost.h"
 #include "desktop/WindowPlacement.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPreferences.h"
@@ -90,8 +89,21 @@ Options::Options(OptionsContext context, QWidget* parent)
     connect(
         makeDialogButton(this, QStringLiteral("Command2"), tr("Cancel"), {4920, 3300, 915, 315}),
         &QPushButton::clicked, this, &Options::cancel);
+    if (!m_context.alwaysOnTopAvailable)
+        showTopmostUnavailable();
     makeRoomForText(this);
     load();
+}
+
+// A keyboard user cannot reach a disabled box's tool tip: its description says the same.
+void Options::showTopmostUnavailable() {
+    const QString why = tr("Not available on this desktop: Wayland lets no program keep its "
+                           "windows above the others. The stored choice is kept.");
+    for (QCheckBox* box : {m_alwaystop, m_utcalwaystop}) {
+        box->setEnabled(false);
+        box->setToolTip(why);
+        box->setAccessibleDescription(why);
+    }
 }
 
 QWidget* Options::addPage(const QString& caption) {
@@ -162,10 +174,10 @@ void Options::load() {
     m_startmin->setChecked(startMinimized == true);
     m_utcalwaystop->setChecked(clockOnTop == true);
     if (clockOnTop == true)
-        setAlwaysOnTop(m_context.clockWindow(), false);
+        setTopmost(m_context.clockWindow(), false);
     m_alwaystop->setChecked(mainOnTop == true);
     if (mainOnTop == true)
-        setAlwaysOnTop(m_context.mainWindow, false);
+        setTopmost(m_context.mainWindow, false);
     m_wincalclocation->setText(calculator);
 }
 
@@ -180,14 +192,21 @@ void Options::save() {
 }
 
 void Options::writeTopmost(const char* key, const QCheckBox* choice, QWidget* window) {
+    if (!m_context.alwaysOnTopAvailable)
+        return;
     write(key, flagText(choice->isChecked()));
-    setAlwaysOnTop(window, choice->isChecked());
+    setTopmost(window, choice->isChecked());
+}
+
+void Options::setTopmost(QWidget* window, bool onTop) {
+    if (m_context.alwaysOnTopAvailable)
+        setAlwaysOnTop(window, onTop);
 }
 
 // The clock is not put back on top here: it stays an ordinary window until it is made anew.
 void Options::cancel() {
     if (storedFlag(read("alwaysontop")) == true)
-        setAlwaysOnTop(m_context.mainWindow, true);
+        setTopmost(m_context.mainWindow, true);
     reject();
 }
 

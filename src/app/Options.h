@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/Topmost.h"
 #include "widgets/FolderPicker.h"
 
 #include <QDialog>
@@ -21,11 +22,14 @@ struct OptionsContext {
     // The floating clock's window, created hidden when it does not exist yet.
     std::function<QWidget*()> clockWindow;
     FolderPicker pickFolder = nimbrel::pickFolder;
+    // Where the platform keeps no window on top, both choices are shown as unavailable.
+    bool alwaysOnTopAvailable = nimbrel::alwaysOnTopAvailable();
 };
 
 // Edits every stored preference. Opening it takes the main window and the clock out of the
 // always-on-top band while it is open; Save writes everything and puts them back as chosen,
-// Cancel puts back the main window only, and the close box neither.
+// Cancel puts back the main window only, and the close box neither. Where no window can be kept
+// on top, the two choices show what is stored, cannot be changed, and are saved as they were.
 class Options : public QDialog {
     Q_OBJECT
 
@@ -48,6 +52,8 @@ private:
     QString read(const char* key, const QString& defaultValue = {}) const;
     void write(const char* key, const QString& text);
     void writeTopmost(const char* key, const QCheckBox* choice, QWidget* window);
+    void setTopmost(QWidget* window, bool onTop);
+    void showTopmostUnavailable();
 
     OptionsContext m_context;
     QTabWidget* m_tabs = nullptr;

@@ -67,6 +67,7 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             return {ProgramArguments::Action::Refuse,
                     refusal(QStringLiteral("unexpected argument \"%1\"").arg(word)),
                     {},
+                    false,
                     false};
         // Qt takes its options with one dash or two.
         const QStringView name = QStringView(word).sliced(word.startsWith(u"--") ? 2 : 1);
@@ -76,6 +77,7 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             return {ProgramArguments::Action::Refuse,
                     refusal(QStringLiteral("unknown option \"%1\"").arg(word)),
                     {},
+                    false,
                     false};
         // A value option at the very end has no value; Qt leaves it alone, and so do we.
         if (i + 1 == arguments.size())
@@ -85,6 +87,8 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
             result.display = value;
         if (name == u"display" || name == u"platform")
             result.windowSystemGiven = true;
+        if (name == u"platform")
+            result.platformGiven = true;
     }
     return result;
 }
@@ -93,7 +97,7 @@ QString programHelpText() {
     return QStringLiteral(R"(usage: nimbrel [--help | --version] [Qt options]
 Weather tools for observers, storm spotters and forecasters: unit conversions, wind chill,
 heat index, humidity, dewpoint, stability indices, UTC and map times. If Nimbrel already
-runs on this display, its window comes forward instead of a second copy starting.
+runs in this desktop session, its window comes forward instead of a second copy starting.
 
   -h, --help     print this help and exit
   -v, --version  print the version and exit

@@ -19,6 +19,8 @@ struct ProgramArguments {
     // Whether Qt was told which platform or display to use, so that it, not we, judges whether
     // one can be reached.
     bool windowSystemGiven = false;
+    // Whether Qt was told which platform to use, with -platform.
+    bool platformGiven = false;
 };
 
 // Our own options are --help and --version; every option Qt's application object takes is left

@@ -4,11 +4,13 @@
 #include "app/AppIcon.h"
 #include "app/MainWindowTray.h"
 #include "app/SplashScreen.h"
+#include "desktop/BringForward.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace nimbrel {
 
@@ -24,11 +26,17 @@ void StartUp::start() {
     m_splash->enableTimer2();
 }
 
-void StartUp::bringForward() {
+void StartUp::bringForward(const QByteArray& activationToken) {
+    m_activationToken = activationToken;
     if (m_mainForm)
-        m_mainForm->tray()->bringForward();
+        comeForward();
     else
         m_forwardWhenLoaded = true;
+}
+
+void StartUp::comeForward() {
+    const ActivationToken token(std::exchange(m_activationToken, {}));
+    m_mainForm->tray()->bringForward();
 }
 
 // The splash has no title bar and no taskbar entry: the icon, whose drawing loads the SVG engine,
@@ -46,11 +54,13 @@ void StartUp::installIcon() {
 
 void StartUp::onTimer2() {
     // The start-up benchmark reads when the timer fired, on the same clock as window maps.
+    // The tests read which windowing platform the program runs on.
     if (qEnvironmentVariableIsSet("NIMBREL_TRACE_STARTUP"))
-        std::fprintf(stderr, "timer2 %.1f\n",
+        std::fprintf(stderr, "timer2 %.1f\nplatform %s\n",
                      std::chrono::duration<double, std::milli>(
                          std::chrono::steady_clock::now().time_since_epoch())
-                         .count());
+                         .count(),
+                     qPrintable(QApplication::platformName()));
     installIcon();
     MainFormContext context = m_context;
     context.openNormal = m_forwardWhenLoaded;
@@ -58,7 +68,7 @@ void StartUp::onTimer2() {
     m_splash->hide();
     // A window that started minimised into the tray stays there, hidden.
     if (m_forwardWhenLoaded)
-        m_mainForm->tray()->bringForward();
+        comeForward();
     else if (!m_mainForm->tray()->isInTray())
         showMainForm();
     // The splash is still inside its own timer's signal: let the event loop delete it.

@@ -19,9 +19,10 @@ public:
     ~StartUp() override;
 
     void start();
-    // Brings the main window forward, out of the tray or the minimised state; asked while the
-    // splash still shows, it is done when the main window comes.
-    void bringForward();
+    // Brings the main window forward, out of the tray or the minimised state, with the desktop's
+    // `activationToken` where it needs one; asked while the splash still shows, it is done when
+    // the main window comes.
+    void bringForward(const QByteArray& activationToken = {});
     MainForm* mainForm() const { return m_mainForm.get(); }
 
 private:
@@ -30,11 +31,13 @@ private:
     void installIcon();
     void onTimer2();
     void showMainForm();
+    void comeForward();
 
     MainFormContext m_context;
     std::unique_ptr<SplashScreen> m_splash;
     std::unique_ptr<MainForm> m_mainForm;
     bool m_forwardWhenLoaded = false;
+    QByteArray m_activationToken;
 };
 
 } // namespace nimbrel

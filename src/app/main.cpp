@@ -5,7 +5,9 @@
 #include "app/Translation.h"
 #include "desktop/Display.h"
 #include "desktop/MessageBoxSink.h"
+#include "desktop/PlatformStart.h"
 #include "settings/SettingsStore.h"
+#include "system/GuardFolder.h"
 #include "system/SingleInstance.h"
 
 #include <QApplication>
@@ -26,10 +28,17 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// What keeps the one-running-copy guard from working in full, said once.
+void tell(const QString& problem) {
+    if (!problem.isEmpty())
+        printed(stderr, QStringLiteral("nimbrel: ") + problem, 0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     using Action = nimbrel::ProgramArguments::Action;
+    using Role = nimbrel::SingleInstance::Role;
     const nimbrel::ProgramArguments arguments =
         nimbrel::readProgramArguments(argumentsOf(argc, argv));
     switch (arguments.action) {
@@ -42,10 +51,16 @@ int main(int argc, char* argv[]) {
     case Action::Start:
         break;
     }
+    const QString noDisplay = nimbrel::noDisplayHint(QStringLiteral("nimbrel"));
     if (!arguments.windowSystemGiven && !nimbrel::displayAvailable())
-        return printed(stderr, nimbrel::noDisplayHint(QStringLiteral("nimbrel")), 1);
+        return printed(stderr, noDisplay, 1);
 
+    // The desktop's leave for a window to come forward, handed to a copy that runs already.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
+    nimbrel::PlatformStart platformStart(arguments.platformGiven, arguments.display, noDisplay);
     QApplication app(argc, argv);
+    platformStart.finish();
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NIMBREL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(NIMBREL_APPLICATION_ID));
@@ -53,9 +68,13 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     nimbrel::installTranslation(app, nimbrel::messageLocale(qgetenv));
 
-    nimbrel::SingleInstance singleInstance(nimbrel::SingleInstance::runtimeFolder(),
-                                           nimbrel::displayIdentity(arguments.display));
-    if (singleInstance.claim() == nimbrel::SingleInstance::Role::Second)
+    const nimbrel::GuardFolder guardFolder = nimbrel::guardFolder();
+    tell(guardFolder.problem);
+    nimbrel::SingleInstance singleInstance(guardFolder.path,
+                                           nimbrel::sessionIdentity(arguments.display));
+    const Role role = singleInstance.claim(activationToken);
+    tell(singleInstance.problem());
+    if (role == Role::Second || role == Role::Unanswered)
         return 0;
 
     nimbrel::MessageBoxSink messages;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/Topmost.h"
 
+#include "desktop/Display.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +16,10 @@ void setAlwaysOnTop(QWidget* window, bool onTop) {
     window->overrideWindowFlags(flags);
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);
+}
+
+bool alwaysOnTopAvailable() {
+    return !onWayland();
 }
 
 } // namespace nimbrel

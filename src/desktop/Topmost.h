@@ -9,4 +9,7 @@ namespace nimbrel {
 // only its stacking: it is not moved, resized, hidden or made anew.
 void setAlwaysOnTop(QWidget* window, bool onTop);
 
+// Whether the platform keeps a window above the others when asked: Wayland lets no program do so.
+bool alwaysOnTopAvailable();
+
 } // namespace nimbrel

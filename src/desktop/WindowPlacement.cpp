@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/WindowPlacement.h"
 
+#include "desktop/Display.h"
 #include "desktop/NormalPlacement.h"
 #include "desktop/TitleBarReach.h"
 #include "desktop/Twips.h"
@@ -74,9 +75,9 @@ QList<QRect> availableAreas() {
 } // namespace
 
 // A window with no stored place is not moved at all: its designed place may be that of its inner
-// area rather than of its frame.
+// area rather than of its frame. On Wayland the desktop places every window.
 void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences) {
-    if (!preferences.topTwips && !preferences.leftTwips)
+    if ((!preferences.topTwips && !preferences.leftTwips) || onWayland())
         return;
     QPoint position = window->pos();
     if (preferences.topTwips)
@@ -89,6 +90,8 @@ void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences)
 // Until a window is on screen its frame is unknown; the style's title bar height stands in for
 // the window manager's. A window that needs no move is left alone, for the same reason as above.
 void keepTitleBarReachable(QWidget* window) {
+    if (onWayland())
+        return;
     QRect frame = window->frameGeometry();
     int titleBar = window->geometry().top() - frame.top();
     if (titleBar <= 0) {
@@ -104,8 +107,11 @@ void followNormalFrame(QWidget* window) {
     new NormalFrame(window);
 }
 
-// normalGeometry() is the inner area a maximised window returns to; the frame sits around it.
+// normalGeometry() is the inner area a maximised window returns to; the frame sits around it. A
+// Wayland client is never told where its window is: the place stored is kept as it was.
 void storeNormalPosition(SettingsStore& settings, const WindowKeys& keys, const QWidget* window) {
+    if (onWayland())
+        return;
     WindowPlaceReport report;
     report.maximized = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     report.framePosition = window->pos();

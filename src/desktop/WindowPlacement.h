@@ -7,6 +7,9 @@ class QWidget;
 
 namespace nimbrel {
 
+// Where a window goes and where it is are the desktop's alone on Wayland: there the functions
+// below neither move a window nor store a place.
+
 // Puts the window's outer top edge, then its left edge, where stored; a coordinate not stored
 // keeps its place.
 void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences);

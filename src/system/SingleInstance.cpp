@@ -1,81 +1,153 @@
 // SPDX-License-Identifier: MIT
 #include "system/SingleInstance.h"
 #include "system/LocalChannel.h"
+#include "system/ProcessLock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 
 namespace nimbrel {
 namespace {
 
-const QByteArray showLine = QByteArrayLiteral("show");
+// A request is "show", or "show" and the activation token after one blank.
+const QByteArray showWord = QByteArrayLiteral("show");
+constexpr qsizetype longestToken = 255;
+constexpr qsizetype longestRequest = 4 + 1 + longestToken;
 
-// A copy that holds the lock listens a moment later; these bound how long a later copy waits for
-// it. Connecting to a live socket succeeds at once, and to a dead one fails at once.
+// A copy that holds the lock listens a moment later. Connecting to a live socket succeeds at
+// once, and to anything else fails at once.
 constexpr int sendWaitMs = 50;
-constexpr int answerWaitMs = 250;
 constexpr int retryPauseMs = 10;
+// Requests within this time of an answered one are answered together, once, when it has passed.
+constexpr int quietMs = 500;
+
+// A token goes on one line of printable ASCII without blanks; any other is not passed on.
+bool fitToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() <= longestToken &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+QByteArray requestLine(const QByteArray& activationToken) {
+    QByteArray line = showWord;
+    if (fitToken(activationToken))
+        line += ' ' + activationToken;
+    return line + '\n';
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name, QObject* parent)
-    : QObject(parent) {
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    m_lockPath = dir.filePath(QStringLiteral("nimbrel-%1.lock").arg(name));
-    m_socketPath = dir.filePath(QStringLiteral("nimbrel-%1.socket").arg(name));
+    : QObject(parent), m_folder(folder), m_name(name) {
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(quietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &SingleInstance::answerLaterRequest);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::runtimeFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+QString SingleInstance::lockPath(int index) const {
+    return guardPath(index, QStringLiteral("lock"));
 }
 
-SingleInstance::Role SingleInstance::claim() {
-    if (m_lockPath.isEmpty() || m_lock)
+QString SingleInstance::socketPath(int index) const {
+    return guardPath(index, QStringLiteral("socket"));
+}
+
+// Names other than the first carry their number before the suffix, where no name of a session has
+// a dot.
+QString SingleInstance::guardPath(int index, const QString& suffix) const {
+    const QString number = index == 0 ? QString() : QStringLiteral(".%1").arg(index);
+    return QDir(m_folder).filePath(QStringLiteral("nimbrel-%1%2.%3").arg(m_name, number, suffix));
+}
+
+SingleInstance::Role SingleInstance::claim(const QByteArray& activationToken, int waitMs) {
+    if (m_folder.isEmpty() || m_lock)
         return Role::Alone;
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // The lock is held for the program's whole life: only a dead holder makes it stale.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        // Holding the lock, no live copy owns the socket: one found there was left by a copy
-        // that was killed.
-        LocalChannel::remove(m_socketPath);
-        if (listen())
-            return Role::First;
-        // No later copy could reach this one (the path may be too long for a socket): a lock
-        // left held would only make each of them wait before it runs alone too.
-        m_lock->unlock();
-        return Role::Alone;
+    for (int index = 0; index < nameCount; ++index) {
+        auto lock = std::make_unique<ProcessLock>(lockPath(index));
+        switch (lock->tryLock()) {
+        case ProcessLock::Outcome::Held:
+            return becomeFirst(std::move(lock));
+        case ProcessLock::Outcome::HeldElsewhere:
+            return askRunningCopy(std::move(lock), activationToken, waitMs);
+        case ProcessLock::Outcome::Unusable:
+            break;
+        }
     }
-    if (m_lock->error() != QLockFile::LockFailedError)
-        return Role::Alone;
-    const QByteArray request = showLine + '\n';
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (LocalChannel::send(m_socketPath, request, sendWaitMs))
-            return Role::Second;
-        QThread::msleep(retryPauseMs);
-    } while (waited.elapsed() < answerWaitMs);
+    m_problem = QStringLiteral("no lock file can be made in %1, so more than one copy may run")
+                    .arg(m_folder);
     return Role::Alone;
 }
 
-// A request is one short line; anything longer is no request of ours.
-bool SingleInstance::listen() {
-    m_channel = std::make_unique<LocalChannel>(showLine.size());
+// Holding the lock, no live copy owns a socket of the guard's: one found there was left by a copy
+// that was killed. A copy that cannot listen keeps the lock all the same, so that no second copy
+// runs beside it.
+SingleInstance::Role SingleInstance::becomeFirst(std::unique_ptr<ProcessLock> lock) {
+    m_lock = std::move(lock);
+    m_channel = std::make_unique<LocalChannel>(longestRequest);
     connect(m_channel.get(), &LocalChannel::lineReceived, this, &SingleInstance::readRequest);
-    return m_channel->listen(m_socketPath);
+    for (int index = 0; index < nameCount; ++index)
+        if (LocalChannel::clearLeftSocket(socketPath(index)) &&
+            m_channel->listen(socketPath(index)))
+            return Role::First;
+    m_channel.reset();
+    m_problem = QStringLiteral("no socket can be made in %1, so a later start cannot bring this "
+                               "window forward")
+                    .arg(m_folder);
+    return Role::First;
+}
+
+// The running copy may still be on its way to listening, or may end meanwhile: then this copy
+// takes its place.
+SingleInstance::Role SingleInstance::askRunningCopy(std::unique_ptr<ProcessLock> lock,
+                                                    const QByteArray& activationToken, int waitMs) {
+    const QByteArray request = requestLine(activationToken);
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        for (int index = 0; index < nameCount; ++index)
+            if (LocalChannel::send(socketPath(index), request, sendWaitMs))
+                return Role::Second;
+        if (lock->tryLock() == ProcessLock::Outcome::Held)
+            return becomeFirst(std::move(lock));
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(retryPauseMs);
+    }
+    m_problem =
+        QStringLiteral("Nimbrel runs already but did not answer, so no window comes forward");
+    return Role::Unanswered;
+}
+
+std::optional<QByteArray> activationTokenOf(const QByteArray& request) {
+    if (request == showWord)
+        return QByteArray();
+    if (!request.startsWith(QByteArray(showWord + ' ')))
+        return std::nullopt;
+    const QByteArray token = request.sliced(showWord.size() + 1);
+    return fitToken(token) ? std::optional(token) : std::nullopt;
 }
 
 void SingleInstance::readRequest(const QByteArray& line) {
-    if (line == showLine)
-        Q_EMIT activationRequested();
+    const std::optional<QByteArray> token = activationTokenOf(line);
+    if (!token)
+        return;
+    if (m_quiet.isActive()) {
+        m_requestWaiting = true;
+        m_waitingToken = *token;
+        return;
+    }
+    m_quiet.start();
+    Q_EMIT activationRequested(*token);
+}
+
+void SingleInstance::answerLaterRequest() {
+    if (!m_requestWaiting)
+        return;
+    m_requestWaiting = false;
+    m_quiet.start();
+    Q_EMIT activationRequested(std::exchange(m_waitingToken, {}));
 }
 
 } // namespace nimbrel

@@ -166,6 +166,53 @@ TEST_F(OptionsTest, OpeningTakesBothWindowsOffTopAndCancelGivesItBackToTheMainWi
     EXPECT_EQ(stored("MinimizeTray"), "none");
 }
 
+// Wayland keeps no window on top: both choices show what is stored and say why they cannot be
+// changed; opening, Save and Cancel leave the stored texts and the windows as they were.
+TEST_F(OptionsTest, WhereNoWindowCanStayOnTopBothChoicesAreUnavailableAndKeptAsStored) {
+    const struct {
+        QString mainStored, clockStored;
+        bool mainShown, clockShown;
+        const char* button;
+    } cases[] = {
+        {"True", "true", true, false, "Command1"},
+        {"none", "True", false, true, "Command1"},
+        {"True", "False", true, false, "Command2"},
+    };
+    for (const auto& c : cases) {
+        MainFormHarness fresh;
+        for (const auto& [key, text] :
+             {std::pair{"alwaysontop", c.mainStored}, std::pair{"utcalwaysontop", c.clockStored}})
+            if (text != "none")
+                fresh.store(key, text);
+        OptionsContext context{fresh.settings, &fresh.form,
+                               [&fresh] { return fresh.form.utcClock(); }};
+        context.alwaysOnTopAvailable = false;
+        const bool mainOnTop = onTop(&fresh.form);
+        const bool clockOnTop = onTop(fresh.form.utcClock());
+        Options options(context, &fresh.form);
+        options.show();
+        for (const auto& [name, shown] :
+             {std::pair{"alwaystop", c.mainShown}, std::pair{"utcalwaystop", c.clockShown}}) {
+            QCheckBox* box = check(options, name);
+            EXPECT_FALSE(box->isEnabled()) << name;
+            EXPECT_EQ(box->isChecked(), shown) << name;
+            EXPECT_TRUE(box->toolTip().contains("Wayland")) << name;
+            EXPECT_EQ(box->accessibleDescription(), box->toolTip()) << name;
+            QTest::mouseClick(box, Qt::LeftButton);
+            EXPECT_EQ(box->isChecked(), shown) << name;
+        }
+        EXPECT_TRUE(check(options, "startmin")->isEnabled());
+        click(options, c.button);
+        EXPECT_FALSE(options.isVisible());
+        EXPECT_EQ(fresh.stored("alwaysontop"), c.mainStored);
+        EXPECT_EQ(fresh.stored("utcalwaysontop"), c.clockStored);
+        EXPECT_EQ(fresh.stored("startminimized"),
+                  QString::fromLatin1(strcmp(c.button, "Command1") == 0 ? "False" : "none"));
+        EXPECT_EQ(onTop(&fresh.form), mainOnTop);
+        EXPECT_EQ(onTop(fresh.form.utcClock()), clockOnTop);
+    }
+}
+
 TEST_F(OptionsTest, TheCloseBoxWritesNothingAndPutsNothingBackOnTop) {
     storeAll({{"alwaysontop", "True"}, {"utcalwaysontop", "True"}});
     setAlwaysOnTop(&form, true);

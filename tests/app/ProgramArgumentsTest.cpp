@@ -69,3 +69,13 @@ TEST(ProgramArguments, ARefusalIsOneLineNamingTheWord) {
         EXPECT_FALSE(complaint.contains('\n')) << complaint.toStdString();
     }
 }
+
+// A display named is still an X display to choose a platform for; a platform named is not ours
+// to choose.
+TEST(ProgramArguments, OnlyThePlatformOptionChoosesThePlatform) {
+    EXPECT_TRUE(readProgramArguments({"-platform", "xcb"}).platformGiven);
+    EXPECT_TRUE(readProgramArguments({"--platform", "wayland"}).platformGiven);
+    EXPECT_FALSE(readProgramArguments({"-display", ":1"}).platformGiven);
+    EXPECT_FALSE(readProgramArguments({"-platformtheme", "gtk3"}).platformGiven);
+    EXPECT_FALSE(readProgramArguments({"-platform"}).platformGiven);
+}

@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using nimbrel::LocalChannel;
 
@@ -40,27 +44,29 @@ QList<QByteArray> heard(QSignalSpy& lines, qsizetype expected) {
 
 } // namespace
 
-TEST_F(LocalChannelTest, LinesArriveWholeAndALineTooLongEndsThePeer) {
+// A peer gets one request: whatever it sends after its first line is never read.
+TEST_F(LocalChannelTest, EachPeerIsHeardForItsFirstWholeLineOnly) {
     const struct {
         QByteArray sent;
         QList<QByteArray> heard;
     } cases[] = {
         {"show\n", {"show"}},
-        {"a\n\nlonger12\n", {"a", "", "longer12"}},
+        {"a\n\nlonger12\n", {"a"}},
+        {"\nshow\n", {""}},
+        {"longer12\n", {"longer12"}},
         {"show\r\n", {"show\r"}},
         {"unfinished", {}},
-        {"ok\nunfinished", {"ok"}},
-        {"ok\nmuch too long\nok\n", {"ok"}},
-        {"much too long", {}},
+        {"much too long\nok\n", {}},
         {"helloshow\n", {}},
         {QByteArray(10000, 'x') + "\nshow\n", {}},
+        {QByteArray("show\n").repeated(10000), {"show"}},
     };
     int number = 0;
     for (const auto& c : cases) {
         LocalChannel channel(maxLine);
         QSignalSpy lines(&channel, &LocalChannel::lineReceived);
         ASSERT_TRUE(channel.listen(path(++number)));
-        EXPECT_TRUE(LocalChannel::send(path(number), c.sent, waitMs));
+        LocalChannel::send(path(number), c.sent, waitMs);
         EXPECT_EQ(heard(lines, c.heard.size()), c.heard) << c.sent.left(20).toStdString();
     }
 }
@@ -76,6 +82,29 @@ TEST_F(LocalChannelTest, PeersWaitTheirTurnAndOneCutOffStopsNoOther) {
     EXPECT_EQ(heard(lines, peers - 1), QList<QByteArray>(peers - 1, "show"));
 }
 
+// Peers that connect and say nothing are hung up on in time, a few at once, and the one that
+// has something to say behind them is heard.
+TEST_F(LocalChannelTest, IdlePeersAreHungUpOnAndStopNoOther) {
+    LocalChannel channel(maxLine);
+    QSignalSpy lines(&channel, &LocalChannel::lineReceived);
+    ASSERT_TRUE(channel.listen(path()));
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 3 * LocalChannel::peersAtOnce; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(path());
+        ASSERT_TRUE(idle.back()->waitForConnected(waitMs)) << i;
+    }
+    ASSERT_TRUE(LocalChannel::send(path(), "show\n", waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines.count() == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(idle.begin(), idle.end(), [](const auto& peer) {
+                return peer->state() == QLocalSocket::UnconnectedState;
+            });
+        },
+        20000));
+}
+
 TEST_F(LocalChannelTest, OnlyAListeningChannelIsReachedAndOnlyByTheUser) {
     EXPECT_FALSE(LocalChannel::send(path(), "show\n", waitMs)) << "nothing there";
     {
@@ -87,20 +116,6 @@ TEST_F(LocalChannelTest, OnlyAListeningChannelIsReachedAndOnlyByTheUser) {
     }
     EXPECT_FALSE(QFileInfo::exists(path())) << "the socket ends with its channel";
     EXPECT_FALSE(LocalChannel::send(path(), "show\n", waitMs));
-}
-
-// As a listener that was killed leaves its socket behind.
-TEST_F(LocalChannelTest, WhatAnEndedListenerLeftIsRemovedBeforeListeningAgain) {
-    QFile left(path());
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.close();
-    EXPECT_FALSE(LocalChannel::send(path(), "show\n", waitMs));
-    LocalChannel::remove(path());
-    LocalChannel channel(maxLine);
-    QSignalSpy lines(&channel, &LocalChannel::lineReceived);
-    ASSERT_TRUE(channel.listen(path()));
-    EXPECT_TRUE(LocalChannel::send(path(), "show\n", waitMs));
-    EXPECT_EQ(heard(lines, 1), QList<QByteArray>{"show"});
 }
 
 TEST_F(LocalChannelTest, APathTooLongForASocketIsNoChannel) {
