@@ -6,11 +6,9 @@ namespace nimbrel {
 QLocale messageLocale(const std::function<QByteArray(const char*)>& variable) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = variable(name);
-        if (value.isEmpty())
-            continue;
-        if (value == "C" || value == "POSIX" || value.startsWith("C."))
-            return QLocale::c();
-        return QLocale(QString::fromLatin1(value));
+        // Qt reads "C", "C.UTF-8" and "POSIX" as the C locale.
+        if (!value.isEmpty())
+            return QLocale(QString::fromLatin1(value));
     }
     return QLocale::c();
 }
