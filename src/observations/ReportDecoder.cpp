@@ -49,7 +49,7 @@ public:
     Decoder(QStringView text, const DecodeOptions& options)
         : m_groups(m_report, options.meanings), m_meanings(options.meanings) {
         m_report.text = normalised(text);
-        for (QStringView word : QStringView(m_report.text).tokenize(u' '))
+        for (QStringView word : QStringView(m_report.text).tokenize(u' ', Qt::SkipEmptyParts))
             m_words.append(word);
         m_report.kind = options.bulletinKind;
     }
