@@ -55,19 +55,14 @@ public:
                 QStringView(m_words[1].data(),
                             m_words.back().data() + m_words.back().size() - m_words[1].data())
                     .toString();
-        qsizetype freeStart = -1;
         for (m_at = 1; m_at < qsizetype(m_words.size());) {
-            const qsizetype before = m_at;
-            if (readNumbers()) {
-                keepFreeText(freeStart, before);
-                freeStart = -1;
+            if (readNumbers())
                 continue;
-            }
-            if (freeStart < 0)
-                freeStart = m_at;
+            if (m_freeStart < 0)
+                m_freeStart = m_at;
             ++m_at;
         }
-        keepFreeText(freeStart, m_at);
+        keepFreeText();
     }
 
 private:
@@ -77,12 +72,16 @@ private:
                            last.data() + last.size() - m_words[size_t(from)].data());
     }
 
-    void keepFreeText(qsizetype from, qsizetype to) {
-        if (from >= 0 && to > from)
-            m_groups.understood(span(from, to), [] { return GroupMeanings::freeRemark(); });
+    // The words before the group being read that carried no numbers: one remark, as written.
+    void keepFreeText() {
+        if (m_freeStart >= 0)
+            m_groups.understood(span(m_freeStart, m_at),
+                                [] { return GroupMeanings::freeRemark(); });
+        m_freeStart = -1;
     }
 
     template <typename Meaning> bool take(qsizetype count, Meaning&& meaning) {
+        keepFreeText();
         m_groups.understood(span(m_at, m_at + count), meaning);
         m_at += count;
         return true;
@@ -207,6 +206,7 @@ private:
     Remarks& m_remarks;
     GroupRecorder& m_groups;
     qsizetype m_at = 0;
+    qsizetype m_freeStart = -1;
 };
 
 } // namespace

@@ -30,7 +30,13 @@ struct RealReport {
 };
 
 void expectDecodes(const RealReport& report) {
-    const QJsonObject json = reportJson(decodeReport(QString::fromUtf8(report.text)));
+    const Report decoded = decodeReport(QString::fromUtf8(report.text));
+    // Every word is read, in order, as a group or as not understood.
+    QStringList written;
+    for (const DecodedGroup& group : decoded.groups)
+        written << group.text;
+    EXPECT_EQ(written.join(u' '), decoded.text) << report.source;
+    const QJsonObject json = reportJson(decoded);
     for (const Expected& e : report.expected)
         EXPECT_EQ(jsonAt(json, e.path), QString::fromUtf8(e.json))
             << report.source << ": " << report.text << "\n  at " << e.path;
