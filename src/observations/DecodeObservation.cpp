@@ -121,6 +121,7 @@ void DecodeObservation::showReport(const Report& report) {
     top->setText(0, report.kind ? GroupMeanings::kindName(*report.kind) : tr("Report"));
     top->setText(1, report.text);
     top->setFont(1, fixedFont());
+    top->setToolTip(1, report.text);
     addGroups(top, report);
     top->setExpanded(true);
 }
@@ -131,7 +132,10 @@ void DecodeObservation::addGroups(QTreeWidgetItem* parent, const Report& report)
         item->setFont(0, fixedFont());
         if (!group.understood) {
             item->setData(0, notUnderstoodRole, true);
-            item->setText(1, tr("Not understood: %1").arg(group.meaning));
+            // The meaning says why where the shape was right but the values cannot be.
+            item->setText(1, group.meaning == GroupMeanings::notUnderstood()
+                                 ? tr("Not understood")
+                                 : tr("Not understood: %1").arg(group.meaning));
         }
     }
     const QStringList derived = derivedLines(report);

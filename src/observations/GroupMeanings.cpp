@@ -168,7 +168,7 @@ QString GroupMeanings::time(const DayTime& time, bool issue) {
 }
 
 QString GroupMeanings::impossibleTime() {
-    return tr("not understood: a day, hour or minute that cannot be");
+    return tr("a day, hour or minute that cannot be");
 }
 
 QString GroupMeanings::validity(const std::optional<DayTime>& from,

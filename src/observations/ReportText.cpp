@@ -31,8 +31,12 @@ QStringList reportLines(const Report& report) {
     qsizetype width = 0;
     for (const DecodedGroup& group : report.groups)
         width = std::max(width, std::min<qsizetype>(group.text.size(), 24));
-    for (const DecodedGroup& group : report.groups)
-        lines << QStringLiteral("  %1  %2").arg(group.text, -int(width)).arg(group.meaning);
+    for (const DecodedGroup& group : report.groups) {
+        const bool why = !group.understood && group.meaning != GroupMeanings::notUnderstood();
+        const QString meaning =
+            why ? GroupMeanings::tr("not understood: %1").arg(group.meaning) : group.meaning;
+        lines << QStringLiteral("  %1  %2").arg(group.text, -int(width)).arg(meaning);
+    }
     if (!report.unparsed.isEmpty())
         lines << GroupMeanings::tr("  Not understood: %1").arg(report.unparsed.join(u' '));
     for (const QString& line : derivedLines(report))

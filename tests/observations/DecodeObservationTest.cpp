@@ -75,7 +75,7 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
 TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
     typeReports("K9L2 111458Z AUTO 00000KT 10SM SCT240 M A3026 RMK AO2 SLPNO 53020 FZRANO $");
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
-    EXPECT_TRUE(rows(0).contains("M | Not understood: not understood"))
+    EXPECT_TRUE(rows(0).contains("M | Not understood"))
         << qPrintable(rows(0).join("\n"));
     QTreeWidgetItem* top = table()->topLevelItem(0);
     QTreeWidgetItem* derived = top->child(top->childCount() - 1);
