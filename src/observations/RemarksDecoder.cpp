@@ -2,31 +2,15 @@
 #include "observations/RemarksDecoder.h"
 
 #include "observations/GroupRecorder.h"
+#include "observations/ReportGroups.h"
 
 namespace nimbrel {
 namespace {
 
-std::optional<int> digits(QStringView text) {
-    if (text.isEmpty() || text.size() > 4)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-bool allSlashes(QStringView text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'/'; });
-}
-
 // snTTT: a sign digit (0 above zero, 1 below) and tenths of a degree.
 std::optional<double> tenthsOfDegree(QStringView text) {
     const auto value = text.size() == 4 && (text[0] == u'0' || text[0] == u'1')
-                           ? digits(text.sliced(1))
+                           ? number(text.sliced(1))
                            : std::nullopt;
     if (!value)
         return std::nullopt;
@@ -37,7 +21,7 @@ std::optional<double> tenthsOfDegree(QStringView text) {
 std::optional<std::optional<double>> inches(QStringView text) {
     if (text.size() == 4 && allSlashes(text))
         return std::optional<double>();
-    const auto hundredths = text.size() == 4 ? digits(text) : std::nullopt;
+    const auto hundredths = text.size() == 4 ? number(text) : std::nullopt;
     if (!hundredths)
         return std::nullopt;
     return std::optional<double>(*hundredths / 100.0);
@@ -115,7 +99,7 @@ private:
     bool readSeaLevelPressure(QStringView w) {
         if (w == u"SLPNO")
             return take(1, [] { return GroupMeanings::seaLevelPressure(std::nullopt); });
-        const auto tenths = w.size() == 6 ? digits(w.sliced(3)) : std::nullopt;
+        const auto tenths = w.size() == 6 ? number(w.sliced(3)) : std::nullopt;
         if (!tenths)
             return false;
         // The thousands and hundreds are left out: 982 is 998.2 hPa, 114 is 1011.4 hPa.
@@ -164,11 +148,11 @@ private:
     }
 
     bool readTendency(QStringView w) {
-        const auto characteristic = digits(w.sliced(1, 1));
+        const auto characteristic = number(w.sliced(1, 1));
         if (!characteristic || *characteristic > 8)
             return false;
         PressureTendency tendency{*characteristic, std::nullopt};
-        if (const auto tenths = digits(w.sliced(2))) {
+        if (const auto tenths = number(w.sliced(2))) {
             const double change = *tenths / 10.0;
             tendency.changeHpa = *characteristic >= 5 ? -change : change;
         } else if (!allSlashes(w.sliced(2))) {
@@ -187,10 +171,10 @@ private:
         const qsizetype slash = value.indexOf(u'/');
         if (slash < 5 || slash > 6)
             return false;
-        const auto direction = digits(value.first(3));
-        const auto speed = digits(value.sliced(3, slash - 3));
+        const auto direction = number(value.first(3));
+        const auto speed = number(value.sliced(3, slash - 3));
         const QStringView time = value.sliced(slash + 1);
-        const auto clock = time.size() == 2 || time.size() == 4 ? digits(time) : std::nullopt;
+        const auto clock = time.size() == 2 || time.size() == 4 ? number(time) : std::nullopt;
         if (!direction || !speed || !clock)
             return false;
         PeakWind wind{*direction, *speed, std::nullopt, *clock % 100};

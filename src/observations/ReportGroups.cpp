@@ -12,25 +12,6 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The number written by all of `digits`, which are ASCII digits only; none otherwise.
-std::optional<int> number(QStringView digits) {
-    if (digits.isEmpty() || digits.size() > 6)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : digits) {
-        if (!isDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-bool allSlashes(QStringView text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'/'; });
-}
-
-// A day of the month, an hour and a minute that can be; an hour 24 only where `endOfPeriod`.
 std::optional<DayTime> dayTime(std::optional<int> day, int hour, int minute, bool endOfPeriod) {
     if (day && (*day < 1 || *day > 31))
         return std::nullopt;
@@ -121,6 +102,25 @@ template <size_t N> bool among(const std::array<QStringView, N>& codes, QStringV
 
 } // namespace
 
+// The number written by all of `digits`, which are ASCII digits only; none otherwise.
+std::optional<int> number(QStringView digits) {
+    if (digits.isEmpty() || digits.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+bool allSlashes(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'/'; });
+}
+
+// A day of the month, an hour and a minute that can be; an hour 24 only where `endOfPeriod`.
 std::optional<Timestamp> readReportTime(QStringView group) {
     if (group.size() != 7 || !group.endsWith(u'Z'))
         return std::nullopt;

@@ -8,6 +8,10 @@
 
 namespace nimbrel {
 
+// The number written by all of `digits`, ASCII digits only, at most six; none otherwise.
+std::optional<int> number(QStringView digits);
+bool allSlashes(QStringView text);
+
 // Readers of one group each: a value when the group has that shape, none otherwise. A group of
 // the right shape whose numbers cannot be (a day 35) is a `Timestamp` with no time.
 
