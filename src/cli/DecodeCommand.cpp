@@ -7,19 +7,20 @@
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
 
-#include <QJsonDocument>
-
 namespace nimbrel {
 namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 
+Report decoded(const RawReport& raw, bool json) {
+    return decodeReport(raw.text, {!json, raw.bulletinKind});
+}
+
 // The lines of one report, as text or as one line of JSON.
 QStringList answerLines(const RawReport& raw, bool json) {
-    const Report report = decodeReport(raw.text, {!json, raw.bulletinKind});
+    const Report report = decoded(raw, json);
     if (json)
-        return {
-            QString::fromUtf8(QJsonDocument(reportJson(report)).toJson(QJsonDocument::Compact))};
+        return {QString::fromUtf8(reportJson(report))};
     return reportLines(report);
 }
 
@@ -28,7 +29,8 @@ bool wantsJson(Words words) {
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
-// pieces, so memory stays the same however long the input.
+// pieces, so memory stays the same however long the input. The answers to a chunk are written
+// together, when it has been read.
 class StreamDecoder {
 public:
     StreamDecoder(std::FILE* output, bool json) : m_output(output), m_json(json) {}
@@ -41,12 +43,14 @@ public:
         m_line.append(chunk);
         if (m_line.size() > ReportSplitter::longestReport)
             addLine();
+        write();
     }
 
     void finish() {
         if (!m_line.isEmpty())
             addLine();
         m_splitter.finish(m_done);
+        decodeDone();
         write();
     }
 
@@ -58,19 +62,32 @@ private:
     void addLine() {
         m_splitter.addLine(QString::fromUtf8(m_line), m_done);
         m_line.truncate(0);
-        write();
+        decodeDone();
+    }
+
+    // Appends the answers to the reports completed so far.
+    void decodeDone() {
+        for (const RawReport& raw : std::as_const(m_done)) {
+            const Report report = decoded(raw, m_json);
+            if (m_json) {
+                appendReportJson(m_buffer, report);
+            } else {
+                // Plain reports are parted by a blank line.
+                if (m_count > 0)
+                    m_buffer += '\n';
+                m_buffer += reportLines(report).join(u'\n').toStdString();
+            }
+            m_buffer += '\n';
+            ++m_count;
+        }
+        m_done.clear();
     }
 
     void write() {
-        for (const RawReport& raw : std::as_const(m_done)) {
-            // Plain reports are parted by a blank line.
-            QByteArray text = m_count++ > 0 && !m_json ? "\n" : "";
-            text += answerLines(raw, m_json).join(u'\n').toUtf8() + '\n';
-            if (!failed() && std::fwrite(text.constData(), 1, size_t(text.size()), m_output) !=
-                                 size_t(text.size()))
-                m_error = lastFailure();
-        }
-        m_done.clear();
+        if (!failed() &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_output) != m_buffer.size())
+            m_error = lastFailure();
+        m_buffer.clear();
     }
 
     std::FILE* m_output;
@@ -78,6 +95,7 @@ private:
     ReportSplitter m_splitter;
     QList<RawReport> m_done;
     QByteArray m_line;
+    std::string m_buffer;
     qsizetype m_count = 0;
     int m_error = 0;
 };

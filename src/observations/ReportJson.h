@@ -3,12 +3,15 @@
 
 #include "observations/ReportValues.h"
 
-#include <QJsonObject>
+#include <QByteArray>
+#include <string>
 
 namespace nimbrel {
 
-// The decoded report as one JSON object: every member always present, null where the report
-// does not give the value, lists empty where it gives none.
-QJsonObject reportJson(const Report& report);
+// The decoded report as one line of compact JSON, UTF-8: every member always present, null where
+// the report does not give the value, lists empty where it gives none.
+QByteArray reportJson(const Report& report);
+// The same, appended to `out`.
+void appendReportJson(std::string& out, const Report& report);
 
 } // namespace nimbrel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Feeds any bytes to the report splitter and the decoder, with meanings and as JSON: nothing may
-// crash or hang, and every word of a report is either read as a group or listed as not read.
+// crash or hang, every word of a report is either read as a group or listed as not read, and the
+// JSON written reads back as one object.
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
 #include "observations/ReportSplitter.h"
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const nimbrel::Report report = nimbrel::decodeReport(raw.text, {true, raw.bulletinKind});
         check(report);
         (void)nimbrel::reportLines(report);
-        (void)QJsonDocument(nimbrel::reportJson(report)).toJson(QJsonDocument::Compact);
+        if (!QJsonDocument::fromJson(nimbrel::reportJson(report)).isObject())
+            std::abort();
     }
     check(nimbrel::decodeReport(text));
     return 0;

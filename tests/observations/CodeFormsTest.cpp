@@ -15,7 +15,8 @@ using namespace nimbrel;
 namespace {
 
 QString decodedAt(const char* report, const char* path) {
-    return jsonAt(reportJson(decodeReport(QString::fromUtf8(report))), QString::fromUtf8(path));
+    return jsonAt(parsedObject(reportJson(decodeReport(QString::fromUtf8(report)))),
+                  QString::fromUtf8(path));
 }
 
 } // namespace

@@ -5,6 +5,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <gtest/gtest.h>
+
+// The object a line of JSON holds, read back by QJsonDocument; an empty one, and a failed test,
+// when the line is not one JSON object.
+inline QJsonObject parsedObject(const QByteArray& line) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << qPrintable(error.errorString()) << " in " << line.constData();
+    EXPECT_TRUE(document.isObject()) << line.constData();
+    return document.object();
+}
 
 // The value at a path such as "periods.2.wind.gust" as compact JSON ("12", "null", "\"TEMPO\"",
 // "[\"-RA\"]"); "missing" where the path leads nowhere.

@@ -36,7 +36,7 @@ void expectDecodes(const RealReport& report) {
     for (const DecodedGroup& group : decoded.groups)
         written << group.text;
     EXPECT_EQ(written.join(u' '), decoded.text) << report.source;
-    const QJsonObject json = reportJson(decoded);
+    const QJsonObject json = parsedObject(reportJson(decoded));
     for (const Expected& e : report.expected)
         EXPECT_EQ(jsonAt(json, e.path), QString::fromUtf8(e.json))
             << report.source << ": " << report.text << "\n  at " << e.path;
