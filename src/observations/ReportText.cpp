@@ -35,7 +35,8 @@ QStringList reportLines(const Report& report) {
         const bool why = !group.understood && group.meaning != GroupMeanings::notUnderstood();
         const QString meaning =
             why ? GroupMeanings::tr("not understood: %1").arg(group.meaning) : group.meaning;
-        lines << QStringLiteral("  %1  %2").arg(group.text, -int(width)).arg(meaning);
+        // Joined, not arg()'d: a group such as "%2" is the report's own text.
+        lines << u"  " + group.text.leftJustified(width) + u"  " + meaning;
     }
     if (!report.unparsed.isEmpty())
         lines << GroupMeanings::tr("  Not understood: %1").arg(report.unparsed.join(u' '));

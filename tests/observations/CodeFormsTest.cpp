@@ -126,3 +126,13 @@ TEST(CodeForms, PlainTextListsGroupsTheUnreadAndTheFormulas) {
     EXPECT_TRUE(text.contains("flight category MVFR")) << qPrintable(text);
     EXPECT_TRUE(text.contains("altimeter 1013.2 hPa = 29.92 inHg")) << qPrintable(text);
 }
+
+// A group is printed as written, even one that looks like a placeholder of the text around it.
+TEST(CodeForms, PlainTextShowsOddGroupsAsWritten) {
+    const QStringList lines = reportLines(decodeReport(u"KXYZ 031200Z %2 18010KT %1 RMK %2"));
+    EXPECT_EQ(lines.mid(3, 3),
+              QStringList({"  %2       not understood", "  18010KT  wind from 180° at 10 kt",
+                           "  %1       not understood"}));
+    EXPECT_EQ(lines.mid(7),
+              QStringList({"  %2       remark, as written", "  Not understood: %2 %1"}));
+}
