@@ -13,7 +13,7 @@ namespace {
 const QString jsonOption = QStringLiteral("--json");
 
 Report decoded(const RawReport& raw, bool json) {
-    return decodeReport(raw.text, {!json, raw.bulletinKind});
+    return decodeReport(raw.text, {!json, raw.bulletin});
 }
 
 // The lines of one report, as text or as one line of JSON.

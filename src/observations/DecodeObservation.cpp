@@ -97,7 +97,7 @@ void DecodeObservation::decodeClicked() {
     m_reports.clear();
     m_table->clear();
     for (const RawReport& raw : splitReports(m_input->toPlainText()))
-        m_reports.append(decodeReport(raw.text, {true, raw.bulletinKind}));
+        m_reports.append(decodeReport(raw.text, {true, raw.bulletin}));
     int unread = 0;
     for (const Report& report : std::as_const(m_reports)) {
         showReport(report);

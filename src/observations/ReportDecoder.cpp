@@ -51,13 +51,15 @@ public:
         m_report.text = normalised(text);
         for (QStringView word : QStringView(m_report.text).tokenize(u' ', Qt::SkipEmptyParts))
             m_words.append(word);
-        m_report.kind = options.bulletinKind;
+        m_report.kind = options.bulletin.kind;
+        m_bulletinModifiers = options.bulletin.modifiers;
     }
 
     Report decode() {
         readHeading();
         readValidityPeriod();
         readBody();
+        addBulletinModifiers();
         closeForecastPeriods();
         completeAltimeter();
         m_report.derived = deriveValues(m_report);
@@ -359,6 +361,13 @@ private:
         return true;
     }
 
+    // "TAF AMD" above the reports amends each of them, unless one says so itself.
+    void addBulletinModifiers() {
+        for (qsizetype i = m_bulletinModifiers.size(); i-- > 0;)
+            if (!m_report.modifiers.contains(m_bulletinModifiers[i]))
+                m_report.modifiers.prepend(m_bulletinModifiers[i]);
+    }
+
     // The altimeter in both units: the one reported, the other converted.
     void completeAltimeter() {
         if (m_report.altimeterInHg && !m_report.altimeterHpa)
@@ -383,6 +392,7 @@ private:
     }
 
     Report m_report;
+    QStringList m_bulletinModifiers;
     GroupRecorder m_groups;
     bool m_meanings;
     Tokens m_words;

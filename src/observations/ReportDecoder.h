@@ -10,8 +10,9 @@ namespace nimbrel {
 struct DecodeOptions {
     // Whether each group gets its meaning in words; the JSON output needs none.
     bool meanings = true;
-    // The type a bulletin's heading or type line gives to reports that name none.
-    std::optional<ReportKind> bulletinKind;
+    // The type a bulletin's heading or type line gives to reports that name none, and the
+    // modifiers of its type line.
+    BulletinType bulletin;
 };
 
 // Decodes one METAR, SPECI or TAF, group by group: a group that cannot be read is listed as not

@@ -129,7 +129,7 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
         return true;
     if (isHeading(words)) {
         endBulletin(done);
-        m_bulletinKind = headingKind(words[0]);
+        m_bulletin.kind = headingKind(words[0]);
         m_afterHeading = true;
         return true;
     }
@@ -146,19 +146,22 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
     if (!typeLine)
         return false;
     flush(done);
-    m_bulletinKind = typeWord(words[0]);
+    m_bulletin.kind = typeWord(words[0]);
+    m_bulletin.modifiers.clear();
+    for (QStringView modifier : words.sliced(1))
+        m_bulletin.modifiers.append(modifier.toString());
     return true;
 }
 
 void ReportSplitter::flush(QList<RawReport>& done) {
     if (!m_pending.isEmpty())
-        done.append({m_pending, m_bulletinKind});
+        done.append({m_pending, m_bulletin});
     m_pending.clear();
 }
 
 void ReportSplitter::endBulletin(QList<RawReport>& done) {
     flush(done);
-    m_bulletinKind.reset();
+    m_bulletin = {};
     m_afterHeading = false;
 }
 

@@ -12,7 +12,7 @@ namespace nimbrel {
 // One report cut out of a text, and the type its bulletin gives it.
 struct RawReport {
     QString text;
-    std::optional<ReportKind> bulletinKind;
+    BulletinType bulletin;
 };
 
 // Cuts a text into reports, one line at a time, holding no more than the report being read. A
@@ -39,7 +39,7 @@ private:
     void endBulletin(QList<RawReport>& done);
 
     QString m_pending;
-    std::optional<ReportKind> m_bulletinKind;
+    BulletinType m_bulletin;
     bool m_afterHeading = false;
 };
 

@@ -148,6 +148,12 @@ struct DecodedGroup {
 
 enum class ReportKind { Metar, Speci, Taf };
 
+// What a bulletin's heading or type line ("TAF AMD") says of every report in it.
+struct BulletinType {
+    std::optional<ReportKind> kind;
+    QStringList modifiers; // AMD or COR
+};
+
 struct Report {
     QString text; // the report as read, its words separated by single blanks
     std::optional<ReportKind> kind;

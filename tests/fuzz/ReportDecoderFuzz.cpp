@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const nimbrel::RawReport& raw : nimbrel::splitReports(text)) {
-        const nimbrel::Report report = nimbrel::decodeReport(raw.text, {true, raw.bulletinKind});
+        const nimbrel::Report report = nimbrel::decodeReport(raw.text, {true, raw.bulletin});
         check(report);
         (void)nimbrel::reportLines(report);
         if (!QJsonDocument::fromJson(nimbrel::reportJson(report)).isObject())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportSplitter.h"
 #include "QtPrinting.h"
+#include "observations/ReportDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(ReportSplitter, LeavesOutBulletinFramingAndJoinsFoldedLines) {
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].text,
               "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $");
-    EXPECT_EQ(reports[0].bulletinKind, ReportKind::Metar);
+    EXPECT_EQ(reports[0].bulletin.kind, ReportKind::Metar);
 }
 
 TEST(ReportSplitter, EndsReportsAtEqualsBlankLinesAndNewReports) {
@@ -55,8 +56,30 @@ TEST(ReportSplitter, EndsReportsAtEqualsBlankLinesAndNewReports) {
                            "KSVE 111515Z AUTO 07004KT 10SM CLR 01/00 A3023 RMK AO2",
                            "KXYZ 031130Z 0312/0412 18010KT P6SM SKC FM031800 20015KT P6SM BKN050",
                            "KEDU 111500Z AUTO 00000KT 5SM CLR 07/07 A3031 RMK AO1"}));
-    EXPECT_EQ(reports[4].bulletinKind, ReportKind::Taf);
-    EXPECT_EQ(reports[0].bulletinKind, ReportKind::Metar);
+    EXPECT_EQ(reports[4].bulletin.kind, ReportKind::Taf);
+    EXPECT_EQ(reports[0].bulletin.kind, ReportKind::Metar);
+}
+
+// A type line gives the reports below it its type and its modifiers, until the next type line or
+// heading; a report that says AMD itself is not amended twice. TAFs built for the test.
+TEST(ReportSplitter, TypeLineGivesItsReportsItsModifiers) {
+    const QList<RawReport> reports =
+        splitReports(u"TAF AMD\n"
+                     u"KXYZ 031130Z 0312/0412 18010KT P6SM SKC=\n"
+                     u"TAF AMD KXYP 031135Z 0312/0412 18010KT P6SM SKC=\n"
+                     u"TAF\n"
+                     u"KXYQ 031140Z 0312/0412 18010KT P6SM SKC=\n"
+                     u"TAF AMD\n"
+                     u"FTUS80 KWBC 031200\n"
+                     u"KXYR 031145Z 0312/0412 18010KT P6SM SKC=\n");
+    const QStringList amended{"AMD"};
+    const QStringList modifiers[] = {amended, amended, {}, {}};
+    ASSERT_EQ(reports.size(), std::size(modifiers));
+    for (qsizetype i = 0; i < reports.size(); ++i) {
+        const Report report = decodeReport(reports[i].text, {false, reports[i].bulletin});
+        EXPECT_EQ(report.kind, ReportKind::Taf) << qPrintable(reports[i].text);
+        EXPECT_EQ(report.modifiers, modifiers[i]) << qPrintable(reports[i].text);
+    }
 }
 
 // Memory stays the same however long a line: a report longer than the longest kept is cut.
