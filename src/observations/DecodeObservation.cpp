@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "observations/DecodeObservation.h"
 
+#include "desktop/WindowPlacement.h"
 #include "observations/DerivedValues.h"
 #include "observations/GroupMeanings.h"
 #include "observations/ReportDecoder.h"
@@ -33,11 +34,13 @@ QFont fixedFont() {
 } // namespace
 
 DecodeObservation::DecodeObservation(const QIcon& icon) {
+    // A size that fits a screen 1600 pixels wide at a scale of 2; the table scrolls.
     setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
-                         tr("Decode Observation or Forecast"), icon, {3000, 1890, 10500, 7500});
+                         tr("Decode Observation or Forecast"), icon, {1500, 1500, 9600, 6600});
     auto* layout = new QVBoxLayout(this);
 
     auto* prompt = new QLabel(tr("&Reports (METAR, SPECI or TAF; one or many, bulletins too):"));
+    prompt->setWordWrap(true);
     m_input = new QPlainTextEdit;
     m_input->setObjectName(QStringLiteral("txtReports"));
     m_input->setAccessibleName(tr("Reports"));
@@ -91,6 +94,7 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 &DecodeObservation::decodeClicked);
     m_input->setFocus();
+    fitOnScreen(this);
 }
 
 void DecodeObservation::decodeClicked() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -75,8 +76,7 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
 TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
     typeReports("K9L2 111458Z AUTO 00000KT 10SM SCT240 M A3026 RMK AO2 SLPNO 53020 FZRANO $");
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
-    EXPECT_TRUE(rows(0).contains("M | Not understood"))
-        << qPrintable(rows(0).join("\n"));
+    EXPECT_TRUE(rows(0).contains("M | Not understood")) << qPrintable(rows(0).join("\n"));
     QTreeWidgetItem* top = table()->topLevelItem(0);
     QTreeWidgetItem* derived = top->child(top->childCount() - 1);
     EXPECT_EQ(derived->text(0), "Derived");
@@ -103,4 +103,17 @@ TEST_F(DecodeObservationTest, SendsTheChosenReportsTemperatureAndDewpoint) {
     ASSERT_EQ(handOff.size(), 1);
     EXPECT_EQ(handOff[0][0].toDouble(), 6.9);
     EXPECT_EQ(handOff[0][1].toDouble(), 6.0);
+}
+
+// However the screen and the scale, the window opens whole on the screen, its frame included.
+TEST_F(DecodeObservationTest, OpensWholeOnItsScreen) {
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                          .arg(window.frameGeometry().x())
+                          .arg(window.frameGeometry().y())
+                          .arg(window.frameGeometry().width())
+                          .arg(window.frameGeometry().height())
+                          .arg(area.width())
+                          .arg(area.height()));
 }
