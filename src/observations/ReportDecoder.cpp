@@ -21,16 +21,6 @@ bool isStation(QStringView word) {
     });
 }
 
-std::optional<ReportKind> kindOf(QStringView word) {
-    if (word == u"METAR")
-        return ReportKind::Metar;
-    if (word == u"SPECI")
-        return ReportKind::Speci;
-    if (word == u"TAF")
-        return ReportKind::Taf;
-    return std::nullopt;
-}
-
 bool isModifier(QStringView word) {
     return word == u"AUTO" || word == u"COR" || word == u"AMD" || word == u"NIL" ||
            word == u"CNL" || word == u"RTD";
@@ -85,7 +75,8 @@ private:
         bool typeWritten = false;
         for (; more(); ++m_at) {
             const QStringView w = word();
-            if (const auto kind = kindOf(w); kind && !typeWritten && m_report.station.isEmpty()) {
+            if (const auto kind = readReportKind(w);
+                kind && !typeWritten && m_report.station.isEmpty()) {
                 m_report.kind = kind;
                 typeWritten = true;
                 m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });

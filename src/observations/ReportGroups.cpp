@@ -29,6 +29,20 @@ std::optional<Timestamp> dayHour(QStringView text, bool endOfPeriod) {
     return Timestamp{dayTime(day, *hour, 0, endOfPeriod)};
 }
 
+// A wind's speed or gust: two or three digits, or slashes where it was not measured. False for
+// anything else.
+bool readSpeed(QStringView digits, QStringView unit, std::optional<int>& speed,
+               std::optional<double>& knots) {
+    if (digits.size() < 2 || digits.size() > 3)
+        return false;
+    if (allSlashes(digits))
+        return true;
+    speed = number(digits);
+    if (speed)
+        knots = roundedTo(knotsFrom(*speed, unit), 1);
+    return speed.has_value();
+}
+
 const std::array<QStringView, 8> compassPoints{u"N", u"NE", u"E", u"SE", u"S", u"SW", u"W", u"NW"};
 
 bool isCompassPoint(QStringView text) {
@@ -120,6 +134,16 @@ bool allSlashes(QStringView text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'/'; });
 }
 
+std::optional<ReportKind> readReportKind(QStringView word) {
+    if (word == u"METAR")
+        return ReportKind::Metar;
+    if (word == u"SPECI")
+        return ReportKind::Speci;
+    if (word == u"TAF")
+        return ReportKind::Taf;
+    return std::nullopt;
+}
+
 // A day of the month, an hour and a minute that can be; an hour 24 only where `endOfPeriod`.
 std::optional<Timestamp> readReportTime(QStringView group) {
     if (group.size() != 7 || !group.endsWith(u'Z'))
@@ -194,26 +218,9 @@ std::optional<Wind> readWind(QStringView group) {
             wind.direction = *degrees;
     }
     const qsizetype g = rest.indexOf(u'G');
-    const QStringView speed = g < 0 ? rest : rest.first(g);
-    if (speed.size() < 2 || speed.size() > 3)
+    if (!readSpeed(g < 0 ? rest : rest.first(g), unit, wind.speed, wind.speedKt) ||
+        (g >= 0 && !readSpeed(rest.sliced(g + 1), unit, wind.gust, wind.gustKt)))
         return std::nullopt;
-    if (!allSlashes(speed)) {
-        wind.speed = number(speed);
-        if (!wind.speed)
-            return std::nullopt;
-        wind.speedKt = roundedTo(knotsFrom(*wind.speed, unit), 1);
-    }
-    if (g >= 0) {
-        const QStringView gust = rest.sliced(g + 1);
-        if (gust.size() < 2 || gust.size() > 3)
-            return std::nullopt;
-        if (!allSlashes(gust)) {
-            wind.gust = number(gust);
-            if (!wind.gust)
-                return std::nullopt;
-            wind.gustKt = roundedTo(knotsFrom(*wind.gust, unit), 1);
-        }
-    }
     return wind;
 }
 

@@ -15,6 +15,9 @@ bool allSlashes(QStringView text);
 // Readers of one group each: a value when the group has that shape, none otherwise. A group of
 // the right shape whose numbers cannot be (a day 35) is a `Timestamp` with no time.
 
+// METAR, SPECI or TAF: a type word.
+std::optional<ReportKind> readReportKind(QStringView word);
+
 struct Timestamp {
     std::optional<DayTime> time; // none: the shape of a time, but no such time
 };

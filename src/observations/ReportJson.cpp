@@ -9,170 +9,125 @@ namespace {
 
 // Each object's members are written in the alphabetical order they have always been printed in.
 
-void writeBound(JsonWriter& json, const std::optional<Bound>& bound) {
-    if (!bound)
-        json.null();
-    else
-        json.text(*bound == Bound::Less ? u"less" : u"more");
-}
-
-void writeTime(JsonWriter& json, const std::optional<DayTime>& time) {
-    if (!time) {
-        json.null();
-        return;
-    }
-    json.beginObject();
-    json.key("day").number(time->day);
-    json.key("hour").number(time->hour);
-    json.key("minute").number(time->minute);
-    json.endObject();
-}
-
-void writeTexts(JsonWriter& json, const QStringList& texts) {
-    json.beginArray();
-    for (const QString& text : texts)
-        json.text(text);
-    json.endArray();
-}
-
-void writeWind(JsonWriter& json, const std::optional<Wind>& wind) {
-    if (!wind) {
-        json.null();
-        return;
-    }
-    json.beginObject();
-    json.key("direction").number(wind->direction);
-    json.key("from").number(wind->from);
-    json.key("gust").number(wind->gust);
-    json.key("gust_kt").number(wind->gustKt);
-    json.key("speed").number(wind->speed);
-    json.key("speed_kt").number(wind->speedKt);
-    json.key("to").number(wind->to);
-    json.key("unit").text(wind->unit);
-    json.key("variable").boolean(wind->variable);
-    json.endObject();
-}
-
-void writeVisibility(JsonWriter& json, const std::optional<Visibility>& visibility) {
-    if (!visibility) {
-        json.null();
-        return;
-    }
-    json.beginObject();
-    json.key("cavok").boolean(visibility->cavok);
-    json.key("metres").number(visibility->metres);
-    json.key("minimum_direction").textOrNull(visibility->minimumDirection);
-    json.key("minimum_metres").number(visibility->minimumMetres);
-    json.key("qualifier");
-    writeBound(json, visibility->bound);
-    json.key("statute_miles").number(visibility->statuteMiles);
-    json.endObject();
-}
-
-void writeClouds(JsonWriter& json, const QList<Cloud>& clouds) {
-    json.beginArray();
-    for (const Cloud& cloud : clouds) {
-        json.beginObject();
-        json.key("cover").textOrNull(cloud.cover);
-        json.key("height_ft").number(cloud.heightFt);
-        json.key("type").textOrNull(cloud.type);
-        json.endObject();
-    }
-    json.endArray();
-}
-
-void writeVerticalVisibility(JsonWriter& json, const std::optional<VerticalVisibility>& vv) {
-    if (vv)
-        json.number(vv->feet);
+// `value` written by `write`, or null where there is none.
+template <typename T, typename Write>
+void writeOptional(JsonWriter& json, const std::optional<T>& value, Write write) {
+    if (value)
+        write(json, *value);
     else
         json.null();
 }
 
-void writeWindShear(JsonWriter& json, const std::optional<WindShear>& shear) {
-    if (!shear) {
-        json.null();
-        return;
-    }
+template <typename T, typename Write>
+void writeList(JsonWriter& json, const QList<T>& items, Write write) {
+    json.beginArray();
+    for (const T& item : items)
+        write(json, item);
+    json.endArray();
+}
+
+void writeText(JsonWriter& json, const QString& text) {
+    json.text(text);
+}
+
+void writeBound(JsonWriter& json, Bound bound) {
+    json.text(bound == Bound::Less ? u"less" : u"more");
+}
+
+void writeTime(JsonWriter& json, const DayTime& time) {
     json.beginObject();
-    json.key("height_ft").number(shear->heightFt);
-    json.key("wind");
-    writeWind(json, shear->wind);
+    json.key("day").number(time.day);
+    json.key("hour").number(time.hour);
+    json.key("minute").number(time.minute);
+    json.endObject();
+}
+
+void writeWind(JsonWriter& json, const Wind& wind) {
+    json.beginObject();
+    json.key("direction").number(wind.direction);
+    json.key("from").number(wind.from);
+    json.key("gust").number(wind.gust);
+    json.key("gust_kt").number(wind.gustKt);
+    json.key("speed").number(wind.speed);
+    json.key("speed_kt").number(wind.speedKt);
+    json.key("to").number(wind.to);
+    json.key("unit").text(wind.unit);
+    json.key("variable").boolean(wind.variable);
+    json.endObject();
+}
+
+void writeVisibility(JsonWriter& json, const Visibility& visibility) {
+    json.beginObject();
+    json.key("cavok").boolean(visibility.cavok);
+    json.key("metres").number(visibility.metres);
+    json.key("minimum_direction").textOrNull(visibility.minimumDirection);
+    json.key("minimum_metres").number(visibility.minimumMetres);
+    writeOptional(json.key("qualifier"), visibility.bound, writeBound);
+    json.key("statute_miles").number(visibility.statuteMiles);
+    json.endObject();
+}
+
+void writeCloud(JsonWriter& json, const Cloud& cloud) {
+    json.beginObject();
+    json.key("cover").textOrNull(cloud.cover);
+    json.key("height_ft").number(cloud.heightFt);
+    json.key("type").textOrNull(cloud.type);
+    json.endObject();
+}
+
+void writeVerticalVisibility(JsonWriter& json, const VerticalVisibility& vv) {
+    json.number(vv.feet);
+}
+
+void writeWindShear(JsonWriter& json, const WindShear& shear) {
+    json.beginObject();
+    json.key("height_ft").number(shear.heightFt);
+    writeWind(json.key("wind"), shear.wind);
     json.endObject();
 }
 
 void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
-    const Conditions& c = period.conditions;
     json.beginObject();
-    json.key("at");
-    writeTime(json, period.at);
-    json.key("clouds");
-    writeClouds(json, c.clouds);
-    json.key("from");
-    writeTime(json, period.from);
+    writeOptional(json.key("at"), period.at, writeTime);
+    writeList(json.key("clouds"), period.conditions.clouds, writeCloud);
+    writeOptional(json.key("from"), period.from, writeTime);
     json.key("kind").text(period.kind);
     json.key("probability").number(period.probability);
-    json.key("to");
-    writeTime(json, period.to);
-    json.key("vertical_visibility_ft");
-    writeVerticalVisibility(json, c.verticalVisibility);
-    json.key("visibility");
-    writeVisibility(json, c.visibility);
-    json.key("weather");
-    writeTexts(json, c.weather);
-    json.key("wind");
-    writeWind(json, c.wind);
-    json.key("wind_shear");
-    writeWindShear(json, c.windShear);
+    writeOptional(json.key("to"), period.to, writeTime);
+    writeOptional(json.key("vertical_visibility_ft"), period.conditions.verticalVisibility,
+                  writeVerticalVisibility);
+    writeOptional(json.key("visibility"), period.conditions.visibility, writeVisibility);
+    writeList(json.key("weather"), period.conditions.weather, writeText);
+    writeOptional(json.key("wind"), period.conditions.wind, writeWind);
+    writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
+    json.endObject();
+}
+void writeRange(JsonWriter& json, const RunwayVisualRange& range) {
+    json.beginObject();
+    json.key("highest").number(range.highest);
+    writeOptional(json.key("highest_qualifier"), range.highestBound, writeBound);
+    json.key("lowest").number(range.lowest);
+    writeOptional(json.key("lowest_qualifier"), range.lowestBound, writeBound);
+    json.key("runway").text(range.runway);
+    json.key("tendency").textOrNull(range.tendency);
+    json.key("text").text(range.text);
+    json.key("unit").text(range.unit);
     json.endObject();
 }
 
-void writePeriods(JsonWriter& json, const QList<ForecastPeriod>& periods) {
-    json.beginArray();
-    for (const ForecastPeriod& period : periods)
-        writePeriod(json, period);
-    json.endArray();
-}
-
-void writeRanges(JsonWriter& json, const QList<RunwayVisualRange>& ranges) {
-    json.beginArray();
-    for (const RunwayVisualRange& range : ranges) {
-        json.beginObject();
-        json.key("highest").number(range.highest);
-        json.key("highest_qualifier");
-        writeBound(json, range.highestBound);
-        json.key("lowest").number(range.lowest);
-        json.key("lowest_qualifier");
-        writeBound(json, range.lowestBound);
-        json.key("runway").text(range.runway);
-        json.key("tendency").textOrNull(range.tendency);
-        json.key("text").text(range.text);
-        json.key("unit").text(range.unit);
-        json.endObject();
-    }
-    json.endArray();
-}
-
-void writeTendency(JsonWriter& json, const std::optional<PressureTendency>& tendency) {
-    if (!tendency) {
-        json.null();
-        return;
-    }
+void writeTendency(JsonWriter& json, const PressureTendency& tendency) {
     json.beginObject();
-    json.key("change_hpa").number(tendency->changeHpa);
-    json.key("characteristic").number(tendency->characteristic);
+    json.key("change_hpa").number(tendency.changeHpa);
+    json.key("characteristic").number(tendency.characteristic);
     json.endObject();
 }
 
-void writePeakWind(JsonWriter& json, const std::optional<PeakWind>& peak) {
-    if (!peak) {
-        json.null();
-        return;
-    }
+void writePeakWind(JsonWriter& json, const PeakWind& peak) {
     json.beginObject();
-    json.key("direction").number(peak->direction);
-    json.key("hour").number(peak->hour);
-    json.key("minute").number(peak->minute);
-    json.key("speed_kt").number(peak->speedKt);
+    json.key("direction").number(peak.direction);
+    json.key("hour").number(peak.hour);
+    json.key("minute").number(peak.minute);
+    json.key("speed_kt").number(peak.speedKt);
     json.endObject();
 }
 
@@ -183,13 +138,11 @@ void writeRemarks(JsonWriter& json, const Remarks& r) {
     json.key("max_temperature_6h_c").number(r.sixHourMaximumC);
     json.key("min_temperature_24h_c").number(r.dayMinimumC);
     json.key("min_temperature_6h_c").number(r.sixHourMinimumC);
-    json.key("peak_wind");
-    writePeakWind(json, r.peakWind);
+    writeOptional(json.key("peak_wind"), r.peakWind, writePeakWind);
     json.key("precipitation_1h_in").number(r.hourlyPrecipitationIn);
     json.key("precipitation_24h_in").number(r.dayPrecipitationIn);
     json.key("precipitation_6h_in").number(r.periodPrecipitationIn);
-    json.key("pressure_tendency");
-    writeTendency(json, r.tendency);
+    writeOptional(json.key("pressure_tendency"), r.tendency, writeTendency);
     json.key("sea_level_pressure_hpa").number(r.seaLevelPressureHpa);
     json.key("station_type").textOrNull(r.stationType);
     json.key("temperature_c").number(r.temperatureC);
@@ -197,40 +150,30 @@ void writeRemarks(JsonWriter& json, const Remarks& r) {
     json.endObject();
 }
 
+void writeCategory(JsonWriter& json, FlightCategory category) {
+    json.text(GroupMeanings::categoryName(category));
+}
+
 void writeDerived(JsonWriter& json, const DerivedValues& d) {
     json.beginObject();
     json.key("dewpoint_depression_c").number(d.dewpointDepressionC);
-    json.key("flight_category");
-    if (d.flightCategory)
-        json.text(GroupMeanings::categoryName(*d.flightCategory));
-    else
-        json.null();
+    writeOptional(json.key("flight_category"), d.flightCategory, writeCategory);
     json.key("heat_index_f").number(d.heatIndexF);
     json.key("relative_humidity_pct").number(d.relativeHumidityPct);
     json.key("wind_chill_f").number(d.windChillF);
     json.endObject();
 }
 
-void writeForecastTemperatures(JsonWriter& json, const QList<ForecastTemperature>& temperatures) {
-    json.beginArray();
-    for (const ForecastTemperature& t : temperatures) {
-        json.beginObject();
-        json.key("at");
-        writeTime(json, t.at);
-        json.key("kind").text(t.maximum ? u"max" : u"min");
-        json.key("temperature_c").number(t.celsius);
-        json.endObject();
-    }
-    json.endArray();
+void writeForecastTemperature(JsonWriter& json, const ForecastTemperature& t) {
+    json.beginObject();
+    writeOptional(json.key("at"), t.at, writeTime);
+    json.key("kind").text(t.maximum ? u"max" : u"min");
+    json.key("temperature_c").number(t.celsius);
+    json.endObject();
 }
 
-void writeValidity(JsonWriter& json, const Report& report) {
-    json.beginObject();
-    json.key("from");
-    writeTime(json, report.validFrom);
-    json.key("to");
-    writeTime(json, report.validTo);
-    json.endObject();
+void writeKind(JsonWriter& json, ReportKind kind) {
+    json.text(GroupMeanings::kindName(kind));
 }
 
 } // namespace
@@ -242,55 +185,36 @@ void appendReportJson(std::string& out, const Report& report) {
     json.beginObject();
     json.key("altimeter_hpa").number(report.altimeterHpa);
     json.key("altimeter_inhg").number(report.altimeterInHg);
-    json.key("clouds");
-    writeClouds(json, c.clouds);
-    json.key("derived");
-    writeDerived(json, report.derived);
+    writeList(json.key("clouds"), c.clouds, writeCloud);
+    writeDerived(json.key("derived"), report.derived);
     json.key("dewpoint_c").number(report.dewpointC);
-    if (taf) {
-        json.key("issued");
-        writeTime(json, report.time);
-    }
-    json.key("kind");
-    if (report.kind)
-        json.text(GroupMeanings::kindName(*report.kind));
-    else
-        json.null();
-    json.key("modifiers");
-    writeTexts(json, report.modifiers);
-    if (taf) {
-        json.key("periods");
-        writePeriods(json, report.periods);
-    }
-    json.key("remarks");
-    writeRemarks(json, report.remarks);
+    if (taf)
+        writeOptional(json.key("issued"), report.time, writeTime);
+    writeOptional(json.key("kind"), report.kind, writeKind);
+    writeList(json.key("modifiers"), report.modifiers, writeText);
+    if (taf)
+        writeList(json.key("periods"), report.periods, writePeriod);
+    writeRemarks(json.key("remarks"), report.remarks);
     json.key("report").text(report.text);
-    json.key("runway_visual_range");
-    writeRanges(json, report.runwayVisualRanges);
+    writeList(json.key("runway_visual_range"), report.runwayVisualRanges, writeRange);
     json.key("station").textOrNull(report.station);
     json.key("temperature_c").number(report.temperatureC);
+    if (taf)
+        writeList(json.key("temperatures"), report.forecastTemperatures, writeForecastTemperature);
+    writeOptional(json.key("time"), report.time, writeTime);
+    writeList(json.key("trends"), report.trends, writePeriod);
+    writeList(json.key("unparsed"), report.unparsed, writeText);
     if (taf) {
-        json.key("temperatures");
-        writeForecastTemperatures(json, report.forecastTemperatures);
+        json.key("valid").beginObject();
+        writeOptional(json.key("from"), report.validFrom, writeTime);
+        writeOptional(json.key("to"), report.validTo, writeTime);
+        json.endObject();
     }
-    json.key("time");
-    writeTime(json, report.time);
-    json.key("trends");
-    writePeriods(json, report.trends);
-    json.key("unparsed");
-    writeTexts(json, report.unparsed);
-    if (taf) {
-        json.key("valid");
-        writeValidity(json, report);
-    }
-    json.key("vertical_visibility_ft");
-    writeVerticalVisibility(json, c.verticalVisibility);
-    json.key("visibility");
-    writeVisibility(json, c.visibility);
-    json.key("weather");
-    writeTexts(json, c.weather);
-    json.key("wind");
-    writeWind(json, c.wind);
+    writeOptional(json.key("vertical_visibility_ft"), c.verticalVisibility,
+                  writeVerticalVisibility);
+    writeOptional(json.key("visibility"), c.visibility, writeVisibility);
+    writeList(json.key("weather"), c.weather, writeText);
+    writeOptional(json.key("wind"), c.wind, writeWind);
     json.endObject();
 }
 

@@ -24,16 +24,6 @@ bool lettersAndDigits(QStringView word) {
     });
 }
 
-std::optional<ReportKind> typeWord(QStringView word) {
-    if (word == u"METAR")
-        return ReportKind::Metar;
-    if (word == u"SPECI")
-        return ReportKind::Speci;
-    if (word == u"TAF")
-        return ReportKind::Taf;
-    return std::nullopt;
-}
-
 // TTAAii CCCC YYGGgg [BBB]
 bool isHeading(const QList<QStringView>& words) {
     if (words.size() < 3 || words.size() > 4)
@@ -66,7 +56,7 @@ bool beginsReport(QStringView text) {
     const QList<QStringView> words = text.trimmed().split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty())
         return false;
-    if (typeWord(words[0]))
+    if (readReportKind(words[0]))
         return true;
     return words.size() > 1 && words[0].size() == 4 && lettersAndDigits(words[0]) &&
            readReportTime(words[1]).has_value();
@@ -134,19 +124,19 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
         return true;
     }
     if (afterHeading && words.size() == 1 && words[0].size() >= 4 && words[0].size() <= 6 &&
-        lettersAndDigits(words[0]) && !typeWord(words[0]))
+        lettersAndDigits(words[0]) && !readReportKind(words[0]))
         return true;
     if (isDateLine(words)) {
         flush(done);
         return true;
     }
-    const bool typeLine =
-        typeWord(words[0]) && std::all_of(words.begin() + 1, words.end(),
-                                          [](QStringView w) { return w == u"AMD" || w == u"COR"; });
+    const bool typeLine = readReportKind(words[0]) &&
+                          std::all_of(words.begin() + 1, words.end(),
+                                      [](QStringView w) { return w == u"AMD" || w == u"COR"; });
     if (!typeLine)
         return false;
     flush(done);
-    m_bulletin.kind = typeWord(words[0]);
+    m_bulletin.kind = readReportKind(words[0]);
     m_bulletin.modifiers.clear();
     for (QStringView modifier : words.sliced(1))
         m_bulletin.modifiers.append(modifier.toString());
