@@ -34,6 +34,9 @@ TEST(CodeForms, EachVariantDecodes) {
         {"KXYZ 031200Z NIL", "modifiers", R"(["NIL"])"},
         {"KXYZ 031200Z NIL", "kind", "null"},
         {"TAF AMD KXYZ 031130Z 0312/0418 18010KT P6SM SKC", "modifiers", R"(["AMD"])"},
+        // The first type word is the report's; a station is letters and digits only.
+        {"METAR TAF KXYZ 031200Z 18010KT", "kind", "\"METAR\""},
+        {"KX-Y 031200Z 18010KT", "station", "null"},
         // Times that cannot be are absent; 24 ends a period only.
         {"KXYZ 351200Z 18010KT", "time", "null"},
         {"KXYZ 032500Z 18010KT", "time", "null"},
@@ -42,6 +45,7 @@ TEST(CodeForms, EachVariantDecodes) {
         {"TAF KXYZ 031130Z 0312/0324 18010KT", "valid.to", R"({"day":3,"hour":24,"minute":0})"},
         {"TAF KXYZ 031130Z 0324/0412 18010KT", "valid",
          R"({"from":null,"to":{"day":4,"hour":12,"minute":0}})"},
+        {"TAF KXYZ 031130Z 0324/0412 18010KT", "unparsed", R"(["0324/0412"])"},
         // Wind in KT, MPS and KMH, variable, ranges, gusts of three digits.
         {"KXYZ 031200Z 27015KMH", "wind.speed_kt", "8.1"},
         {"KXYZ 031200Z VRB02KT", "wind.variable", "true"},
@@ -88,6 +92,7 @@ TEST(CodeForms, EachVariantDecodes) {
          R"({"day":null,"hour":18,"minute":0})"},
         {"TAF KXYZ 031130Z 031212 18010KT FM1800 20015KT TEMPO 1316 3SM", "periods.2.to",
          R"({"day":null,"hour":16,"minute":0})"},
+        {"TAF KXYZ 031130Z 0312/0412 18010KT FM031800 20015KT", "periods.1.wind.speed", "15"},
         {"TAF KXYZ 031130Z 0312/0412 18010KT PROB40 0318/0320 TSRA", "periods.1.kind", "\"PROB\""},
         {"TAF KXYZ 031130Z 0312/0412 18010KT PROB30 4000 TSRA", "periods.1.visibility.metres",
          "4000"},
