@@ -16,6 +16,8 @@
 #include "desktop/Topmost.h"
 #include "desktop/Twips.h"
 #include "desktop/WindowPlacement.h"
+#include "numbers/NumberFormat.h"
+#include "observations/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
 #include "timetools/TimePage.h"
 #include "timetools/UTCClock.h"
@@ -30,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel {
 namespace {
@@ -114,7 +117,12 @@ QWidget* pageFocus(QWidget* page) {
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
     : QMainWindow(parent), m_context(std::move(context)),
-      m_clock([this] { return new UTCClock(m_context.settings); }) {
+      m_clock([this] { return new UTCClock(m_context.settings); }), m_decoder([this] {
+          auto* window = new DecodeObservation(windowIcon());
+          connect(window, &DecodeObservation::humidityRequested, this,
+                  &MainForm::calculateHumidity);
+          return window;
+      }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     followNormalFrame(this);
@@ -129,6 +137,22 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
 
 MainForm::~MainForm() {
     delete m_clock.get();
+    delete m_decoder.get();
+}
+
+DecodeObservation* MainForm::openDecoder() {
+    return m_decoder.open();
+}
+
+// The values go in as typed numbers of the user's locale, whole degrees without decimals.
+void MainForm::calculateHumidity(double temperatureC, double dewpointC) {
+    auto typed = [](double value) {
+        const bool whole = value == std::floor(value);
+        return formatNumber(value, whole ? NumberPattern::Whole : NumberPattern::OneDecimal);
+    };
+    m_humidity->calculateInCelsius(typed(temperatureC), typed(dewpointC));
+    showPage(5);
+    m_tray->bringForward();
 }
 
 UTCClock* MainForm::utcClock() {
@@ -197,9 +221,13 @@ void MainForm::buildMenus() {
     connect(addItem(view, "optCalc", "W&indows Calculator"), &QAction::triggered, this,
             [this] { startCalculator(m_context.settings, m_context.launch); });
 
-    addReferenceItems(addMenu(bar, "mnuref", "&Reference"),
+    QMenu* reference = addMenu(bar, "mnuref", "&Reference");
+    addReferenceItems(reference,
                       {"mnuSpotting", "mnuTrop", "mnuFcst", "mnuNGMMOS", "mnuETANGMFOUS"},
                       m_references);
+    addSeparator(reference, "mnusepdecode");
+    connect(addItem(reference, "mnuDecode", tr("&Decode Observation or Forecast...")),
+            &QAction::triggered, this, &MainForm::openDecoder);
 
     QMenu* help = addMenu(bar, "mnuHelp", "&Help");
     connect(addItem(help, "About", "&About Nimbrel..."), &QAction::triggered, this,

@@ -16,6 +16,7 @@ class QPushButton;
 namespace nimbrel {
 
 class ConversionsPage;
+class DecodeObservation;
 class HeatIndexPage;
 class HumidityPage;
 class LineControl;
@@ -69,6 +70,8 @@ public:
     MainWindowTray* tray() const { return m_tray; }
     // The floating clock, created hidden when it does not exist.
     UTCClock* utcClock();
+    // The window that decodes reports, created and brought forward.
+    DecodeObservation* openDecoder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +90,7 @@ private:
     void openOptions();
     void openAbout();
     void setDefaultButton(QPushButton* button);
+    void calculateHumidity(double temperatureC, double dewpointC);
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
@@ -101,6 +105,7 @@ private:
     MoisturePage* m_moisture = nullptr;
     TimePage* m_time = nullptr;
     WindowSlot<UTCClock> m_clock;
+    WindowSlot<DecodeObservation> m_decoder;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     MainWindowTray* m_tray = nullptr;

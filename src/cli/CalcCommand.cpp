@@ -2,6 +2,7 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/DecodeCommand.h"
 
 #include "calculators/Conversions.h"
 #include "calculators/HeatIndex.h"
@@ -264,6 +265,8 @@ CommandResult runCommand(Words words, const QLocale& locale) {
     for (const Command& command : commands())
         if (sameText(words[0], command.name))
             return run(command, words, locale);
+    if (sameText(words[0], u"decode"))
+        return decodeCommand(words);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
 }
 
@@ -271,6 +274,8 @@ QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
+    lines << QStringLiteral("  nimbrel-calc decode [--json] [REPORT...]   with no REPORT: "
+                            "the reports of standard input");
     lines
         << QStringLiteral("  nimbrel-calc --batch")
         << QStringLiteral("  nimbrel-calc --help | --version")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
+#include "cli/DecodeCommand.h"
 #include "numbers/NumberLocale.h"
 
 #include <QLocale>
@@ -71,5 +72,8 @@ int main(int argc, char* argv[]) {
     }
     if (words == QStringList{QStringLiteral("--batch")})
         return nimbrel::runBatch(stdin, stdout, stderr);
+    if (nimbrel::decodesStandardInput(words))
+        return nimbrel::decodeStream(stdin, stdout, stderr,
+                                     words.contains(QStringLiteral("--json")));
     return checkedOutput(answer(nimbrel::runCommand(words)));
 }

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -241,4 +244,55 @@ TEST(NimbrelCalc, ChainsThroughTheShownValueInEveryLocale) {
         calc({"convert", "-1", "Centimeters"}, {}, inLocale({"LC_ALL=ar_EG.UTF-8"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("9٫91 millimeters."))) << run.out.toStdString();
+}
+
+// Reports of denismakhlin/denismakhlin.github.io, weather-map/california.js, and a bulletin
+// framed around one of them.
+TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
+    const QString kf70 = "KF70 111455Z AUTO 00000KT M1/4SM OVC002 07/07 A3020 RMK AO1";
+    const CalcRun plain = calc({"decode", kf70});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.out.startsWith(kf70 + "\n  KF70     station KF70\n"))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(plain.out.contains("  M1/4SM   visibility less than 1/4 statute mile (402 m)\n"));
+
+    const CalcRun json = calc({"decode", "--json", kf70, "KHAF 111515Z AUTO 00000KT 1 3/4SM BR"});
+    EXPECT_EQ(json.status, 0);
+    const QStringList lines = json.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+    EXPECT_EQ(first["station"].toString(), "KF70");
+    EXPECT_EQ(first["kind"], QJsonValue());
+    EXPECT_EQ(first["visibility"]["qualifier"].toString(), "less");
+    EXPECT_EQ(first["derived"]["flight_category"].toString(), "LIFR");
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8())["visibility"]["statute_miles"], 1.75);
+
+    // From standard input: bulletins, folded lines, one JSON object a report.
+    const CalcRun stream =
+        calc({"decode", "--json"}, "\x01\r\r\n123\r\r\nSAUS70 KWBC 111500\r\r\nKBAB 111458Z AUTO "
+                                   "00000KT 10SM BKN110 07/06\r\r\n A3029 RMK AO2 SLP261=\r\r\n"
+                                   "\x03\nKF70 111455Z AUTO 00000KT M1/4SM OVC002 07/07 A3020\n");
+    EXPECT_EQ(stream.status, 0);
+    const QStringList objects = stream.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), 2);
+    const QJsonObject bulletin = QJsonDocument::fromJson(objects[0].toUtf8()).object();
+    EXPECT_EQ(bulletin["kind"].toString(), "METAR");
+    EXPECT_EQ(bulletin["remarks"]["sea_level_pressure_hpa"], 1026.1);
+    EXPECT_EQ(bulletin["unparsed"].toArray().size(), 0);
+
+    EXPECT_EQ(calc({"decode"}, "\n\n").status, 3);
+    EXPECT_EQ(calc({"decode", " "}).status, 3);
+}
+
+TEST(NimbrelCalc, BatchDecodesOneReportALine) {
+    const CalcRun run = calc({"--batch"}, "decode\t--json\tKF70 111455Z AUTO 00000KT M1/4SM\n"
+                                          "decode\tKXYZ 031200Z ZZZ\n"
+                                          "decode\n");
+    EXPECT_EQ(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("ok\t{\"altimeter_hpa\":null,")) << qPrintable(lines[0]);
+    EXPECT_EQ(lines[1], "ok\tKXYZ 031200Z ZZZ\t  KXYZ     station KXYZ\t  031200Z  observed day 3, "
+                        "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
+    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
 }

@@ -34,7 +34,7 @@ units_escaped=('Fahrenheit' 'Celsius' 'Kelvin' 'Millibars' 'Inches\ of\ Hg' 'Pas
     'Centimeters' 'Millimeters' 'MPH' 'Knots' 'Kilometers\ Per\ Hour' 'Degree\ -\>\ Direction'
     'Meters\ Per\ Second')
 
-offers "" = convert windchill heatindex humidity moisture severe maptime zone --batch --help \
+offers "" = convert windchill heatindex humidity moisture severe maptime zone decode --batch --help \
     --version
 offers h = heatindex humidity
 offers --v = --version
@@ -58,6 +58,7 @@ offers humidity 80 --c = --celsius
 offers maptime 1800 -- = --offset
 offers maptime --offset "" = # hours are a number
 offers maptime --offset -5 -- = --offset
+offers decode -- = --json
 offers zone -- = # zone has no options
 offers --batch "" =
 offers nonsense "" =
