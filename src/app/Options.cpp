@@ -165,19 +165,18 @@ void Options::load() {
     m_wincalclocation->setText(calculator);
 }
 
+// The preferences are saved together: all of them, or none when the file cannot take them.
 void Options::save() {
-    write("wincalcloc", m_wincalclocation->text());
-    write("MinimizeTray", checkText(m_mintray));
-    write("AlwaysUTC", checkText(m_alwaysutc));
-    writeTopmost("utcalwaysontop", m_utcalwaystop, m_context.clockWindow());
-    writeTopmost("alwaysontop", m_alwaystop, m_context.mainWindow);
-    write("startminimized", flagText(m_startmin->isChecked()));
+    writeOptions(m_context.settings,
+                 {{QStringLiteral("wincalcloc"), m_wincalclocation->text()},
+                  {QStringLiteral("MinimizeTray"), checkText(m_mintray)},
+                  {QStringLiteral("AlwaysUTC"), checkText(m_alwaysutc)},
+                  {QStringLiteral("utcalwaysontop"), flagText(m_utcalwaystop->isChecked())},
+                  {QStringLiteral("alwaysontop"), flagText(m_alwaystop->isChecked())},
+                  {QStringLiteral("startminimized"), flagText(m_startmin->isChecked())}});
+    setAlwaysOnTop(m_context.clockWindow(), m_utcalwaystop->isChecked());
+    setAlwaysOnTop(m_context.mainWindow, m_alwaystop->isChecked());
     accept();
-}
-
-void Options::writeTopmost(const char* key, const QCheckBox* choice, QWidget* window) {
-    write(key, flagText(choice->isChecked()));
-    setAlwaysOnTop(window, choice->isChecked());
 }
 
 // The clock is not put back on top here: it stays an ordinary window until it is made anew.
@@ -205,10 +204,6 @@ void Options::keyPressEvent(QKeyEvent* event) {
 
 QString Options::read(const char* key, const QString& defaultValue) const {
     return readOption(m_context.settings, QString::fromLatin1(key), defaultValue);
-}
-
-void Options::write(const char* key, const QString& text) {
-    writeOption(m_context.settings, QString::fromLatin1(key), text);
 }
 
 } // namespace nimbrel
