@@ -2,6 +2,8 @@
 #include "app/ProgramArguments.h"
 #include "QtPrinting.h"
 
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using nimbrel::ProgramArguments;
@@ -67,5 +69,21 @@ TEST(ProgramArguments, ARefusalIsOneLineNamingTheWord) {
         EXPECT_TRUE(complaint.contains("\"" + word + "\"")) << complaint.toStdString();
         EXPECT_TRUE(complaint.contains("--help")) << complaint.toStdString();
         EXPECT_FALSE(complaint.contains('\n')) << complaint.toStdString();
+    }
+}
+
+// A help or a version that did not reach its reader is no success, and says so.
+TEST(ProgramArguments, AHelpOrVersionThatCannotBeWrittenFails) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no device that is always full";
+    for (const char* option : {"--help", "-h", "--version"}) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(NIMBREL_PROGRAM), {option});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), nimbrel::outputFailure) << option;
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+                  "nimbrel: cannot write the output: No space left on device\n")
+            << option;
     }
 }
