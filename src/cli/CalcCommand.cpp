@@ -278,7 +278,7 @@ QString usageText() {
                             "the reports of standard input");
     lines
         << QStringLiteral("  nimbrel-calc --batch")
-        << QStringLiteral("  nimbrel-calc --help | --version")
+        << QStringLiteral("  nimbrel-calc -h | --help | --version")
         << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
         << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
         << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")

@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
-    if (words == QStringList{QStringLiteral("--help")}) {
+    if (words == QStringList{QStringLiteral("--help")} ||
+        words == QStringList{QStringLiteral("-h")}) {
         printLine(stdout, nimbrel::usageText());
         return checkedOutput(0);
     }

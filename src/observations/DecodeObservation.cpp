@@ -154,7 +154,10 @@ void DecodeObservation::addGroups(QTreeWidgetItem* parent, const Report& report)
 
 // Marked in words and in a colour that reads on the palette in use, light or dark.
 void DecodeObservation::paintNotUnderstood() {
-    const QColor shade = readableOn(QColor(192, 0, 0), m_table->palette());
+    const QPalette& palette = m_table->palette();
+    const QColor shade = shadeWithContrast(
+        QColor(192, 0, 0), {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)},
+        readableContrast);
     for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = m_table->topLevelItem(i);
         for (int j = 0; j < top->childCount(); ++j)

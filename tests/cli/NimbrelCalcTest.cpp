@@ -125,6 +125,7 @@ TEST(NimbrelCalc, MessagesAndUsageGoToStandardError) {
     EXPECT_TRUE(calc({"convert", "1", "furlongs"}).err.contains("Meters Per Second"));
     EXPECT_TRUE(calc({"severe", "xx", "1"}).err.contains("tt, ki, li, sweat, cape"));
     EXPECT_EQ(calc({"--help"}).status, 0);
+    EXPECT_EQ(calc({"-h"}).out, calc({"--help"}).out);
     EXPECT_TRUE(calc({"--version"}).out.startsWith("nimbrel-calc "));
 }
 
@@ -135,6 +136,7 @@ TEST(NimbrelCalc, BatchAnswersEveryLineOnOneLine) {
                              "humidity\t50\t60\n"
                              "\n"
                              "severe\ttt\t20\n"
+                             "heatindex\t50\t90\n"
                              "convert\t 5\tCelsius";
     const CalcRun run = calc({"--batch"}, input);
     EXPECT_EQ(run.status, 0);
@@ -147,12 +149,25 @@ TEST(NimbrelCalc, BatchAnswersEveryLineOnOneLine) {
               "dewpoint temperature. Please enter another value.\n"
               "usage\tunknown command \"\"\n"
               "none\n"
+              "ok\t94.6 °F\t34.8 °C\n"
               "ok\t 5°C converted to Fahrenheit: 41.0°F\t 5°C converted to Kelvin: 278.1°K\n");
 }
 
+namespace {
+
+// A wind chill line of `length` bytes, made long with blanks around its number.
+QByteArray windChillLine(qsizetype length) {
+    const QByteArray start = "windchill\t10\t";
+    return start + QByteArray(length - start.size() - 2, ' ') + "20";
+}
+
+} // namespace
+
 // Lines that were once answered wrongly: each must give exactly its one answer line.
 TEST(NimbrelCalc, BatchAnswersHostileLinesOnOneLineEach) {
-    const QByteArray longLine = "windchill\t10\t" + QByteArray(1 << 21, ' ') + "20";
+    const QByteArray longLine = windChillLine(1 << 21);
+    const QByteArray longest = windChillLine(1 << 20);
+    const QByteArray tooLong = windChillLine((1 << 20) + 1);
     const struct {
         QByteArray line;
         const char* answer;
@@ -176,14 +191,37 @@ TEST(NimbrelCalc, BatchAnswersHostileLinesOnOneLineEach) {
          "5\xe2\x80\xa9\tCelsius",
          "ok\t\\u20285\\u2029°C converted to Fahrenheit: 41.0°F\t"
          "\\u20285\\u2029°C converted to Kelvin: 278.1°K"},
-        // A line too long to hold is not read at all.
+        // A line too long to hold is not read at all; its line end is not part of its length.
         {longLine, "usage\tline longer than 1048576 bytes"},
+        {longest, "ok\t3.7 °F"},
+        {longest + "\r", "ok\t3.7 °F"},
+        {tooLong, "usage\tline longer than 1048576 bytes"},
+        {tooLong + "\r", "usage\tline longer than 1048576 bytes"},
     };
     for (const auto& c : cases) {
         const CalcRun run = calc({"--batch"}, c.line + "\nwindchill\t10\t20\n");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, QString(QString::fromUtf8(c.answer) + "\nok\t3.7 °F\n"))
             << c.line.left(40).toStdString();
+    }
+}
+
+// A file saved with a byte-order mark starts as any other; a mark later on is no part of one.
+TEST(NimbrelCalc, BatchSkipsAByteOrderMarkThatStartsTheInput) {
+    const struct {
+        QByteArray input;
+        const char* out;
+    } cases[] = {
+        {"\xef\xbb\xbfwindchill\t10\t20\n\xef\xbb\xbfwindchill\t10\t20\n",
+         "ok\t3.7 °F\nusage\tunknown command \"\xef\xbb\xbfwindchill\"\n"},
+        {"\xef\xbb\xbf\r\n", "usage\tunknown command \"\"\n"},
+        {"\xef\xbb\xbf", ""},
+        {"\xef\xbb", "usage\tunknown command \"\xef\xbf\xbd\xef\xbf\xbd\"\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"--batch"}, c.input);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out)) << c.input.toPercentEncoding().toStdString();
     }
 }
 
@@ -203,6 +241,7 @@ TEST(NimbrelCalc, FailedReadsAndWritesAreReported) {
         CalcSetting setting;
     } cases[] = {
         {{"--help"}, writingTo("/dev/full")},
+        {{"-h"}, writingTo("/dev/full")},
         {{"--version"}, writingTo("/dev/full")},
         {{"windchill", "10", "20"}, writingTo("/dev/full")},
         {{"--batch"}, writingTo("/dev/full")},
