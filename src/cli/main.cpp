@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
+#include "cli/SoundingCommand.h"
 #include "numbers/NumberLocale.h"
 
 #include <QLocale>
@@ -71,5 +72,7 @@ int main(int argc, char* argv[]) {
     }
     if (words == QStringList{QStringLiteral("--batch")})
         return nimbrel::runBatch(stdin, stdout, stderr);
+    if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
+        return nimbrel::runSounding(words, stdin, stdout, stderr);
     return checkedOutput(answer(nimbrel::runCommand(words)));
 }

@@ -60,21 +60,27 @@ SoundingRead readSoundingBytes(const QByteArray& bytes, QStringView sourceName) 
     return readSounding(QString::fromUtf8(bytes), sourceName);
 }
 
-SoundingRead readSoundingFile(const QString& path) {
+SoundingFile loadSoundingFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return {std::nullopt,
-                QCoreApplication::translate("Sounding", "There is no file \"%1\".").arg(path)};
+        return {{}, QCoreApplication::translate("Sounding", "There is no file \"%1\".").arg(path)};
     if (!info.isFile())
-        return {std::nullopt,
+        return {{},
                 QCoreApplication::translate("Sounding", "\"%1\" is no file with a sounding in it.")
                     .arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QCoreApplication::translate("Sounding", "\"%1\" cannot be read: %2")
-                                  .arg(path, file.errorString())};
-    // One byte more than the longest text tells a text that is too long from one that is not.
-    return readSoundingBytes(file.read(longestSoundingText + 1), info.fileName());
+        return {{},
+                QCoreApplication::translate("Sounding", "\"%1\" cannot be read: %2")
+                    .arg(path, file.errorString())};
+    return {file.read(longestSoundingText + 1), {}};
+}
+
+SoundingRead readSoundingFile(const QString& path) {
+    const SoundingFile file = loadSoundingFile(path);
+    if (!file.error.isEmpty())
+        return {std::nullopt, file.error};
+    return readSoundingBytes(file.bytes, QFileInfo(path).fileName());
 }
 
 } // namespace nimbrel

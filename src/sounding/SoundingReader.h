@@ -22,8 +22,16 @@ SoundingRead readSounding(QStringView text, QStringView sourceName = {});
 // The same from the bytes of a file or a stream, taken as UTF-8.
 SoundingRead readSoundingBytes(const QByteArray& bytes, QStringView sourceName = {});
 
-// Reads the file at `path`: a message when it cannot be read, is no regular file or is longer
-// than longestSoundingText.
+// The bytes of the file at `path`, or why they cannot be read: no such file, no regular file (a
+// folder, a pipe or a device, which could never end), or it cannot be opened. Of a file longer
+// than longestSoundingText one byte more is read, for readSoundingBytes to refuse.
+struct SoundingFile {
+    QByteArray bytes;
+    QString error;
+};
+SoundingFile loadSoundingFile(const QString& path);
+
+// Loads and reads the file at `path`.
 SoundingRead readSoundingFile(const QString& path);
 
 } // namespace nimbrel

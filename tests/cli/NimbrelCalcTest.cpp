@@ -242,3 +242,14 @@ TEST(NimbrelCalc, ChainsThroughTheShownValueInEveryLocale) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("9٫91 millimeters."))) << run.out.toStdString();
 }
+
+// The sounding command reads a whole file: the program runs it from its words, a batch line not.
+TEST(NimbrelCalc, SoundingRunsFromTheCommandLineOnly) {
+    const CalcRun run = calc({"sounding", "--json", SOUNDING_DATA_DIR "/14072800.BNA"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"station\": \"BNA\"")));
+    EXPECT_EQ(calc({"sounding"}, "%RAW%\n").status, 1);
+    EXPECT_EQ(calc({"--batch"}, "sounding\n").out,
+              QStringLiteral("usage\tsounding reads a file, not a batch line\n"));
+    EXPECT_TRUE(calc({"--help"}).out.contains(QStringLiteral("nimbrel-calc sounding [--json]")));
+}

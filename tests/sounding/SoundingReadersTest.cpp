@@ -2,6 +2,7 @@
 // The readers on real soundings of every format (tests/sounding/data/README.md names their
 // sources), and on texts cut from them to show one case each.
 #include "PrintedIndices.h"
+#include "QtPrinting.h"
 
 #include "sounding/LevelCollector.h"
 #include "sounding/SoundingReader.h"
