@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 
 # The last line: what the checks of the installed tree and of the Debian package run.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+          qt6-svg-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream man-db groff-base dpkg-dev file gzip)
 

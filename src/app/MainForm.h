@@ -24,6 +24,8 @@ class MessageSink;
 class MoisturePage;
 class ReferenceWindows;
 class SettingsStore;
+class SeverePage;
+class SoundingWindow;
 class TabStrip;
 class TimePage;
 class UTCClock;
@@ -88,6 +90,7 @@ private:
     void openOptions();
     void openAbout();
     void setDefaultButton(QPushButton* button);
+    SoundingWindow* makeSoundingWindow();
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
@@ -102,6 +105,8 @@ private:
     MoisturePage* m_moisture = nullptr;
     TimePage* m_time = nullptr;
     WindowSlot<UTCClock> m_clock;
+    WindowSlot<SoundingWindow> m_sounding;
+    SeverePage* m_severe = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     MainWindowTray* m_tray = nullptr;

@@ -56,12 +56,9 @@ const std::array<IndexEntry, 20>& indexCatalogue() {
     return entries;
 }
 
-QString severePageText(double value, const QLocale& locale) {
-    return formatNumber(value, NumberPattern::Whole, locale);
-}
-
 QString severeBand(SevereIndex index, double value, const QLocale& locale) {
-    const PageOutcome outcome = interpretSevereIndex(index, severePageText(value, locale), locale);
+    const PageOutcome outcome =
+        interpretSevereIndex(index, formatNumber(value, NumberPattern::Whole, locale), locale);
     return outcome.message ? outcome.message->text : QString();
 }
 

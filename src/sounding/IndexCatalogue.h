@@ -23,11 +23,8 @@ struct IndexEntry {
 // Every index, in the order the public upper-air pages print them.
 const std::array<IndexEntry, 20>& indexCatalogue();
 
-// The value as the Severe page takes it: rounded to a whole number, written in `locale`.
-QString severePageText(double value, const QLocale& locale = QLocale());
-
-// The Severe page's band for a value, as the page names it after it is sent there; empty when the
-// value lies in no band.
+// The Severe page's band for a value, as the page names it once the value is sent there (rounded
+// to a whole number, written in `locale`); empty when the value lies in no band.
 QString severeBand(SevereIndex index, double value, const QLocale& locale = QLocale());
 
 } // namespace nimbrel
