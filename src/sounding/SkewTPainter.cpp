@@ -21,7 +21,7 @@ using thermo::zeroCelsius;
 
 constexpr double isobars[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
 constexpr double mixingRatios[] = {1, 2, 4, 7, 10, 16, 24}; // g/kg
-constexpr double barbLength = 22;
+constexpr double barbLength = 30;
 
 QString text(const char* source) {
     return QCoreApplication::translate("nimbrel::SkewT", source);
@@ -171,7 +171,7 @@ void drawWinds(QPainter& painter, const SkewTGeometry& geometry, const Sounding&
         if (!level.windDirection || !level.windSpeed || level.pressure < SkewTGeometry::topPressure)
             continue;
         const double y = geometry.y(level.pressure);
-        if (y > geometry.plot().bottom() || lastY - y < barbLength * 0.7)
+        if (y > geometry.plot().bottom() || lastY - y < barbLength * 0.8)
             continue;
         drawWindBarb(painter, QPointF(x, y), *level.windDirection, *level.windSpeed, barbLength);
         lastY = y;
@@ -192,6 +192,11 @@ void drawScales(QPainter& painter, const SkewTGeometry& geometry, const Colours&
         painter.drawText(QRectF(x - 30, plot.bottom() + 2, 60, metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop, QString::number(t));
     }
+    painter.drawText(
+        QRectF(0, plot.top() - metrics.height() - 4, plot.left() - 4, metrics.height()),
+        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("hPa"));
+    painter.drawText(QRectF(plot.right() + 12, plot.bottom() + 2, 60, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("°C"));
 }
 
 // What the lines are, in the top left corner of the plot.
@@ -236,7 +241,7 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     const QFontMetricsF metrics(painter.font());
     const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("1000")) + 10;
     const double top = area.top() + metrics.height() + 8;
-    const QRectF plot(QPointF(left, top), QPointF(area.right() - barbLength * 2 - 12,
+    const QRectF plot(QPointF(left, top), QPointF(area.right() - barbLength * 2 - 8,
                                                   area.bottom() - metrics.height() - 6));
     const SkewTGeometry geometry(plot);
     painter.setPen(colours.text);

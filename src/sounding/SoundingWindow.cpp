@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
@@ -25,7 +26,9 @@
 namespace nimbrel {
 namespace {
 
-constexpr TwipsBox windowPlace{1200, 900, 14400, 9600};
+constexpr TwipsBox windowPlace{900, 900, 17400, 9900};
+// The widest the Severe page's band may make its column; the whole band is in the cell's tip.
+constexpr int widestBand = 230;
 
 enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
 
@@ -51,6 +54,7 @@ QString chosenPicturePath(QString path, const QString& filter) {
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setToolTip(text);
     return item;
 }
 
@@ -124,6 +128,7 @@ void SoundingWindow::buildControls() {
     m_indices->setSelectionMode(QAbstractItemView::SingleSelection);
     m_indices->setTabKeyNavigation(false);
     m_indices->setWordWrap(false);
+    m_indices->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(m_indices, &QTableWidget::itemSelectionChanged, this,
             &SoundingWindow::selectionChanged);
 
@@ -134,6 +139,7 @@ void SoundingWindow::buildControls() {
     splitter->addWidget(m_skewT);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    m_splitter = splitter;
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("lblNotes"));
@@ -218,11 +224,23 @@ void SoundingWindow::fillIndices() {
         m_indices->setItem(row, NameColumn,
                            cell(QCoreApplication::translate("Sounding", entry.name)));
         m_indices->setItem(row, ValueColumn, cell(shown));
+        m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_indices->setItem(row, UnitColumn, cell(QString::fromUtf8(entry.unit)));
         m_indices->setItem(row, BandColumn, cell(band));
     }
-    m_indices->resizeColumnsToContents();
+    fitIndexColumns();
     selectionChanged();
+}
+
+// Every column in view: the table takes the room of its columns, the diagram the rest.
+void SoundingWindow::fitIndexColumns() {
+    m_indices->resizeColumnsToContents();
+    m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
+    int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < Columns; ++column)
+        width += m_indices->columnWidth(column);
+    m_indices->setMinimumWidth(width);
+    m_splitter->setSizes({width, std::max(m_splitter->width() - width, 1)});
 }
 
 void SoundingWindow::describeDiagram() {

@@ -13,6 +13,7 @@ class QComboBox;
 class QIcon;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 namespace nimbrel {
@@ -51,6 +52,7 @@ private:
     void paste();
     void analyse();
     void fillIndices();
+    void fitIndexColumns();
     void describeDiagram();
     void selectionChanged();
     void sendSelected();
@@ -63,6 +65,7 @@ private:
     QComboBox* m_parcel = nullptr;
     QLabel* m_source = nullptr;
     QTableWidget* m_indices = nullptr;
+    QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;

@@ -20,7 +20,7 @@ void drawWindBarb(QPainter& painter, QPointF station, double direction, double k
     const QPointF across(std::cos(angle), std::sin(angle));
     const QPointF tip = station + along * length;
     painter.drawLine(station, tip);
-    const double spacing = length / 7, barb = length * 0.45;
+    const double spacing = length / 6, barb = length * 0.4;
     int fives = static_cast<int>(std::lround(knots / 5));
     QPointF at = tip;
     for (; fives >= 10; fives -= 10, at -= along * spacing * 1.5)
