@@ -1,28 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/PictureExport.h"
 
+#include "sounding/SvgDrawing.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace nimbrel {
 namespace {
 
-QByteArray svgDrawing(const SkewTContent& content, QSize size, const QPalette& palette) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(content.title);
-    QPainter painter(&generator);
-    paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
-    painter.end();
-    return buffer.data();
+QString exportText(const char* source) {
+    return QCoreApplication::translate("nimbrel::SoundingWindow", source);
+}
+
+// The SVG module's function, from the first folder that holds the module. A module once loaded
+// stays loaded for the rest of the run.
+SvgDrawingFunction svgDrawing(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        QLibrary module(QDir(folder).filePath(QLatin1String(svgModuleName)));
+        if (const auto function =
+                reinterpret_cast<SvgDrawingFunction>(module.resolve(svgDrawingSymbol)))
+            return function;
+    }
+    return nullptr;
 }
 
 QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& palette) {
@@ -39,18 +44,30 @@ QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& p
 
 } // namespace
 
+QStringList standardSvgModuleFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QDir(program).filePath(QStringLiteral(NIMBREL_MODULE_FOLDER))};
+}
+
 QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
-                         const QPalette& palette) {
-    const QByteArray bytes = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                                 ? svgDrawing(content, size, palette)
-                                 : pngPicture(content, size, palette);
+                         const QPalette& palette, const QStringList& svgModuleFolders) {
+    QByteArray bytes;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
+        if (!drawing)
+            return exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                              "missing. Save a PNG picture, or install Nimbrel again.")
+                .arg(QLatin1String(svgModuleName));
+        bytes = drawing(size, content.title, [&](QPainter& painter) {
+            paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
+        });
+    } else {
+        bytes = pngPicture(content, size, palette);
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return {};
-    return QCoreApplication::translate("nimbrel::SoundingWindow",
-                                       "The picture could not be saved in "
-                                       "\"%1\": %2")
-        .arg(path, file.errorString());
+    return exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString());
 }
 
 } // namespace nimbrel

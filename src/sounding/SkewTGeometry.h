@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 
 namespace nimbrel {
@@ -26,5 +28,9 @@ private:
     QRectF m_plot;
     double m_skew; // °C the isotherms lean from the bottom to the top of the plot
 };
+
+// The parts of a polyline inside `rect`, each a polyline of its own. The diagram clips its lines
+// itself, as not every output (an SVG drawing of Qt SVG) keeps a painter's clipping.
+QList<QPolygonF> clipPolyline(const QPolygonF& line, const QRectF& rect);
 
 } // namespace nimbrel

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <cmath>
 #include <functional>
@@ -48,19 +47,21 @@ struct Colours {
 };
 
 // A curve through the pressures of the diagram, one point every few hPa.
-QPainterPath curve(const SkewTGeometry& geometry, double from, double to,
-                   const std::function<double(double)>& celsiusAt) {
-    QPainterPath path;
+QPolygonF curve(const SkewTGeometry& geometry, double from, double to,
+                const std::function<double(double)>& celsiusAt) {
+    QPolygonF line;
     const int steps = 48;
     for (int i = 0; i <= steps; ++i) {
         const double p = from * std::pow(to / from, double(i) / steps);
-        const QPointF point = geometry.point(p, celsiusAt(p));
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
+        line << geometry.point(p, celsiusAt(p));
     }
-    return path;
+    return line;
+}
+
+// Draws what of `line` lies on the plot.
+void drawOnPlot(QPainter& painter, const SkewTGeometry& geometry, const QPolygonF& line) {
+    for (const QPolygonF& part : clipPolyline(line, geometry.plot()))
+        painter.drawPolyline(part);
 }
 
 void drawBackground(QPainter& painter, const SkewTGeometry& geometry, const Colours& colours) {
@@ -71,42 +72,37 @@ void drawBackground(QPainter& painter, const SkewTGeometry& geometry, const Colo
                          QPointF(geometry.plot().right(), geometry.y(p)));
     for (double t = -130; t <= 50; t += 10) {
         painter.setPen(QPen(colours.grid, t == 0 ? 2 : 1));
-        painter.drawLine(geometry.point(bottom, t), geometry.point(top, t));
+        drawOnPlot(painter, geometry, {geometry.point(bottom, t), geometry.point(top, t)});
     }
     painter.setPen(QPen(colours.dryAdiabat, 1));
     for (double theta = 230; theta <= 470; theta += 10)
-        painter.drawPath(curve(geometry, bottom, top, [theta](double p) {
-            return thermo::dryAdiabatTemperature(theta, p) - zeroCelsius;
-        }));
+        drawOnPlot(painter, geometry, curve(geometry, bottom, top, [theta](double p) {
+                       return thermo::dryAdiabatTemperature(theta, p) - zeroCelsius;
+                   }));
     painter.setPen(QPen(colours.moistAdiabat, 1, Qt::DashLine));
     for (double t = -20; t <= 36; t += 4) {
         const double thetaE =
             thermo::equivalentPotentialTemperature(1000, t + zeroCelsius, t + zeroCelsius);
-        painter.drawPath(curve(geometry, bottom, 200, [thetaE](double p) {
-            return thermo::pseudoAdiabatTemperature(thetaE, p) - zeroCelsius;
-        }));
+        drawOnPlot(painter, geometry, curve(geometry, bottom, 200, [thetaE](double p) {
+                       return thermo::pseudoAdiabatTemperature(thetaE, p) - zeroCelsius;
+                   }));
     }
     painter.setPen(QPen(colours.mixingRatio, 1, Qt::DotLine));
     for (const double grams : mixingRatios)
-        painter.drawPath(curve(geometry, bottom, 600, [grams](double p) {
-            return thermo::dewpointFromVapourPressure(thermo::vapourPressure(grams / 1000, p));
-        }));
+        drawOnPlot(painter, geometry, curve(geometry, bottom, 600, [grams](double p) {
+                       return thermo::dewpointFromVapourPressure(
+                           thermo::vapourPressure(grams / 1000, p));
+                   }));
 }
 
 void drawProfile(QPainter& painter, const SkewTGeometry& geometry, const Sounding& sounding,
                  std::optional<double> SoundingLevel::*value, const QColor& colour) {
-    QPainterPath path;
-    for (const SoundingLevel& level : sounding.levels) {
-        if (!(level.*value))
-            continue;
-        const QPointF point = geometry.point(level.pressure, *(level.*value));
-        if (path.elementCount() == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
+    QPolygonF line;
+    for (const SoundingLevel& level : sounding.levels)
+        if (level.*value)
+            line << geometry.point(level.pressure, *(level.*value));
     painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    drawOnPlot(painter, geometry, line);
 }
 
 // The CAPE: where the parcel is warmer than the air, from the level of free convection to the
@@ -141,23 +137,18 @@ void shadeCape(QPainter& painter, const SkewTGeometry& geometry, const SoundingA
             area << geometry.point(p, t) << geometry.point(warm.pressure, warm.parcel)
                  << geometry.point(warm.pressure, warm.environment);
         }
-        painter.drawPolygon(area);
+        painter.drawPolygon(area.intersected(QPolygonF(geometry.plot())));
     }
     painter.setBrush(Qt::NoBrush);
 }
 
 void drawParcel(QPainter& painter, const SkewTGeometry& geometry, const SoundingAnalysis& analysis,
                 const QColor& colour) {
-    QPainterPath path;
-    for (const ParcelPathPoint& point : analysis.parcelPath) {
-        const QPointF at = geometry.point(point.pressure, point.parcel);
-        if (path.elementCount() == 0)
-            path.moveTo(at);
-        else
-            path.lineTo(at);
-    }
+    QPolygonF line;
+    for (const ParcelPathPoint& point : analysis.parcelPath)
+        line << geometry.point(point.pressure, point.parcel);
     painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-    painter.drawPath(path);
+    drawOnPlot(painter, geometry, line);
 }
 
 // Barbs down the right side, thinned so that they do not overlap.
@@ -247,8 +238,6 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     painter.setPen(colours.text);
     painter.drawText(QRectF(left, area.top() + 2, plot.width(), metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, content.title);
-    painter.save();
-    painter.setClipRect(plot);
     drawBackground(painter, geometry, colours);
     if (content.sounding && content.analysis) {
         shadeCape(painter, geometry, *content.analysis, colours.cape);
@@ -258,7 +247,6 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
                     colours.temperature);
         drawParcel(painter, geometry, *content.analysis, colours.text);
     }
-    painter.restore();
     painter.setPen(QPen(colours.text, 1));
     painter.drawRect(plot);
     drawScales(painter, geometry, colours);

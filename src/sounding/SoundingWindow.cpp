@@ -69,7 +69,7 @@ QString stationAndTime(const Sounding& sounding) {
 
 } // namespace
 
-SoundingFileChoosers standardFileChoosers() {
+SoundingWindowServices standardServices() {
     return {[](QWidget* parent) {
                 return QFileDialog::getOpenFileName(
                     parent, windowText("Open Sounding"), QString(),
@@ -81,12 +81,13 @@ SoundingFileChoosers standardFileChoosers() {
                     parent, windowText("Save Picture"), QString(),
                     windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter);
                 return chosenPicturePath(path, filter);
-            }};
+            },
+            standardSvgModuleFolders()};
 }
 
 SoundingWindow::SoundingWindow(MessageSink& messages, const QIcon& icon,
-                               SoundingFileChoosers choosers)
-    : m_messages(messages), m_choosers(std::move(choosers)) {
+                               SoundingWindowServices services)
+    : m_messages(messages), m_services(std::move(services)) {
     setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"), icon,
                          windowPlace);
     buildControls();
@@ -175,7 +176,7 @@ void SoundingWindow::buildControls() {
 }
 
 void SoundingWindow::openFile() {
-    const QString path = m_choosers.open(this);
+    const QString path = m_services.chooseSounding(this);
     if (!path.isEmpty())
         showRead(readSoundingFile(path));
 }
@@ -275,10 +276,11 @@ void SoundingWindow::sendSelected() {
 }
 
 void SoundingWindow::savePicture() {
-    const QString path = m_choosers.save(this);
+    const QString path = m_services.choosePicture(this);
     if (path.isEmpty())
         return;
-    const QString problem = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(), palette());
+    const QString problem = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(), palette(),
+                                             m_services.svgModuleFolders);
     if (!problem.isEmpty())
         complain(problem);
 }

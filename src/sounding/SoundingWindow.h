@@ -5,6 +5,7 @@
 #include "sounding/Sounding.h"
 #include "sounding/SoundingAnalysis.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -21,13 +22,14 @@ namespace nimbrel {
 class MessageSink;
 class SkewT;
 
-// Where the window asks the user for a file: the standard dialogs, or the tests' answers. An
-// empty name means the user cancelled.
-struct SoundingFileChoosers {
-    std::function<QString(QWidget* parent)> open;
-    std::function<QString(QWidget* parent)> save; // ends in .png or .svg
+// What the window asks of the desktop: the file a user picks in the standard dialogs (or the
+// tests' answers; an empty name when the user cancels), and where its SVG module is.
+struct SoundingWindowServices {
+    std::function<QString(QWidget* parent)> chooseSounding;
+    std::function<QString(QWidget* parent)> choosePicture; // ends in .png or .svg
+    QStringList svgModuleFolders;
 };
-SoundingFileChoosers standardFileChoosers();
+SoundingWindowServices standardServices();
 
 // Analyse Sounding: reads a sounding from a file or the clipboard, lists its indices with the
 // Severe page's band for those the page names, draws its skew-T, and hands an index the Severe
@@ -37,7 +39,7 @@ class SoundingWindow : public QWidget {
 
 public:
     SoundingWindow(MessageSink& messages, const QIcon& icon,
-                   SoundingFileChoosers choosers = standardFileChoosers());
+                   SoundingWindowServices services = standardServices());
 
     // Reads `read` into the window, or shows why it is no sounding and keeps what was shown.
     void showRead(const SoundingRead& read);
@@ -61,7 +63,7 @@ private:
     std::optional<double> selectedValue(std::optional<SevereIndex>& index) const;
 
     MessageSink& m_messages;
-    SoundingFileChoosers m_choosers;
+    SoundingWindowServices m_services;
     QComboBox* m_parcel = nullptr;
     QLabel* m_source = nullptr;
     QTableWidget* m_indices = nullptr;

@@ -4,7 +4,9 @@
 #include "RecordingSink.h"
 #include "TabFocus.h"
 
+#include "sounding/PictureExport.h"
 #include "sounding/SkewT.h"
+#include "sounding/SoundingReader.h"
 #include "sounding/SoundingWindow.h"
 
 #include <QClipboard>
@@ -30,14 +32,17 @@ QString fixture(const char* name) {
     return QStringLiteral(SOUNDING_DATA_DIR "/") + QString::fromLatin1(name);
 }
 
-// A window whose file dialogs answer with the names the test sets.
+// A window whose file dialogs answer with the names the test sets, and whose SVG module is the
+// one just built.
 struct WindowHarness {
     RecordingSink sink;
     QString fileToOpen;
     QString pictureToSave;
-    QPointer<SoundingWindow> window = new SoundingWindow(
-        sink, QIcon(),
-        {[this](QWidget*) { return fileToOpen; }, [this](QWidget*) { return pictureToSave; }});
+    QPointer<SoundingWindow> window =
+        new SoundingWindow(sink, QIcon(),
+                           {[this](QWidget*) { return fileToOpen; },
+                            [this](QWidget*) { return pictureToSave; },
+                            {QStringLiteral(NIMBREL_SVG_MODULE_FOLDER)}});
 
     WindowHarness() {
         window->show();
@@ -168,6 +173,21 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     harness.click("cmdSave");
     ASSERT_EQ(harness.sink.shown.size(), 1);
     EXPECT_TRUE(harness.sink.shown[0].text.contains(QStringLiteral("could not be saved")));
+}
+
+// Without its SVG module the program still saves PNG pictures, and says why it makes no SVG.
+TEST(SoundingWindow, SvgWithoutItsModule) {
+    const Sounding sounding = readSoundingFile(fixture("OUN_1999050400.html")).sounding.value();
+    const SoundingAnalysis analysis = analyseSounding(sounding);
+    QTemporaryDir folder;
+    const SkewTContent content{&sounding, &analysis, QStringLiteral("OUN")};
+    const QString svg = folder.filePath(QStringLiteral("oun.svg"));
+    EXPECT_TRUE(saveSkewTPicture(svg, content, {400, 500}, QPalette(), {folder.path()})
+                    .contains(QStringLiteral("nimbrel-svg")));
+    EXPECT_FALSE(QFile::exists(svg));
+    EXPECT_EQ(saveSkewTPicture(folder.filePath(QStringLiteral("oun.png")), content, {400, 500},
+                               QPalette(), {folder.path()}),
+              QString());
 }
 
 // The keyboard reaches every control, and Escape closes the window.
