@@ -67,7 +67,8 @@ double area(const std::vector<LiftSample>& lift, bool virtualTemperature, double
         const double b1 = buoyancy(lift[i], virtualTemperature);
         const double whole = 0.5 * ((b0 + s0 * (b1 - b0)) + (b0 + s1 * (b1 - b0))) * (s1 - s0);
         const double positive = positivePart(b0, b1, s0, s1);
-        const double part = sign > 0 ? positive : whole - positive;
+        // The negative part, found as a difference, can round to a hair above zero.
+        const double part = sign > 0 ? positive : std::min(whole - positive, 0.0);
         const double gdz = thermo::dryAirGasConstant * 0.5 *
                            (lift[i - 1].environmentVirtual + lift[i].environmentVirtual) * span;
         sum += part * gdz;

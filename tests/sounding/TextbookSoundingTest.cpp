@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace nimbrel;
 
 namespace {
@@ -94,6 +96,27 @@ TEST(TextbookSounding, StableSoundingHasNoCape) {
     EXPECT_FALSE(indices.freeConvectionPressure);
     EXPECT_FALSE(indices.equilibriumPressure);
     EXPECT_GT(*indices.liftedIndex, 10);
+}
+
+// A parcel warmer than the air from where it starts has no inhibition at all: the sum of the
+// layers below zero is zero, not a rounding error above it. The fuzz target found these levels.
+TEST(TextbookSounding, BuoyantFromTheStartHasNoInhibition) {
+    Sounding sounding;
+    for (const auto& [pressure, temperature, dewpoint] :
+         std::initializer_list<std::tuple<double, std::optional<double>, std::optional<double>>>{
+             {989, 32.6, 10},
+             {982, 32, 24},
+             {939, std::nullopt, 22.6},
+             {925, 26.4, 22.1},
+             {910.97, 25.23, 21.63},
+             {879.84, 22.58, 20.57},
+             {855, 0.4, std::nullopt}})
+        sounding.levels.push_back({pressure, std::nullopt, temperature, dewpoint, {}, {}});
+    const SoundingIndices indices = analyseSounding(sounding, ParcelKind::MostUnstable).indices;
+    EXPECT_GT(*indices.cape, 0);
+    EXPECT_EQ(*indices.freeConvectionPressure, *indices.lclPressure);
+    EXPECT_EQ(*indices.cin, 0.0);
+    EXPECT_LE(*indices.cinVirtual, 0.0);
 }
 
 // Dry air at the ground under a moist layer: the most unstable parcel starts in the moist layer
