@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/LevelCollector.h"
 
+#include "sounding/Thermodynamics.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -16,6 +18,7 @@ constexpr double highestPressure = 1100;
 constexpr double lowestHeight = -1000, highestHeight = 100000;
 constexpr double lowestTemperature = -150, highestTemperature = 70;
 constexpr double highestWindSpeed = 400;
+constexpr double highestVapourShare = 0.5;
 
 // A note on what was left out: English has a word for one and a word for more; a translation
 // has the forms of its language for `count`.
@@ -71,6 +74,13 @@ void LevelCollector::add(const LevelFields& fields) {
     level.height = checked(fields.height, lowestHeight, highestHeight);
     level.temperature = checked(fields.temperature, lowestTemperature, highestTemperature);
     level.dewpoint = checked(fields.dewpoint, lowestTemperature, highestTemperature);
+    // No air holds vapour at half its pressure: a dewpoint fit for the ground, at a level high
+    // enough, would make the mixing ratio meaningless or negative.
+    if (level.dewpoint &&
+        thermo::saturationVapourPressure(*level.dewpoint) >= highestVapourShare * *pressure) {
+        level.dewpoint.reset();
+        ++m_implausibleValues;
+    }
     level.windDirection = checked(fields.windDirection, 0, 360);
     level.windSpeed = checked(fields.windSpeed, 0, highestWindSpeed);
     m_levels.push_back(level);

@@ -162,13 +162,18 @@ TEST(SoundingReaders, UnreadableAndImplausibleValues) {
     QString text = fixtureText("OUN_1999050400.html");
     text.replace(QStringLiteral("  931.3    610   20.2"), QStringLiteral("  931.3    610   abcd"));
     text.replace(QStringLiteral("  925.0    671   19.8"), QStringLiteral("  925.0    671  999.0"));
+    // A dewpoint whose vapour would press with more than half the air's pressure at 300 hPa.
+    text.replace(QStringLiteral("  300.0   9330  -43.5  -47.6"),
+                 QStringLiteral("  300.0   9330  -43.5   60.0"));
     const SoundingRead read = readSounding(text);
     ASSERT_TRUE(read.sounding);
     EXPECT_FALSE(levelAt(*read.sounding, 931.3).temperature);
     EXPECT_EQ(levelAt(*read.sounding, 931.3).dewpoint, 17.5);
     EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
+    EXPECT_EQ(levelAt(*read.sounding, 300).temperature, -43.5);
+    EXPECT_FALSE(levelAt(*read.sounding, 300).dewpoint);
     EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value outside")));
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("2 values outside")));
 }
 
 TEST(SoundingReaders, FieldValues) {
