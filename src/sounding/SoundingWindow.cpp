@@ -226,7 +226,8 @@ void SoundingWindow::fillIndices() {
                            cell(QCoreApplication::translate("Sounding", entry.name)));
         m_indices->setItem(row, ValueColumn, cell(shown));
         m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_indices->setItem(row, UnitColumn, cell(QString::fromUtf8(entry.unit)));
+        m_indices->setItem(row, UnitColumn,
+                           cell(value ? QString::fromUtf8(entry.unit) : QString()));
         m_indices->setItem(row, BandColumn, cell(band));
     }
     fitIndexColumns();

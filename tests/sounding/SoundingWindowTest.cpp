@@ -95,6 +95,7 @@ TEST(SoundingWindow, OpensAFileAndListsItsIndices) {
     EXPECT_EQ(harness.cellOf(QStringLiteral("CAPE"), 3), QStringLiteral("Moderately Unstable"));
     EXPECT_EQ(harness.cellOf(QStringLiteral("Showalter index"), 3), QString());
     EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 1), QStringLiteral("none"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 2), QString());
     EXPECT_TRUE(harness.child<QLabel>("lblNotes")->text().contains(QStringLiteral("top of")));
     EXPECT_TRUE(harness.child<QPushButton>("cmdSave")->isEnabled());
     EXPECT_TRUE(harness.sink.shown.isEmpty());
