@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <cmath>
 
 using namespace nimbrel;
 
@@ -13,8 +13,8 @@ namespace {
 
 struct Air {
     double pressure;
-    double temperature; // °C
-    double dewpoint;    // °C
+    std::optional<double> temperature; // °C
+    std::optional<double> dewpoint;    // °C
 };
 
 Sounding soundingOf(std::initializer_list<Air> air) {
@@ -101,22 +101,68 @@ TEST(TextbookSounding, StableSoundingHasNoCape) {
 // A parcel warmer than the air from where it starts has no inhibition at all: the sum of the
 // layers below zero is zero, not a rounding error above it. The fuzz target found these levels.
 TEST(TextbookSounding, BuoyantFromTheStartHasNoInhibition) {
-    Sounding sounding;
-    for (const auto& [pressure, temperature, dewpoint] :
-         std::initializer_list<std::tuple<double, std::optional<double>, std::optional<double>>>{
-             {989, 32.6, 10},
-             {982, 32, 24},
-             {939, std::nullopt, 22.6},
-             {925, 26.4, 22.1},
-             {910.97, 25.23, 21.63},
-             {879.84, 22.58, 20.57},
-             {855, 0.4, std::nullopt}})
-        sounding.levels.push_back({pressure, std::nullopt, temperature, dewpoint, {}, {}});
+    const Sounding sounding = soundingOf({{989, 32.6, 10},
+                                          {982, 32, 24},
+                                          {939, {}, 22.6},
+                                          {925, 26.4, 22.1},
+                                          {910.97, 25.23, 21.63},
+                                          {879.84, 22.58, 20.57},
+                                          {855, 0.4, {}}});
     const SoundingIndices indices = analyseSounding(sounding, ParcelKind::MostUnstable).indices;
     EXPECT_GT(*indices.cape, 0);
     EXPECT_EQ(*indices.freeConvectionPressure, *indices.lclPressure);
     EXPECT_EQ(*indices.cin, 0.0);
     EXPECT_LE(*indices.cinVirtual, 0.0);
+}
+
+// With the air dry above the ground, CAPE and CIN are Rd times the areas between the parcel's
+// path and the air's temperature on a T–ln p diagram. Here the areas are summed finely, over
+// levels far apart, between which the pseudo-adiabat curves away from the straight line.
+TEST(TextbookSounding, EnergyIsTheAreaBetweenTheCurves) {
+    const Air air[] = {
+        {1000, 30, 22}, {700, 8, {}}, {400, -25, {}}, {200, -55, {}}, {100, -60, {}}};
+    const SoundingIndices indices =
+        analyseSounding(soundingOf({air[0], air[1], air[2], air[3], air[4]}), ParcelKind::Surface)
+            .indices;
+
+    const double t0 = 303.15, lcl = thermo::lclTemperature(t0, 295.15);
+    const double lclPressure = thermo::lclPressure(t0, 1000, lcl);
+    const double theta = thermo::potentialTemperature(t0, 1000);
+    const double thetaE = thermo::equivalentPotentialTemperature(lclPressure, lcl, lcl);
+    const auto parcel = [&](double p) {
+        return p >= lclPressure ? thermo::dryAdiabatTemperature(theta, p)
+                                : thermo::pseudoAdiabatTemperature(thetaE, p);
+    };
+    const auto environment = [&](double p) {
+        size_t i = 1;
+        while (air[i].pressure > p)
+            ++i;
+        const double f =
+            std::log(air[i - 1].pressure / p) / std::log(air[i - 1].pressure / air[i].pressure);
+        return *air[i - 1].temperature + f * (*air[i].temperature - *air[i - 1].temperature) +
+               thermo::zeroCelsius;
+    };
+    double positive = 0, negative = 0, freeConvection = 0, equilibrium = 0;
+    const int steps = 20000;
+    const double step = std::log(10.0) / steps;
+    for (int i = 0; i < steps; ++i) {
+        const double p = 1000 * std::exp(-(i + 0.5) * step);
+        const double excess = parcel(p) - environment(p);
+        if (excess > 0) {
+            positive += excess * step;
+            freeConvection = freeConvection > 0 ? freeConvection : p;
+        } else if (positive == 0) {
+            negative += excess * step;
+        } else if (equilibrium == 0) {
+            equilibrium = p;
+        }
+    }
+    EXPECT_NEAR(*indices.cape, thermo::dryAirGasConstant * positive,
+                0.01 * thermo::dryAirGasConstant * positive);
+    EXPECT_NEAR(*indices.cin, thermo::dryAirGasConstant * negative,
+                0.01 * thermo::dryAirGasConstant * -negative);
+    EXPECT_NEAR(*indices.freeConvectionPressure, freeConvection, 1);
+    EXPECT_NEAR(*indices.equilibriumPressure, equilibrium, 1);
 }
 
 // Dry air at the ground under a moist layer: the most unstable parcel starts in the moist layer
