@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,32 +44,53 @@ TEST(SoundingHandOff, ReferenceMenuOpensOneWindow) {
     EXPECT_FALSE(window->isMinimized());
 }
 
-// The index sent goes into the Severe page as a user types it, and the page names its band.
-TEST(SoundingHandOff, SendFillsTheSeverePage) {
-    MainFormHarness harness;
-    harness.form.show();
-    soundingItem(harness.form)->trigger();
-    auto* window = static_cast<SoundingWindow*>(topLevel("SoundingWindow"));
-    window->showRead(readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/OUN_1999050400.html")));
-    QTableWidget* indices = window->findChild<QTableWidget*>(QStringLiteral("tblIndices"));
-    const QList<QTableWidgetItem*> rows =
-        indices->findItems(QStringLiteral("Lifted index"), Qt::MatchExactly);
-    ASSERT_FALSE(rows.isEmpty());
-    QTest::mouseClick(indices->viewport(), Qt::LeftButton, {},
-                      indices->visualItemRect(rows.front()).center());
-    QPushButton* send = window->findChild<QPushButton*>(QStringLiteral("cmdSend"));
-    QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+// The locale a test asks for, until the test ends.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
 
-    QWidget* severe = harness.form.tabstrips(7);
-    EXPECT_TRUE(severe->isVisible());
-    EXPECT_EQ(harness.form.tabs()->selectedIndex(), 7);
-    EXPECT_TRUE(severe->findChild<QRadioButton*>(QStringLiteral("LI"))->isChecked());
-    EXPECT_EQ(severe->findChild<QLineEdit*>(QStringLiteral("severein"))->text(),
-              QStringLiteral("-8"));
-    ASSERT_EQ(harness.sink.shown.size(), 1);
-    EXPECT_EQ(harness.sink.shown[0].text, QStringLiteral("Very Unstable"));
-    EXPECT_EQ(harness.sink.shown[0].caption, QStringLiteral("Lifted Index (LI)"));
-    EXPECT_EQ(harness.sink.shown[0].owner->window(), &harness.form);
+private:
+    QLocale m_before;
+};
+
+// The index sent goes into the Severe page as a user types it, rounded to a whole number in the
+// user's locale, and the page names its band.
+TEST(SoundingHandOff, SendFillsTheSeverePage) {
+    const struct {
+        QLocale locale;
+        const char* typed;
+    } rows[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "-8"},
+                {QLocale(QLocale::Swedish, QLocale::Sweden), "\u22128"}}; // its minus, U+2212
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale.name().toStdString());
+        const DefaultLocale locale(row.locale);
+        MainFormHarness harness;
+        harness.form.show();
+        soundingItem(harness.form)->trigger();
+        auto* window = static_cast<SoundingWindow*>(topLevel("SoundingWindow"));
+        window->showRead(
+            readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/OUN_1999050400.html")));
+        QTableWidget* indices = window->findChild<QTableWidget*>(QStringLiteral("tblIndices"));
+        const QList<QTableWidgetItem*> rowsFound =
+            indices->findItems(QStringLiteral("Lifted index"), Qt::MatchExactly);
+        ASSERT_FALSE(rowsFound.isEmpty());
+        QTest::mouseClick(indices->viewport(), Qt::LeftButton, {},
+                          indices->visualItemRect(rowsFound.front()).center());
+        QPushButton* send = window->findChild<QPushButton*>(QStringLiteral("cmdSend"));
+        QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+
+        QWidget* severe = harness.form.tabstrips(7);
+        EXPECT_TRUE(severe->isVisible());
+        EXPECT_EQ(harness.form.tabs()->selectedIndex(), 7);
+        EXPECT_TRUE(severe->findChild<QRadioButton*>(QStringLiteral("LI"))->isChecked());
+        EXPECT_EQ(severe->findChild<QLineEdit*>(QStringLiteral("severein"))->text(),
+                  QString::fromUtf8(row.typed));
+        ASSERT_EQ(harness.sink.shown.size(), 1);
+        EXPECT_EQ(harness.sink.shown[0].text, QStringLiteral("Very Unstable"));
+        EXPECT_EQ(harness.sink.shown[0].caption, QStringLiteral("Lifted Index (LI)"));
+        EXPECT_EQ(harness.sink.shown[0].owner->window(), &harness.form);
+    }
 }
 
 } // namespace
