@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 
 # The last line: what the checks of the installed tree and of the Debian package run.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+          qt6-svg-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
           # The AT-SPI walk: a display, a window manager, a notification area, the accessibility bus.
           at-spi2-core python3-pyatspi dbus-daemon xvfb openbox trayer xdotool

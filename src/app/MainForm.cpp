@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "app/AboutBox.h"
+#include "app/AppIcon.h"
 #include "app/CalculatorCommand.h"
 #include "app/MainWindowTray.h"
 #include "app/Options.h"
@@ -19,6 +20,7 @@
 #include "numbers/NumberFormat.h"
 #include "observations/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
+#include "sounding/SoundingWindow.h"
 #include "timetools/TimePage.h"
 #include "timetools/UTCClock.h"
 #include "widgets/Controls.h"
@@ -53,6 +55,9 @@ constexpr std::array<PageLayout, MainForm::pageCount> pageLayouts{{
     {"Moisture", "Moisture", {120, 780, 4695, 2295}, "Command6"},
     {"Severe", "Severe Tools", {120, 840, 4695, 2295}, "Cmd_Severe"},
 }};
+
+// The page that names the band of a stability index.
+constexpr int severePage = 7;
 
 constexpr int designedLeft = 3945;
 constexpr int designedTop = 4245;
@@ -122,7 +127,8 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
           connect(window, &DecodeObservation::humidityRequested, this,
                   &MainForm::calculateHumidity);
           return window;
-      }) {
+      }),
+      m_sounding([this] { return makeSoundingWindow(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     followNormalFrame(this);
@@ -138,6 +144,7 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
 MainForm::~MainForm() {
     delete m_clock.get();
     delete m_decoder.get();
+    delete m_sounding.get();
 }
 
 DecodeObservation* MainForm::openDecoder() {
@@ -189,13 +196,8 @@ void MainForm::buildPages() {
             &HeatIndexPage::setHumidity);
     connect(m_time, &TimePage::floatingClockText, this,
             [this](const QString& text) { utcClock()->setTime(text); });
-    m_pages = {m_conversions,
-               m_windChill,
-               m_heatIndex,
-               m_time,
-               m_humidity,
-               m_moisture,
-               new SeverePage(messages, m_client)};
+    m_severe = new SeverePage(messages, m_client);
+    m_pages = {m_conversions, m_windChill, m_heatIndex, m_time, m_humidity, m_moisture, m_severe};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
     const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
@@ -228,6 +230,8 @@ void MainForm::buildMenus() {
     addSeparator(reference, "mnusepdecode");
     connect(addItem(reference, "mnuDecode", tr("&Decode Observation or Forecast...")),
             &QAction::triggered, this, &MainForm::openDecoder);
+    connect(addItem(reference, "mnuSounding", tr("&Analyse Sounding...")), &QAction::triggered,
+            this, [this] { m_sounding.open(); });
 
     QMenu* help = addMenu(bar, "mnuHelp", "&Help");
     connect(addItem(help, "About", "&About Nimbrel..."), &QAction::triggered, this,
@@ -354,6 +358,17 @@ void MainForm::onResize() {
     const int width = pixelsToTwips(frameGeometry().width());
     m_line2->setX2(width);
     m_line3->setX2(width);
+}
+
+// The analysis window hands an index to the Severe page, which takes it as a user would.
+SoundingWindow* MainForm::makeSoundingWindow() {
+    auto* window = new SoundingWindow(m_context.messages, applicationIcon());
+    connect(window, &SoundingWindow::sendToSevere, this, [this](SevereIndex index, double value) {
+        bringForward(this);
+        showPage(severePage);
+        m_severe->enterValue(index, value);
+    });
+    return window;
 }
 
 void MainForm::openOptions() {

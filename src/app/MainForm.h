@@ -25,6 +25,8 @@ class MessageSink;
 class MoisturePage;
 class ReferenceWindows;
 class SettingsStore;
+class SeverePage;
+class SoundingWindow;
 class TabStrip;
 class TimePage;
 class UTCClock;
@@ -91,6 +93,7 @@ private:
     void openAbout();
     void setDefaultButton(QPushButton* button);
     void calculateHumidity(double temperatureC, double dewpointC);
+    SoundingWindow* makeSoundingWindow();
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
@@ -106,6 +109,8 @@ private:
     TimePage* m_time = nullptr;
     WindowSlot<UTCClock> m_clock;
     WindowSlot<DecodeObservation> m_decoder;
+    WindowSlot<SoundingWindow> m_sounding;
+    SeverePage* m_severe = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     MainWindowTray* m_tray = nullptr;

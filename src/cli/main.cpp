@@ -2,6 +2,7 @@
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
 #include "cli/DecodeCommand.h"
+#include "cli/SoundingCommand.h"
 #include "numbers/NumberLocale.h"
 
 #include <QLocale>
@@ -76,5 +77,7 @@ int main(int argc, char* argv[]) {
     if (nimbrel::decodesStandardInput(words))
         return nimbrel::decodeStream(stdin, stdout, stderr,
                                      words.contains(QStringLiteral("--json")));
+    if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
+        return nimbrel::runSounding(words, stdin, stdout, stderr);
     return checkedOutput(answer(nimbrel::runCommand(words)));
 }

@@ -335,3 +335,14 @@ TEST(NimbrelCalc, BatchDecodesOneReportALine) {
                         "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
     EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
 }
+
+// The sounding command reads a whole file: the program runs it from its words, a batch line not.
+TEST(NimbrelCalc, SoundingRunsFromTheCommandLineOnly) {
+    const CalcRun run = calc({"sounding", "--json", SOUNDING_DATA_DIR "/14072800.BNA"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"station\": \"BNA\"")));
+    EXPECT_EQ(calc({"sounding"}, "%RAW%\n").status, 1);
+    EXPECT_EQ(calc({"--batch"}, "sounding\n").out,
+              QStringLiteral("usage\tsounding reads a file, not a batch line\n"));
+    EXPECT_TRUE(calc({"--help"}).out.contains(QStringLiteral("nimbrel-calc sounding [--json]")));
+}
