@@ -26,6 +26,11 @@ QString text(const char* source) {
     return QCoreApplication::translate("nimbrel::SkewT", source);
 }
 
+// The diagram is painted on the palette's base colour.
+QColor onDiagram(const QColor& designed, const QPalette& palette) {
+    return shadeWithContrast(designed, {palette.color(QPalette::Base)}, readableContrast);
+}
+
 // The colours of the diagram: lines of the background in mid tones that show on white and on
 // black; the sounding's own lines in shades that keep their contrast on the palette.
 struct Colours {
@@ -40,8 +45,8 @@ struct Colours {
 
     explicit Colours(const QPalette& palette)
         : text(palette.color(QPalette::Text)), grid(text),
-          temperature(readableOn(QColor(210, 0, 0), palette)),
-          dewpoint(readableOn(QColor(0, 140, 0), palette)) {
+          temperature(onDiagram(QColor(210, 0, 0), palette)),
+          dewpoint(onDiagram(QColor(0, 140, 0), palette)) {
         grid.setAlpha(70);
     }
 };
