@@ -26,9 +26,9 @@ protected:
 TEST_F(DecodeHandOffTest, TheMenuOpensOneWindowBelowASeparator) {
     QMenu* reference = form.findChild<QMenu*>("mnuref");
     const QList<QAction*> items = reference->actions();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.last(), menuItem());
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    const qsizetype at = items.indexOf(menuItem());
+    ASSERT_GE(at, 1);
+    EXPECT_TRUE(items[at - 1]->isSeparator());
     EXPECT_EQ(menuItem()->text(), "&Decode Observation or Forecast...");
     menuItem()->trigger();
     DecodeObservation* window = form.openDecoder();

@@ -26,15 +26,16 @@ QAction* soundingItem(MainForm& form) {
     return form.findChild<QAction*>(QStringLiteral("mnuSounding"));
 }
 
-// Below the other reference items, after a separator; opening it twice shows one window.
+// Last of the reference items, below the decoder's; opening it twice shows one window.
 TEST(SoundingHandOff, ReferenceMenuOpensOneWindow) {
     MainFormHarness harness;
     const QList<QAction*> items =
         harness.form.findChild<QMenu*>(QStringLiteral("mnuref"))->actions();
-    ASSERT_GE(items.size(), 2);
+    ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items.last(), soundingItem(harness.form));
     EXPECT_EQ(items.last()->text(), QStringLiteral("&Analyse Sounding..."));
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2]->objectName(), QStringLiteral("mnuDecode"));
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
     items.last()->trigger();
     QWidget* window = topLevel("SoundingWindow");
     ASSERT_TRUE(window && window->isVisible());
