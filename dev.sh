@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Sets up what is missing on Debian 12, builds Nimbrel, then starts it or runs every test.
 #   ./dev.sh start    build and start Nimbrel
-#   ./dev.sh test     build and run all tests (no display needed)
+#   ./dev.sh test     build and run all tests (no display needed), then build them again with
+#                     AddressSanitizer and UndefinedBehaviorSanitizer and run them so
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # The last line: what the checks of the installed tree and of the Debian package run.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+          qt6-svg-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
           # The AT-SPI walk: a display, a window manager, a notification area, the accessibility bus.
           at-spi2-core python3-pyatspi dbus-daemon xvfb openbox trayer xdotool
@@ -39,6 +41,17 @@ build() {
     cmake --build build --parallel
 }
 
+# Any finding of the sanitizers, a leak included, fails its test; ctest lists the tests by running
+# them at build time, so the options hold for the build too.
+sanitized_tests() {
+    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBREL_SANITIZE=ON \
+        -DNIMBREL_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build build-sanitize --parallel
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+}
+
 case "${1:-}" in
 start)
     install_missing
@@ -49,6 +62,7 @@ test)
     install_missing
     build
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    sanitized_tests
     ;;
 *)
     echo "usage: $0 start|test" >&2

@@ -2,6 +2,788 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>GroupMeanings</name>
+    <message>
+        <source>shallow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patches of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low drifting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blowing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showers of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thunderstorm with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drizzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snow grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice crystals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice pellets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small hail or snow pellets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volcanic ash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>widespread dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dust or sand whirls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squalls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sandstorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duststorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 statute mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 statute miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 statute miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 statute mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a time that cannot be)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1, %2 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>routine weather report (METAR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>special weather report (SPECI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>terminal aerodrome forecast (TAF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made by an automatic station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>corrected report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amended forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no report (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forecast cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the routine schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day, hour or minute that cannot be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valid from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant change expected in the next two hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 on, conditions change to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>becoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temporarily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>possibly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (probability %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, until %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind variable in direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind from %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind from a direction not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, speed not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, gusts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind direction varying between %1° and %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ceiling and visibility OK: visibility 10 km or more, no cloud below 5000 ft, no cumulonimbus, no significant weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, no directional variation reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest visibility %1, toward %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range varying from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, no distinct change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present weather not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tornado or waterspout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the vicinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no clouds below 12000 ft (automatic station)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cloud detected (automatic station)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>few clouds (1 to 2 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scattered clouds (3 to 4 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>broken clouds (5 to 7 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overcast (8 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud amount not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, height not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cumulonimbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, towering cumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky obscured, vertical visibility not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky obscured, vertical visibility %1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature %1, dewpoint %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter setting not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QNH %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest temperature %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind shear at %1 ft: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remarks follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic station without a precipitation discriminator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic station with a precipitation discriminator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea-level pressure not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea-level pressure %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature %1, dewpoint %2, to the tenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature of the last %1 hours: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest temperature of the last %1 hours: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature of the last 24 hours: %1, lowest: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising, then falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising, then steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling or steady, then rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling, then rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling, then steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steady or rising, then falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure over the last 3 hours: %1, change not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure over the last 3 hours: %1, change %2 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: amount not determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: a trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: %2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak wind from %1° at %2 kt, at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remark, as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative humidity %1 % (Magnus–Tetens, the Humidity page&apos;s formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dewpoint depression %1 (temperature minus dewpoint)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill %1 °F (NWS 2001 formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 hPa = %2 inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the temperature and dewpoint to the tenth in the remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the temperature and dewpoint of the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sounding</name>
+    <message>
+        <source>Showalter index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted index, virtual temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWEAT index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE, virtual temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN, virtual temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level of free convection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equilibrium level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted condensation level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCL temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer potential temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer mixing ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000–500 hPa thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitable water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table holds fewer than two levels with both a pressure and a temperature: there is no sounding to analyse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text has no %END%: the levels were read to its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 MiB: no sounding is that long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source names no station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source gives no observation time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a sounding Nimbrel can read. It reads the University of Wyoming&apos;s upper-air text list (a table headed PRES HGHT TEMP DWPT ..., as the page or its text), that site&apos;s CSV (a header row naming pressure_hPa, temperature_C ...) and the text of SPC and SHARPpy (levels between %RAW% and %END%).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file with a sounding in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV has no temperature column Nimbrel can read (such as &quot;temperature_C&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; was left out: its unit is not one Nimbrel reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV gives no dewpoints: they were worked out from the relative humidity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page holds more than one sounding; the first was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::AboutBox</name>
     <message>
         <source>About Nimbrel</source>
@@ -329,6 +1111,95 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::DecodeObservation</name>
+    <message>
+        <source>Decode Observation or Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports (METAR, SPECI or TAF; one or many, bulletins too):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode the reports (Ctrl+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to &amp;Humidity Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the relative humidity of the chosen report on the Humidity page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What was decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoded groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report to decode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) decoded; </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group(s) not understood.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What follows from the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::ETANGMFOUS</name>
     <message>
         <source>ETA/NGM FOUS Decoding Reference</source>
@@ -599,6 +1470,14 @@
     <message>
         <source>M&amp;aximize</source>
         <translation>&amp;Maximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Decode Observation or Forecast...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Sounding...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -962,6 +1841,112 @@
     <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::SoundingWindow</name>
+    <message>
+        <source>Mixed layer (lowest 500 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most unstable (lowest 300 hPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse Sounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa&amp;rcel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a sounding&apos;s file, or copy one and paste it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe page band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skew-T log-p diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What could not be read or worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to &amp;Severe Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Pict&amp;ure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n levels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

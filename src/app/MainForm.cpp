@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "app/AboutBox.h"
+#include "app/AppIcon.h"
 #include "app/CalculatorCommand.h"
 #include "app/MainWindowTray.h"
 #include "app/Options.h"
@@ -16,7 +17,10 @@
 #include "desktop/Topmost.h"
 #include "desktop/Twips.h"
 #include "desktop/WindowPlacement.h"
+#include "numbers/NumberFormat.h"
+#include "observations/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
+#include "sounding/SoundingWindow.h"
 #include "timetools/TimePage.h"
 #include "timetools/UTCClock.h"
 #include "widgets/Controls.h"
@@ -31,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel {
 namespace {
@@ -72,6 +77,9 @@ constexpr std::array<PageLayout, MainForm::pageCount> pageLayouts{{
      {120, 840, 4695, 2295},
      "Cmd_Severe"},
 }};
+
+// The page that names the band of a stability index.
+constexpr int severePage = 7;
 
 constexpr int designedLeft = 3945;
 constexpr int designedTop = 4245;
@@ -136,7 +144,13 @@ QWidget* pageFocus(QWidget* page) {
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
     : QMainWindow(parent), m_context(std::move(context)),
-      m_clock([this] { return new UTCClock(m_context.settings); }) {
+      m_clock([this] { return new UTCClock(m_context.settings); }), m_decoder([this] {
+          auto* window = new DecodeObservation(windowIcon());
+          connect(window, &DecodeObservation::humidityRequested, this,
+                  &MainForm::calculateHumidity);
+          return window;
+      }),
+      m_sounding([this] { return makeSoundingWindow(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
     followNormalFrame(this);
@@ -151,6 +165,23 @@ MainForm::MainForm(MainFormContext context, QWidget* parent)
 
 MainForm::~MainForm() {
     delete m_clock.get();
+    delete m_decoder.get();
+    delete m_sounding.get();
+}
+
+DecodeObservation* MainForm::openDecoder() {
+    return m_decoder.open();
+}
+
+// The values go in as typed numbers of the user's locale, whole degrees without decimals.
+void MainForm::calculateHumidity(double temperatureC, double dewpointC) {
+    auto typed = [](double value) {
+        const bool whole = value == std::floor(value);
+        return formatNumber(value, whole ? NumberPattern::Whole : NumberPattern::OneDecimal);
+    };
+    m_humidity->calculateInCelsius(typed(temperatureC), typed(dewpointC));
+    showPage(5);
+    m_tray->bringForward();
 }
 
 UTCClock* MainForm::utcClock() {
@@ -195,13 +226,8 @@ void MainForm::buildPages() {
             &HeatIndexPage::setHumidity);
     connect(m_time, &TimePage::floatingClockText, this,
             [this](const QString& text) { utcClock()->setTime(text); });
-    m_pages = {m_conversions,
-               m_windChill,
-               m_heatIndex,
-               m_time,
-               m_humidity,
-               m_moisture,
-               new SeverePage(messages, m_client)};
+    m_severe = new SeverePage(messages, m_client);
+    m_pages = {m_conversions, m_windChill, m_heatIndex, m_time, m_humidity, m_moisture, m_severe};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
     const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
@@ -228,9 +254,15 @@ void MainForm::buildMenus() {
     connect(addItem(view, "optCalc", tr("W&indows Calculator")), &QAction::triggered, this,
             [this] { startCalculator(m_context.settings, m_context.launch); });
 
-    addReferenceItems(addMenu(bar, "mnuref", tr("&Reference")),
+    QMenu* reference = addMenu(bar, "mnuref", tr("&Reference"));
+    addReferenceItems(reference,
                       {"mnuSpotting", "mnuTrop", "mnuFcst", "mnuNGMMOS", "mnuETANGMFOUS"},
                       m_references);
+    addSeparator(reference, "mnusepdecode");
+    connect(addItem(reference, "mnuDecode", tr("&Decode Observation or Forecast...")),
+            &QAction::triggered, this, &MainForm::openDecoder);
+    connect(addItem(reference, "mnuSounding", tr("&Analyse Sounding...")), &QAction::triggered,
+            this, [this] { m_sounding.open(); });
 
     QMenu* help = addMenu(bar, "mnuHelp", tr("&Help"));
     connect(addItem(help, "About", tr("&About Nimbrel...")), &QAction::triggered, this,
@@ -358,6 +390,17 @@ void MainForm::onResize() {
     const int width = pixelsToTwips(frameGeometry().width());
     m_line2->setX2(width);
     m_line3->setX2(width);
+}
+
+// The analysis window hands an index to the Severe page, which takes it as a user would.
+SoundingWindow* MainForm::makeSoundingWindow() {
+    auto* window = new SoundingWindow(m_context.messages, applicationIcon());
+    connect(window, &SoundingWindow::sendToSevere, this, [this](SevereIndex index, double value) {
+        bringForward(this);
+        showPage(severePage);
+        m_severe->enterValue(index, value);
+    });
+    return window;
 }
 
 void MainForm::openOptions() {

@@ -16,6 +16,7 @@ class QPushButton;
 namespace nimbrel {
 
 class ConversionsPage;
+class DecodeObservation;
 class HeatIndexPage;
 class HumidityPage;
 class LineControl;
@@ -24,6 +25,8 @@ class MessageSink;
 class MoisturePage;
 class ReferenceWindows;
 class SettingsStore;
+class SeverePage;
+class SoundingWindow;
 class TabStrip;
 class TimePage;
 class UTCClock;
@@ -69,6 +72,8 @@ public:
     MainWindowTray* tray() const { return m_tray; }
     // The floating clock, created hidden when it does not exist.
     UTCClock* utcClock();
+    // The window that decodes reports, created and brought forward.
+    DecodeObservation* openDecoder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +93,8 @@ private:
     void openOptions();
     void openAbout();
     void setDefaultButton(QPushButton* button);
+    void calculateHumidity(double temperatureC, double dewpointC);
+    SoundingWindow* makeSoundingWindow();
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
@@ -103,6 +110,9 @@ private:
     MoisturePage* m_moisture = nullptr;
     TimePage* m_time = nullptr;
     WindowSlot<UTCClock> m_clock;
+    WindowSlot<DecodeObservation> m_decoder;
+    WindowSlot<SoundingWindow> m_sounding;
+    SeverePage* m_severe = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     MainWindowTray* m_tray = nullptr;

@@ -181,21 +181,21 @@ void Options::load() {
     m_wincalclocation->setText(calculator);
 }
 
+// The preferences are saved together: all of them, or none when the file cannot take them.
 void Options::save() {
-    write("wincalcloc", m_wincalclocation->text());
-    write("MinimizeTray", checkText(m_mintray));
-    write("AlwaysUTC", checkText(m_alwaysutc));
-    writeTopmost("utcalwaysontop", m_utcalwaystop, m_context.clockWindow());
-    writeTopmost("alwaysontop", m_alwaystop, m_context.mainWindow);
-    write("startminimized", flagText(m_startmin->isChecked()));
+    QList<SettingText> texts = {{QStringLiteral("wincalcloc"), m_wincalclocation->text()},
+                                {QStringLiteral("MinimizeTray"), checkText(m_mintray)},
+                                {QStringLiteral("AlwaysUTC"), checkText(m_alwaysutc)}};
+    // Where no window can be kept on top, the stored choices stay as they were.
+    if (m_context.alwaysOnTopAvailable)
+        texts << SettingText{QStringLiteral("utcalwaysontop"),
+                             flagText(m_utcalwaystop->isChecked())}
+              << SettingText{QStringLiteral("alwaysontop"), flagText(m_alwaystop->isChecked())};
+    texts << SettingText{QStringLiteral("startminimized"), flagText(m_startmin->isChecked())};
+    writeOptions(m_context.settings, texts);
+    setTopmost(m_context.clockWindow(), m_utcalwaystop->isChecked());
+    setTopmost(m_context.mainWindow, m_alwaystop->isChecked());
     accept();
-}
-
-void Options::writeTopmost(const char* key, const QCheckBox* choice, QWidget* window) {
-    if (!m_context.alwaysOnTopAvailable)
-        return;
-    write(key, flagText(choice->isChecked()));
-    setTopmost(window, choice->isChecked());
 }
 
 void Options::setTopmost(QWidget* window, bool onTop) {
@@ -226,10 +226,6 @@ void Options::keyPressEvent(QKeyEvent* event) {
 
 QString Options::read(const char* key, const QString& defaultValue) const {
     return readOption(m_context.settings, QString::fromLatin1(key), defaultValue);
-}
-
-void Options::write(const char* key, const QString& text) {
-    writeOption(m_context.settings, QString::fromLatin1(key), text);
 }
 
 } // namespace nimbrel

@@ -50,8 +50,6 @@ private:
     void cancel();
     void browse();
     QString read(const char* key, const QString& defaultValue = {}) const;
-    void write(const char* key, const QString& text);
-    void writeTopmost(const char* key, const QCheckBox* choice, QWidget* window);
     void setTopmost(QWidget* window, bool onTop);
     void showTopmostUnavailable();
 

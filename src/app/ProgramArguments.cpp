@@ -2,6 +2,8 @@
 #include "app/ProgramArguments.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace nimbrel {
@@ -108,6 +110,19 @@ The same calculations without a window: nimbrel-calc --help. The manual: man nim
 
 QString programVersionText() {
     return QStringLiteral("nimbrel " NIMBREL_VERSION);
+}
+
+int printedStatus(std::FILE* stream, const QString& text, int status) {
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    errno = 0;
+    const bool written = std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()),
+                                     stream) == static_cast<size_t>(line.size()) &&
+                         std::fflush(stream) == 0;
+    if (written || status != 0)
+        return status;
+    std::fprintf(stderr, "nimbrel: cannot write the output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return outputFailure;
 }
 
 } // namespace nimbrel

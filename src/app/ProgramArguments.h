@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 
 namespace nimbrel {
 
@@ -29,5 +30,12 @@ ProgramArguments readProgramArguments(const QStringList& arguments);
 
 QString programHelpText();
 QString programVersionText();
+
+// The exit status when the help or the version could not be written.
+inline constexpr int outputFailure = 4;
+
+// Prints `text` as a line on `stream` and gives `status` back; a status that says all went well
+// becomes outputFailure, said on stderr, when the line did not reach the stream (a full disk).
+int printedStatus(std::FILE* stream, const QString& text, int status);
 
 } // namespace nimbrel

@@ -16,8 +16,7 @@
 namespace {
 
 int printed(std::FILE* stream, const QString& text, int status) {
-    std::fprintf(stream, "%s\n", qPrintable(text));
-    return status;
+    return nimbrel::printedStatus(stream, text, status);
 }
 
 // The words after the program's name, as the command line gave them.

@@ -32,6 +32,14 @@ std::optional<double> saturationPressure(double celsius) {
 
 } // namespace
 
+std::optional<double> relativeHumidityPercent(double temperatureC, double dewpointC) {
+    const std::optional<double> es = saturationPressure(temperatureC);
+    const std::optional<double> e = saturationPressure(dewpointC);
+    if (!es || *es == 0 || !e)
+        return std::nullopt;
+    return (*e / *es) * 100;
+}
+
 PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
                              const QLocale& locale) {
     const QString notANumber =

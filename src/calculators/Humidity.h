@@ -5,6 +5,7 @@
 #include "widgets/PageOutcome.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace nimbrel {
 
@@ -12,5 +13,10 @@ namespace nimbrel {
 // °F or both in °C. Writes lblRH.
 PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
                              const QLocale& locale = QLocale());
+
+// The page's formula on numbers in °C: e(dewpoint) / e(temperature) × 100, where e is the
+// Magnus–Tetens saturation vapour pressure in base 10. None where the formula means nothing
+// (-237.7 °C and below) or the arithmetic overflows.
+std::optional<double> relativeHumidityPercent(double temperatureC, double dewpointC);
 
 } // namespace nimbrel

@@ -64,6 +64,13 @@ void HumidityPage::optC1Clicked() {
     showUnit(tr("°C"));
 }
 
+void HumidityPage::calculateInCelsius(const QString& temperature, const QString& dewpoint) {
+    m_units.celsius->click();
+    m_temperature->setText(temperature);
+    m_dewpoint->setText(dewpoint);
+    calculateClicked();
+}
+
 void HumidityPage::showUnit(const QString& unit) {
     m_temperatureUnit->setText(unit);
     m_dewpointUnit->setText(unit);

@@ -20,6 +20,8 @@ public:
     void resetClicked();
     void optF1Clicked();
     void optC1Clicked();
+    // Does what a user does: picks Celsius, types the two values and presses Calculate.
+    void calculateInCelsius(const QString& temperature, const QString& dewpoint);
 
 private:
     void showUnit(const QString& unit);

@@ -2,6 +2,7 @@
 #include "calculators/SeverePage.h"
 
 #include "calculators/Severe.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/ApplyOutcome.h"
 #include "widgets/Controls.h"
 
@@ -58,6 +59,12 @@ void SeverePage::buildValueFrame() {
     QPushButton* interpret =
         makeButton(frame, QStringLiteral("Cmd_Severe"), tr("Calculate"), {1620, 180, 1035, 315});
     connect(interpret, &QPushButton::clicked, this, &SeverePage::interpretClicked);
+}
+
+void SeverePage::enterValue(SevereIndex index, double value) {
+    m_indices[static_cast<std::size_t>(index)]->setChecked(true);
+    m_value->setText(formatNumber(value, NumberPattern::Whole));
+    interpretClicked();
 }
 
 void SeverePage::interpretClicked() {

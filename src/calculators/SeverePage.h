@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calculators/Severe.h"
+
 #include <QWidget>
 #include <array>
 
@@ -19,6 +21,10 @@ public:
     explicit SeverePage(MessageSink& messages, QWidget* parent = nullptr);
 
     void interpretClicked();
+
+    // Does what a user does with a value from elsewhere: picks `index`, types `value` rounded to
+    // a whole number as the user's locale writes it, and presses Calculate.
+    void enterValue(SevereIndex index, double value);
 
 private:
     void buildValueFrame();

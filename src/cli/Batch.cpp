@@ -12,6 +12,15 @@ namespace nimbrel {
 namespace {
 
 constexpr qsizetype chunkSize = qsizetype(1) << 16;
+// A line that lies whole in a chunk is never too long to answer.
+static_assert(chunkSize <= longestBatchLine);
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// The line without the CR that may end it before its line feed.
+qsizetype contentLength(QByteArrayView line) {
+    return line.size() - (line.endsWith('\r') ? 1 : 0);
+}
 
 QByteArrayView statusWord(CommandResult::Status status) {
     switch (status) {
@@ -74,8 +83,8 @@ private:
     int m_error = 0;
 };
 
-// Cuts the input into lines, holding at most one line of longestBatchLine bytes: the rest of a
-// longer line is skipped up to its line feed.
+// Cuts the input into lines, holding at most one line of longestBatchLine bytes and its CR: the
+// rest of a longer line is skipped up to its line feed.
 class InputLines {
 public:
     InputLines(BatchLineAnswerer& answerer, Output& output)
@@ -84,7 +93,7 @@ public:
     void take(QByteArrayView chunk) {
         for (qsizetype end; (end = chunk.indexOf('\n')) >= 0; chunk = chunk.sliced(end + 1)) {
             // A line that lies whole in the chunk is answered where it lies.
-            if (m_pending.isEmpty() && !m_skipping && end <= longestBatchLine) {
+            if (m_pending.isEmpty() && !m_skipping) {
                 answerLine(chunk.first(end));
                 continue;
             }
@@ -103,9 +112,8 @@ private:
     void takePart(QByteArrayView part) {
         if (m_skipping || part.isEmpty())
             return;
-        if (m_pending.size() + part.size() > longestBatchLine) {
-            BatchLineAnswerer::answerTooLong(m_output.buffer());
-            m_output.flushIfFull();
+        if (m_pending.size() + part.size() > longestBatchLine + 1) {
+            answerTooLong();
             m_pending.truncate(0);
             m_skipping = true;
             return;
@@ -114,10 +122,17 @@ private:
     }
 
     void finishLine() {
-        if (!m_skipping)
+        if (!m_skipping && contentLength(m_pending) > longestBatchLine)
+            answerTooLong();
+        else if (!m_skipping)
             answerLine(m_pending);
         m_pending.truncate(0);
         m_skipping = false;
+    }
+
+    void answerTooLong() {
+        BatchLineAnswerer::answerTooLong(m_output.buffer());
+        m_output.flushIfFull();
     }
 
     void answerLine(QByteArrayView line) {
@@ -185,8 +200,16 @@ int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors) {
     InputLines lines(answerer, out);
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     size_t read = 0;
-    while (!out.failed() && (read = std::fread(chunk.data(), 1, chunkSize, input)) > 0)
-        lines.take(QByteArrayView(chunk.constData(), static_cast<qsizetype>(read)));
+    // fread fills the chunk unless the input ends, so a byte-order mark that starts the input
+    // lies whole in the first chunk.
+    for (bool first = true;
+         !out.failed() && (read = std::fread(chunk.data(), 1, chunkSize, input)) > 0;
+         first = false) {
+        QByteArrayView part(chunk.constData(), static_cast<qsizetype>(read));
+        if (first && part.startsWith(byteOrderMark))
+            part = part.sliced(byteOrderMark.size());
+        lines.take(part);
+    }
     const int readError = std::ferror(input) ? lastFailure() : 0;
     if (!readError)
         lines.finish();

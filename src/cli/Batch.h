@@ -11,7 +11,8 @@
 
 namespace nimbrel {
 
-// The longest input line answered; a longer one is answered `usage` and skipped.
+// The longest input line answered, not counting its line end; a longer one is answered `usage`
+// and skipped.
 constexpr qsizetype longestBatchLine = qsizetype(1) << 20;
 
 // The exit status when the input cannot be read or the output cannot be written.
@@ -45,7 +46,8 @@ private:
 };
 
 // Answers one command per input line, words separated by TABs, with exactly one output line per
-// input line. Reports a failed read or write on `errors`. Returns the process exit status.
+// input line; a UTF-8 byte-order mark that starts the input is skipped. Reports a failed read or
+// write on `errors`. Returns the process exit status.
 int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors);
 
 } // namespace nimbrel

@@ -2,6 +2,8 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/DecodeCommand.h"
+#include "cli/SoundingCommand.h"
 
 #include "calculators/Conversions.h"
 #include "calculators/HeatIndex.h"
@@ -261,9 +263,14 @@ CommandResult run(const Command& command, Words words, const QLocale& locale) {
 CommandResult runCommand(Words words, const QLocale& locale) {
     if (words.empty())
         return usageError(QStringLiteral("no command given"));
+    // Only the command line itself reads a sounding: a batch line holds no file.
+    if (words[0] == u"sounding")
+        return usageError(QStringLiteral("sounding reads a file, not a batch line"));
     for (const Command& command : commands())
         if (sameText(words[0], command.name))
             return run(command, words, locale);
+    if (sameText(words[0], u"decode"))
+        return decodeCommand(words);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
 }
 
@@ -271,12 +278,17 @@ QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
+    lines << QStringLiteral("  nimbrel-calc decode [--json] [REPORT...]   with no REPORT: "
+                            "the reports of standard input");
     lines
+        << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
         << QStringLiteral("  nimbrel-calc --batch")
-        << QStringLiteral("  nimbrel-calc --help | --version")
+        << QStringLiteral("  nimbrel-calc -h | --help | --version")
         << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
         << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
         << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
+        << QStringLiteral("FILE: a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
+                          "default: standard input")
         << QString()
         << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
                           "writes one line for each:")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
+#include "cli/DecodeCommand.h"
+#include "cli/SoundingCommand.h"
 #include "numbers/NumberLocale.h"
 
 #include <QLocale>
@@ -61,7 +63,8 @@ int main(int argc, char* argv[]) {
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
-    if (words == QStringList{QStringLiteral("--help")}) {
+    if (words == QStringList{QStringLiteral("--help")} ||
+        words == QStringList{QStringLiteral("-h")}) {
         printLine(stdout, nimbrel::usageText());
         return checkedOutput(0);
     }
@@ -71,5 +74,10 @@ int main(int argc, char* argv[]) {
     }
     if (words == QStringList{QStringLiteral("--batch")})
         return nimbrel::runBatch(stdin, stdout, stderr);
+    if (nimbrel::decodesStandardInput(words))
+        return nimbrel::decodeStream(stdin, stdout, stderr,
+                                     words.contains(QStringLiteral("--json")));
+    if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
+        return nimbrel::runSounding(words, stdin, stdout, stderr);
     return checkedOutput(answer(nimbrel::runCommand(words)));
 }

@@ -2,6 +2,7 @@
 #include "desktop/WindowPlacement.h"
 
 #include "desktop/Display.h"
+#include "desktop/FrameFit.h"
 #include "desktop/NormalPlacement.h"
 #include "desktop/TitleBarReach.h"
 #include "desktop/Twips.h"
@@ -101,6 +102,24 @@ void keepTitleBarReachable(QWidget* window) {
     const QPoint place = reachablePosition(frame, titleBar, availableAreas());
     if (place != frame.topLeft())
         window->move(place);
+}
+
+// Until the window is on screen its frame is unknown; the style's title bar height and frame
+// width stand in for the window manager's, as above.
+void fitOnScreen(QWidget* window) {
+    const QRect inner = window->geometry();
+    QRect frame = window->frameGeometry();
+    if (frame == inner) {
+        const QStyle* style = window->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        frame.setSize(inner.size() + QSize(2 * border, titleBar + 2 * border));
+    }
+    const QRect fitted = fittedFrame(frame, availableAreas());
+    if (fitted == frame)
+        return;
+    window->resize(inner.size() - (frame.size() - fitted.size()));
+    window->move(fitted.topLeft());
 }
 
 void followNormalFrame(QWidget* window) {

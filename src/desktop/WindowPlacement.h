@@ -19,6 +19,11 @@ void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences)
 // Nothing is stored here: the stored place changes only when the window stores it as usual.
 void keepTitleBarReachable(QWidget* window);
 
+// Shrinks and moves a window, if need be, so that it lies whole on the available area of its
+// screen, its frame included: at a larger scale or on a smaller screen a window of the size it
+// was designed for may not fit.
+void fitOnScreen(QWidget* window);
+
 // From now on keeps the frame the window has around its inner area while it is in the normal
 // state, for storeNormalPosition to place a maximised window's normal frame.
 void followNormalFrame(QWidget* window);

@@ -3,6 +3,7 @@
 
 #include "settings/IniValue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nimbrel {
@@ -13,6 +14,31 @@ const QByteArray byteOrderMark("\xEF\xBB\xBF");
 // Qt folds letter case one code unit at a time, so names of different lengths never match.
 bool sameName(const QString& a, const QString& b) {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Where the line break that ends a line starts, from `from` on; the text's end when none does.
+qsizetype lineBreakFrom(QByteArrayView text, qsizetype from) {
+    const auto found = std::find_if(text.begin() + from, text.end(), isLineBreak);
+    return found - text.begin();
+}
+
+// A line ends at LF, at CR LF, or at a CR alone, as written on any system; 0 at the text's end.
+qsizetype lineBreakLength(QByteArrayView text, qsizetype at) {
+    if (at == text.size())
+        return 0;
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+qsizetype countLineEnds(QByteArrayView text) {
+    qsizetype count = 0;
+    for (qsizetype at = lineBreakFrom(text, 0); at < text.size();
+         at = lineBreakFrom(text, at + lineBreakLength(text, at)))
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -26,11 +52,8 @@ void IniDocument::parse() {
     m_entries.clear();
     m_bodyStart = m_bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     for (qsizetype start = m_bodyStart; start < m_bytes.size();) {
-        const qsizetype newline = m_bytes.indexOf('\n', start);
-        const qsizetype lineEnd = newline < 0 ? m_bytes.size() : newline + 1;
-        qsizetype contentEnd = newline < 0 ? m_bytes.size() : newline;
-        if (contentEnd > start && m_bytes[contentEnd - 1] == '\r')
-            --contentEnd;
+        const qsizetype contentEnd = lineBreakFrom(m_bytes, start);
+        const qsizetype lineEnd = contentEnd + lineBreakLength(m_bytes, contentEnd);
         parseLine(start, contentEnd, lineEnd);
         start = lineEnd;
     }
@@ -93,10 +116,11 @@ std::optional<qsizetype> IniDocument::insertionPoint(const QString& section) con
     return point;
 }
 
-// The file's own line end, judged by its first line.
+// The file's own line end, judged by its first line; LF for a file of one line.
 QByteArray IniDocument::lineEnd() const {
-    const qsizetype newline = m_bytes.indexOf('\n');
-    return newline > 0 && m_bytes[newline - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+    const qsizetype end = lineBreakFrom(m_bytes, 0);
+    return end == m_bytes.size() ? QByteArray("\n")
+                                 : m_bytes.sliced(end, lineBreakLength(m_bytes, end));
 }
 
 // A header at the end of the file, set off from what comes before by a blank line.
@@ -106,9 +130,9 @@ QByteArray IniDocument::newSectionStart(const QString& section, const QByteArray
     QByteArray start;
     if (!text.isEmpty()) {
         const qsizetype textEnd = text.data() - body.data() + text.size();
-        for (qsizetype ended = body.sliced(textEnd).count('\n'); ended < 2; ++ended)
+        for (qsizetype ended = countLineEnds(body.sliced(textEnd)); ended < 2; ++ended)
             start += lineEnd;
-    } else if (!body.isEmpty() && !body.endsWith('\n')) {
+    } else if (!body.isEmpty() && !isLineBreak(body.back())) {
         start += lineEnd;
     }
     return start + "[" + section.toUtf8() + "]" + lineEnd;
@@ -125,7 +149,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         QByteArray line = key.toUtf8() + "=" + stored + end;
         if (!point)
             line.prepend(newSectionStart(section, end));
-        else if (*point > m_bodyStart && m_bytes[*point - 1] != '\n')
+        else if (*point > m_bodyStart && !isLineBreak(m_bytes[*point - 1]))
             line.prepend(end);
         m_bytes.insert(point.value_or(m_bytes.size()), line);
     }

@@ -14,6 +14,7 @@ namespace nimbrel {
 // the spelling already in the file. Any bytes parse: what is not a section header or a
 // `key=value` line is kept and otherwise ignored, and keys before the first header belong to no
 // section. Only headers and `key=value` lines are indexed, so no kind of line costs much memory.
+// A line ends at LF, CR LF or a CR alone; a new line ends as the file's first line does.
 class IniDocument {
 public:
     IniDocument() = default;

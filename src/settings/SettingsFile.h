@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace nimbrel {
 
@@ -25,6 +27,8 @@ public:
         State state = State::Missing;
         QByteArray bytes;
     };
+    // The bytes to put in the file's place, given what it holds; nothing to leave it as it is.
+    using Edit = std::function<std::optional<QByteArray>(const Contents&)>;
 
     explicit SettingsFile(QString path);
     ~SettingsFile();
@@ -33,13 +37,15 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Whether the file may differ from what read() or replace() last saw; cheap (no reading).
+    // Whether the file may differ from what read() or update() last saw; cheap (no reading).
     bool changed() const;
     Contents read();
-    // Puts `bytes` in the file's place at once: a crash leaves the old file or the new one,
-    // never half of one. False, with nothing changed, when it cannot or when `bytes` are more
-    // than would be read back.
-    bool replace(const QByteArray& bytes);
+    // Reads the file afresh, hands it to `edit` and puts what that gives in the file's place at
+    // once: a crash leaves the old file or the new one, never half of one. Saves take turns, in
+    // this process and in any other, so that none is lost to another made at the same moment.
+    // Bytes more than would be read back, or a file that cannot be replaced, leave everything as
+    // it was. Returns what the file now holds.
+    Contents update(const Edit& edit);
 
 private:
     struct Version; // what identifies the file last seen; defined by the platform's source

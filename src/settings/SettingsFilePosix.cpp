@@ -7,13 +7,19 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace nimbrel {
 namespace {
@@ -92,29 +98,36 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-// The ordinary file that a write replaces: the path itself, or the file its link points to.
+// What a link points to, resolved; nothing when `path` is no link or a dangling one.
+std::optional<QByteArray> linkTarget(const QByteArray& path) {
+    if (!S_ISLNK(stampOf(path, false).mode))
+        return std::nullopt;
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// The ordinary file that a save replaces: the path itself, or the file its link points to.
 struct Target {
     QByteArray path;
     std::optional<mode_t> mode; // none when the file is still to be made
 };
 
-std::optional<Target> replaceableTarget(const QString& name) {
-    const QByteArray path = QFile::encodeName(name);
+std::optional<Target> replaceableTarget(const QByteArray& path) {
     const Stamp itself = stampOf(path, false);
-    if (itself.error == ENOENT) {
-        if (!QDir().mkpath(QFileInfo(name).absolutePath()))
-            return std::nullopt;
+    if (itself.error == ENOENT)
         return Target{path, std::nullopt};
-    }
     if (itself.error != 0)
         return std::nullopt;
     Target target{path, std::nullopt};
     if (S_ISLNK(itself.mode)) {
-        char* resolved = ::realpath(path.constData(), nullptr);
+        const std::optional<QByteArray> resolved = linkTarget(path);
         if (!resolved)
             return std::nullopt;
-        target.path = resolved;
-        std::free(resolved);
+        target.path = *resolved;
     }
     const Stamp file = stampOf(target.path, true);
     if (!isUsableFile(file))
@@ -128,13 +141,33 @@ QByteArray folderOf(const QByteArray& path) {
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A save's temporary: "." + the file's name + ".saving-" + eight hexadecimal digits, a name that
+// neither a user nor an editor gives a file of its own.
+QByteArray temporaryPrefix(const QByteArray& name) {
+    return '.' + name + ".saving-";
+}
+constexpr qsizetype temporaryDigits = 8;
+
+bool isTemporaryOf(QByteArrayView entry, const QByteArray& name) {
+    const QByteArray prefix = temporaryPrefix(name);
+    if (!entry.startsWith(prefix) || entry.size() != prefix.size() + temporaryDigits)
+        return false;
+    const QByteArrayView digits = entry.sliced(prefix.size());
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // A new file beside `target`, named so that no other file is taken over.
 std::pair<Descriptor, QByteArray> createTemporary(const QByteArray& target) {
-    const QByteArray folder = folderOf(target);
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    const QByteArray start = folderOf(target) + '/' + temporaryPrefix(nameOf(target));
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray path = folder + "/." + name + '.' +
-                                QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray path =
+            start + QByteArray::number(QRandomGenerator::global()->generate(), 16)
+                        .rightJustified(temporaryDigits, '0');
         Descriptor fd(
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (fd.get() >= 0)
@@ -143,6 +176,66 @@ std::pair<Descriptor, QByteArray> createTemporary(const QByteArray& target) {
             break;
     }
     return {Descriptor(), QByteArray()};
+}
+
+// Saves of one file take turns under a lock on its folder: a lock on the file itself would go
+// with the file that a save's rename replaces. The kernel drops the lock with its holder, even
+// one that was killed. A save that cannot have the lock (a folder that cannot be opened or
+// locked, or a holder that keeps it for seconds) goes ahead without it.
+class SaveLock {
+public:
+    explicit SaveLock(const QByteArray& folder)
+        : m_folder(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        using namespace std::chrono_literals;
+        if (m_folder.get() < 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (!(m_held = ::flock(m_folder.get(), LOCK_EX | LOCK_NB) == 0)) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    bool held() const { return m_held; }
+    int folder() const { return m_folder.get(); }
+
+private:
+    Descriptor m_folder;
+    bool m_held = false;
+};
+
+// The folder whose lock a save of `path` takes: that of the file a link points to. It is made
+// when missing, as the save would make it, so that it can be locked.
+QByteArray lockedFolderFor(const QByteArray& path) {
+    const QByteArray folder = folderOf(linkTarget(path).value_or(path));
+    QDir().mkpath(QFile::decodeName(folder));
+    return folder;
+}
+
+// The temporaries of saves that were killed. Only a save that holds the lock removes them: any
+// other save that made one has ended by then. Nothing but an ordinary file of the user's own by
+// the temporaries' name is removed.
+void removeStaleTemporaries(const SaveLock& lock, const QByteArray& name) {
+    const int listing = ::fcntl(lock.folder(), F_DUPFD_CLOEXEC, 0);
+    DIR* folder = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!folder) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    std::vector<QByteArray> stale;
+    while (const dirent* entry = ::readdir(folder))
+        if (isTemporaryOf(entry->d_name, name))
+            stale.emplace_back(entry->d_name);
+    ::closedir(folder);
+    for (const QByteArray& entry : stale) {
+        struct stat status;
+        if (::fstatat(lock.folder(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlinkat(lock.folder(), entry.constData(), 0);
+    }
 }
 
 // Between the checks and the rename the place may have been taken by something else.
@@ -156,6 +249,23 @@ void syncFolderOf(const QByteArray& path) {
     const Descriptor folder(::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
+}
+
+// Puts `bytes` in the target's place through a temporary beside it, and gives back the
+// temporary, open, now the file; an invalid descriptor, with nothing left behind, on failure.
+Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
+    auto [fd, temporary] = createTemporary(target.path);
+    if (fd.get() < 0)
+        return fd;
+    const bool written = (!target.mode || ::fchmod(fd.get(), *target.mode & 07777) == 0) &&
+                         writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (!written || !stillReplaceable(target.path) ||
+        ::rename(temporary.constData(), target.path.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return Descriptor();
+    }
+    syncFolderOf(target.path);
+    return std::move(fd);
 }
 
 } // namespace
@@ -199,33 +309,33 @@ SettingsFile::Contents SettingsFile::read() {
     return {State::Readable, *bytes};
 }
 
-bool SettingsFile::replace(const QByteArray& bytes) {
-    if (bytes.size() > maxBytes)
-        return false;
-    const std::optional<Target> target = replaceableTarget(m_path);
+SettingsFile::Contents SettingsFile::update(const Edit& edit) {
+    const QByteArray path = QFile::encodeName(m_path);
+    const SaveLock lock(lockedFolderFor(path));
+    const Contents contents = read();
+    // A file that could not be read is not ours to write over.
+    if (contents.state == State::Unusable)
+        return contents;
+    const std::optional<QByteArray> bytes = edit(contents);
+    const std::optional<Target> target =
+        bytes && bytes->size() <= maxBytes ? replaceableTarget(path) : std::nullopt;
     if (!target)
-        return false;
-    auto [fd, temporary] = createTemporary(target->path);
-    if (fd.get() < 0)
-        return false;
-    const bool written = (!target->mode || ::fchmod(fd.get(), *target->mode & 07777) == 0) &&
-                         writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!written || !stillReplaceable(target->path) ||
-        ::rename(temporary.constData(), target->path.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    syncFolderOf(target->path);
+        return contents;
+    if (lock.held())
+        removeStaleTemporaries(lock, nameOf(target->path));
+    Descriptor file = replaceFile(*target, *bytes);
     struct stat status;
-    if (::fstat(fd.get(), &status) != 0) {
+    if (file.get() < 0)
+        return contents;
+    if (::fstat(file.get(), &status) != 0) {
         m_seen.reset();
-        return true;
+    } else {
+        m_seen = std::make_unique<Version>();
+        m_seen->name = stampOf(path, false);
+        m_seen->file = stampOf(status);
+        m_seen->held = std::move(file);
     }
-    m_seen = std::make_unique<Version>();
-    m_seen->name = stampOf(QFile::encodeName(m_path), false);
-    m_seen->file = stampOf(status);
-    m_seen->held = std::move(fd);
-    return true;
+    return {State::Readable, *bytes};
 }
 
 } // namespace nimbrel

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace nimbrel {
@@ -30,6 +31,16 @@ Stamp stampOf(const QString& path) {
 
 bool isUsableFile(const Stamp& stamp) {
     return stamp.isFile && stamp.size <= SettingsFile::maxBytes;
+}
+
+// Puts `bytes` in the place of the file, or of the file its link points to, at once.
+bool replaceFile(const QString& path, const QByteArray& bytes) {
+    const Stamp before = stampOf(path);
+    if ((before.exists || before.isLink) && !isUsableFile(before))
+        return false;
+    QSaveFile file(before.isLink ? QFileInfo(path).canonicalFilePath() : path);
+    file.setDirectWriteFallback(false);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -62,20 +73,22 @@ SettingsFile::Contents SettingsFile::read() {
     return {State::Readable, bytes};
 }
 
-bool SettingsFile::replace(const QByteArray& bytes) {
-    const Stamp before = stampOf(m_path);
-    if (bytes.size() > maxBytes)
-        return false;
-    if ((before.exists || before.isLink) && !isUsableFile(before))
-        return false;
-    if (!before.exists && !QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
-    QSaveFile file(before.isLink ? QFileInfo(m_path).canonicalFilePath() : m_path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return false;
+// Saves take turns under a lock file beside the file; one left by a killed save is taken over.
+// A save that cannot have the lock within seconds goes ahead without it.
+SettingsFile::Contents SettingsFile::update(const Edit& edit) {
+    const QFileInfo place(m_path);
+    const QString file = place.isSymLink() ? place.symLinkTarget() : m_path;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    const Contents contents = read();
+    if (contents.state == State::Unusable)
+        return contents;
+    const std::optional<QByteArray> bytes = edit(contents);
+    if (!bytes || bytes->size() > maxBytes || !replaceFile(m_path, *bytes))
+        return contents;
     m_seen = std::make_unique<Version>(Version{stampOf(m_path)});
-    return true;
+    return {State::Readable, *bytes};
 }
 
 } // namespace nimbrel

@@ -14,7 +14,6 @@ struct SettingsStore::LoadedFile {
     explicit LoadedFile(const QString& path) : file(path) {}
 
     SettingsFile file;
-    SettingsFile::State state = SettingsFile::State::Missing;
     IniDocument document;
 };
 
@@ -30,16 +29,18 @@ QString SettingsStore::filePath(const QString& application) const {
            QStringLiteral(".ini");
 }
 
-SettingsStore::LoadedFile& SettingsStore::loaded(const QString& application) const {
+SettingsStore::LoadedFile& SettingsStore::fileOf(const QString& application) const {
     const QString path = filePath(application);
     if (!m_loaded || m_loaded->file.path() != path)
         m_loaded = std::make_unique<LoadedFile>(path);
-    if (m_loaded->file.changed()) {
-        SettingsFile::Contents contents = m_loaded->file.read();
-        m_loaded->state = contents.state;
-        m_loaded->document = IniDocument(contents.bytes);
-    }
     return *m_loaded;
+}
+
+SettingsStore::LoadedFile& SettingsStore::loaded(const QString& application) const {
+    LoadedFile& current = fileOf(application);
+    if (current.file.changed())
+        current.document = IniDocument(current.file.read().bytes);
+    return current;
 }
 
 QString SettingsStore::read(const QString& application, const QString& section, const QString& key,
@@ -49,19 +50,22 @@ QString SettingsStore::read(const QString& application, const QString& section, 
 
 void SettingsStore::write(const QString& application, const QString& section, const QString& key,
                           const QString& text) {
-    LoadedFile& current = loaded(application);
-    // A file that could not be read is not ours to write over.
-    if (current.state == SettingsFile::State::Unusable)
-        return;
-    IniDocument edited = current.document;
-    edited.setValue(section, key, text);
-    const QByteArray bytes = edited.bytes();
-    if (current.state == SettingsFile::State::Readable && bytes == current.document.bytes())
-        return;
-    if (current.file.replace(bytes)) {
-        current.state = SettingsFile::State::Readable;
-        current.document = std::move(edited);
-    }
+    write(application, section, {{key, text}});
+}
+
+void SettingsStore::write(const QString& application, const QString& section,
+                          const QList<SettingText>& texts) {
+    LoadedFile& current = fileOf(application);
+    const SettingsFile::Contents now =
+        current.file.update([&](const SettingsFile::Contents& contents) {
+            IniDocument edited(contents.bytes);
+            for (const SettingText& text : texts)
+                edited.setValue(section, text.key, text.text);
+            const bool unchanged =
+                contents.state == SettingsFile::State::Readable && edited.bytes() == contents.bytes;
+            return unchanged ? std::nullopt : std::optional<QByteArray>(edited.bytes());
+        });
+    current.document = IniDocument(now.bytes);
 }
 
 QString readOption(const SettingsStore& settings, const QString& key, const QString& defaultValue) {
@@ -70,6 +74,10 @@ QString readOption(const SettingsStore& settings, const QString& key, const QStr
 
 void writeOption(SettingsStore& settings, const QString& key, const QString& text) {
     settings.write(settingsApplication, settingsSection, key, text);
+}
+
+void writeOptions(SettingsStore& settings, const QList<SettingText>& texts) {
+    settings.write(settingsApplication, settingsSection, texts);
 }
 
 } // namespace nimbrel

@@ -42,8 +42,8 @@ WindowPreferences readWindowPreferences(const SettingsStore& settings, const Win
 
 void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int topTwips,
                          int leftTwips) {
-    writeOption(settings, keys.top, QString::number(topTwips));
-    writeOption(settings, keys.left, QString::number(leftTwips));
+    writeOptions(settings, {{QString::fromLatin1(keys.top), QString::number(topTwips)},
+                            {QString::fromLatin1(keys.left), QString::number(leftTwips)}});
 }
 
 } // namespace nimbrel

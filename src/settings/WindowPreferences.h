@@ -29,7 +29,7 @@ struct WindowPreferences {
 
 WindowPreferences readWindowPreferences(const SettingsStore& settings, const WindowKeys& keys);
 
-// Stores the top, then the left, as whole twips.
+// Stores the top, then the left, as whole twips, in one save.
 void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int topTwips,
                          int leftTwips);
 

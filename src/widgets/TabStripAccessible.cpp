@@ -161,15 +161,17 @@ void installTabStripAccessibility() {
     QAccessible::installFactory(rowInterface<QTabBar>);
 }
 
-void notifyTabSelected(TabStrip* strip, int index) {
+void notifyTabSelected(TabStrip* strip, int index, AccessibleUpdate update) {
+    if (!update)
+        update = QAccessible::updateAccessibility;
     if (strip->hasFocus()) {
         QAccessibleEvent focus(strip, QAccessible::Focus);
         focus.setChild(index - 1);
-        QAccessible::updateAccessibility(&focus);
+        update(&focus);
     }
     QAccessibleEvent selection(strip, QAccessible::Selection);
     selection.setChild(index - 1);
-    QAccessible::updateAccessibility(&selection);
+    update(&selection);
 }
 
 } // namespace nimbrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QAccessibleEvent;
+
 namespace nimbrel {
 
 class TabStrip;
@@ -12,7 +14,11 @@ class TabStrip;
 // Installing more than once is harmless.
 void installTabStripAccessibility();
 
-// Tells assistive tools that the strip's selected tab is now `index` (1-based).
-void notifyTabSelected(TabStrip* strip, int index);
+// Where accessibility events go: to assistive tools unless a test looks at them instead.
+using AccessibleUpdate = void (*)(QAccessibleEvent* event);
+
+// Tells assistive tools that the strip's selected tab is now `index` (1-based): the focus moves
+// to its child when the strip has the focus, and the child is selected.
+void notifyTabSelected(TabStrip* strip, int index, AccessibleUpdate update = nullptr);
 
 } // namespace nimbrel

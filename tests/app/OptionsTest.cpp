@@ -3,6 +3,7 @@
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
 #include "desktop/Topmost.h"
+#include "settings/SettingsFile.h"
 #include "system/ProcessLauncher.h"
 #include "timetools/UTCClock.h"
 
@@ -149,6 +150,25 @@ TEST_F(OptionsTest, SaveWritesEveryPreferenceAndAppliesBothTopmostChoices) {
         EXPECT_EQ(onTop(&form), c.checked);
         EXPECT_EQ(onTop(form.utcClock()), c.checked);
     }
+}
+
+// The preferences are saved together: a file with room for the first of them only takes none.
+TEST_F(OptionsTest, SaveStoresEveryPreferenceOrNone) {
+    const QByteArray start = "[Options]\n;";
+    const QByteArray full =
+        start + QByteArray(SettingsFile::maxBytes - 30 - start.size(), 'x') + "\n";
+    QDir().mkpath(config.settingsFolder());
+    QFile file(config.settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(full);
+    file.close();
+    auto options = open();
+    location(*options)->setText("/usr/bin/xcalc");
+    check(*options, "mintray")->setChecked(true);
+    click(*options, "Command1");
+    EXPECT_EQ(stored("wincalcloc"), "none");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), full);
 }
 
 TEST_F(OptionsTest, OpeningTakesBothWindowsOffTopAndCancelGivesItBackToTheMainWindowOnly) {

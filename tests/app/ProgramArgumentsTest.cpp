@@ -2,6 +2,8 @@
 #include "app/ProgramArguments.h"
 #include "QtPrinting.h"
 
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using nimbrel::ProgramArguments;
@@ -78,4 +80,20 @@ TEST(ProgramArguments, OnlyThePlatformOptionChoosesThePlatform) {
     EXPECT_FALSE(readProgramArguments({"-display", ":1"}).platformGiven);
     EXPECT_FALSE(readProgramArguments({"-platformtheme", "gtk3"}).platformGiven);
     EXPECT_FALSE(readProgramArguments({"-platform"}).platformGiven);
+}
+
+// A help or a version that did not reach its reader is no success, and says so.
+TEST(ProgramArguments, AHelpOrVersionThatCannotBeWrittenFails) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no device that is always full";
+    for (const char* option : {"--help", "-h", "--version"}) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(NIMBREL_PROGRAM), {option});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), nimbrel::outputFailure) << option;
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+                  "nimbrel: cannot write the output: No space left on device\n")
+            << option;
+    }
 }

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -122,6 +125,7 @@ TEST(NimbrelCalc, MessagesAndUsageGoToStandardError) {
     EXPECT_TRUE(calc({"convert", "1", "furlongs"}).err.contains("Meters Per Second"));
     EXPECT_TRUE(calc({"severe", "xx", "1"}).err.contains("tt, ki, li, sweat, cape"));
     EXPECT_EQ(calc({"--help"}).status, 0);
+    EXPECT_EQ(calc({"-h"}).out, calc({"--help"}).out);
     EXPECT_TRUE(calc({"--version"}).out.startsWith("nimbrel-calc "));
 }
 
@@ -132,6 +136,7 @@ TEST(NimbrelCalc, BatchAnswersEveryLineOnOneLine) {
                              "humidity\t50\t60\n"
                              "\n"
                              "severe\ttt\t20\n"
+                             "heatindex\t50\t90\n"
                              "convert\t 5\tCelsius";
     const CalcRun run = calc({"--batch"}, input);
     EXPECT_EQ(run.status, 0);
@@ -144,12 +149,25 @@ TEST(NimbrelCalc, BatchAnswersEveryLineOnOneLine) {
               "dewpoint temperature. Please enter another value.\n"
               "usage\tunknown command \"\"\n"
               "none\n"
+              "ok\t94.6 °F\t34.8 °C\n"
               "ok\t 5°C converted to Fahrenheit: 41.0°F\t 5°C converted to Kelvin: 278.1°K\n");
 }
 
+namespace {
+
+// A wind chill line of `length` bytes, made long with blanks around its number.
+QByteArray windChillLine(qsizetype length) {
+    const QByteArray start = "windchill\t10\t";
+    return start + QByteArray(length - start.size() - 2, ' ') + "20";
+}
+
+} // namespace
+
 // Lines that were once answered wrongly: each must give exactly its one answer line.
 TEST(NimbrelCalc, BatchAnswersHostileLinesOnOneLineEach) {
-    const QByteArray longLine = "windchill\t10\t" + QByteArray(1 << 21, ' ') + "20";
+    const QByteArray longLine = windChillLine(1 << 21);
+    const QByteArray longest = windChillLine(1 << 20);
+    const QByteArray tooLong = windChillLine((1 << 20) + 1);
     const struct {
         QByteArray line;
         const char* answer;
@@ -173,14 +191,37 @@ TEST(NimbrelCalc, BatchAnswersHostileLinesOnOneLineEach) {
          "5\xe2\x80\xa9\tCelsius",
          "ok\t\\u20285\\u2029°C converted to Fahrenheit: 41.0°F\t"
          "\\u20285\\u2029°C converted to Kelvin: 278.1°K"},
-        // A line too long to hold is not read at all.
+        // A line too long to hold is not read at all; its line end is not part of its length.
         {longLine, "usage\tline longer than 1048576 bytes"},
+        {longest, "ok\t3.7 °F"},
+        {longest + "\r", "ok\t3.7 °F"},
+        {tooLong, "usage\tline longer than 1048576 bytes"},
+        {tooLong + "\r", "usage\tline longer than 1048576 bytes"},
     };
     for (const auto& c : cases) {
         const CalcRun run = calc({"--batch"}, c.line + "\nwindchill\t10\t20\n");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, QString(QString::fromUtf8(c.answer) + "\nok\t3.7 °F\n"))
             << c.line.left(40).toStdString();
+    }
+}
+
+// A file saved with a byte-order mark starts as any other; a mark later on is no part of one.
+TEST(NimbrelCalc, BatchSkipsAByteOrderMarkThatStartsTheInput) {
+    const struct {
+        QByteArray input;
+        const char* out;
+    } cases[] = {
+        {"\xef\xbb\xbfwindchill\t10\t20\n\xef\xbb\xbfwindchill\t10\t20\n",
+         "ok\t3.7 °F\nusage\tunknown command \"\xef\xbb\xbfwindchill\"\n"},
+        {"\xef\xbb\xbf\r\n", "usage\tunknown command \"\"\n"},
+        {"\xef\xbb\xbf", ""},
+        {"\xef\xbb", "usage\tunknown command \"\xef\xbf\xbd\xef\xbf\xbd\"\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"--batch"}, c.input);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out)) << c.input.toPercentEncoding().toStdString();
     }
 }
 
@@ -200,6 +241,7 @@ TEST(NimbrelCalc, FailedReadsAndWritesAreReported) {
         CalcSetting setting;
     } cases[] = {
         {{"--help"}, writingTo("/dev/full")},
+        {{"-h"}, writingTo("/dev/full")},
         {{"--version"}, writingTo("/dev/full")},
         {{"windchill", "10", "20"}, writingTo("/dev/full")},
         {{"--batch"}, writingTo("/dev/full")},
@@ -249,4 +291,66 @@ TEST(NimbrelCalc, ChainsThroughTheShownValueInEveryLocale) {
         calc({"convert", "-1", "Centimeters"}, {}, inLocale({"LC_ALL=ar_EG.UTF-8"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("9٫91 millimeters."))) << run.out.toStdString();
+}
+
+// Reports of denismakhlin/denismakhlin.github.io, weather-map/california.js, and a bulletin
+// framed around one of them.
+TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
+    const QString kf70 = "KF70 111455Z AUTO 00000KT M1/4SM OVC002 07/07 A3020 RMK AO1";
+    const CalcRun plain = calc({"decode", kf70});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.out.startsWith(kf70 + "\n  KF70     station KF70\n"))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(plain.out.contains("  M1/4SM   visibility less than 1/4 statute mile (402 m)\n"));
+
+    const CalcRun json = calc({"decode", "--json", kf70, "KHAF 111515Z AUTO 00000KT 1 3/4SM BR"});
+    EXPECT_EQ(json.status, 0);
+    const QStringList lines = json.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+    EXPECT_EQ(first["station"].toString(), "KF70");
+    EXPECT_EQ(first["kind"], QJsonValue());
+    EXPECT_EQ(first["visibility"]["qualifier"].toString(), "less");
+    EXPECT_EQ(first["derived"]["flight_category"].toString(), "LIFR");
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8())["visibility"]["statute_miles"], 1.75);
+
+    // From standard input: bulletins, folded lines, one JSON object a report.
+    const CalcRun stream =
+        calc({"decode", "--json"}, "\x01\r\r\n123\r\r\nSAUS70 KWBC 111500\r\r\nKBAB 111458Z AUTO "
+                                   "00000KT 10SM BKN110 07/06\r\r\n A3029 RMK AO2 SLP261=\r\r\n"
+                                   "\x03\nKF70 111455Z AUTO 00000KT M1/4SM OVC002 07/07 A3020\n");
+    EXPECT_EQ(stream.status, 0);
+    const QStringList objects = stream.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), 2);
+    const QJsonObject bulletin = QJsonDocument::fromJson(objects[0].toUtf8()).object();
+    EXPECT_EQ(bulletin["kind"].toString(), "METAR");
+    EXPECT_EQ(bulletin["remarks"]["sea_level_pressure_hpa"], 1026.1);
+    EXPECT_EQ(bulletin["unparsed"].toArray().size(), 0);
+
+    EXPECT_EQ(calc({"decode"}, "\n\n").status, 3);
+    EXPECT_EQ(calc({"decode", " "}).status, 3);
+}
+
+TEST(NimbrelCalc, BatchDecodesOneReportALine) {
+    const CalcRun run = calc({"--batch"}, "decode\t--json\tKF70 111455Z AUTO 00000KT M1/4SM\n"
+                                          "decode\tKXYZ 031200Z ZZZ\n"
+                                          "decode\n");
+    EXPECT_EQ(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("ok\t{\"altimeter_hpa\":null,")) << qPrintable(lines[0]);
+    EXPECT_EQ(lines[1], "ok\tKXYZ 031200Z ZZZ\t  KXYZ     station KXYZ\t  031200Z  observed day 3, "
+                        "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
+    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
+}
+
+// The sounding command reads a whole file: the program runs it from its words, a batch line not.
+TEST(NimbrelCalc, SoundingRunsFromTheCommandLineOnly) {
+    const CalcRun run = calc({"sounding", "--json", SOUNDING_DATA_DIR "/14072800.BNA"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"station\": \"BNA\"")));
+    EXPECT_EQ(calc({"sounding"}, "%RAW%\n").status, 1);
+    EXPECT_EQ(calc({"--batch"}, "sounding\n").out,
+              QStringLiteral("usage\tsounding reads a file, not a batch line\n"));
+    EXPECT_TRUE(calc({"--help"}).out.contains(QStringLiteral("nimbrel-calc sounding [--json]")));
 }

@@ -34,8 +34,8 @@ units_escaped=('Fahrenheit' 'Celsius' 'Kelvin' 'Millibars' 'Inches\ of\ Hg' 'Pas
     'Centimeters' 'Millimeters' 'MPH' 'Knots' 'Kilometers\ Per\ Hour' 'Degree\ -\>\ Direction'
     'Meters\ Per\ Second')
 
-offers "" = convert windchill heatindex humidity moisture severe maptime zone --batch --help \
-    --version
+offers "" = convert windchill heatindex humidity moisture severe maptime zone decode sounding \
+    --batch --help --version
 offers h = heatindex humidity
 offers --v = --version
 offers convert "" = # the value comes first
@@ -58,7 +58,19 @@ offers humidity 80 --c = --celsius
 offers maptime 1800 -- = --offset
 offers maptime --offset "" = # hours are a number
 offers maptime --offset -5 -- = --offset
+offers decode -- = --json
 offers zone -- = # zone has no options
+offers sounding --p = --parcel
+offers sounding -- = --json --parcel
+offers sounding --parcel "" = mixed surface most-unstable
+offers sounding --parcel m = mixed most-unstable
+files=$(mktemp -d)
+touch "$files/1999050400-OUN.csv" "$files/OUN page.html"
+pushd "$files" >/dev/null
+offers sounding --json 19 = 1999050400-OUN.csv
+offers sounding OUN = "OUN page.html"
+popd >/dev/null
+rm -r "$files"
 offers --batch "" =
 offers nonsense "" =
 

@@ -26,6 +26,8 @@ same "nimbrel --version" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
     "$prefix/bin/nimbrel" --version 2>&1)" "nimbrel $version"
 same "nimbrel-calc --version" "$("$prefix/bin/nimbrel-calc" --version 2>&1)" \
     "nimbrel-calc $version"
+# The module that makes SVG drawings, in the program's own folder of the library folder.
+[[ -n $(find "$prefix" -path '*/lib*/nimbrel/nimbrel-svg.so') ]] || fail "no SVG module"
 for picture in nimbrelsplash.jpg nimbrelsplash@2x.jpg; do
     file -b "$prefix/bin/../share/nimbrel/$picture" | grep -q '^JPEG image' ||
         fail "no $picture in share/nimbrel, beside the program's folder"

@@ -61,7 +61,8 @@ done
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/nimbrel ./usr/bin/nimbrel-calc ./usr/share/doc/nimbrel/copyright \
     ./usr/share/doc/nimbrel/changelog.gz ./usr/share/doc/nimbrel/NEWS.md.gz \
-    ./usr/share/man/man1/nimbrel.1.gz ./usr/share/man/man1/nimbrel-calc.1.gz; do
+    ./usr/share/man/man1/nimbrel.1.gz ./usr/share/man/man1/nimbrel-calc.1.gz \
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/nimbrel-svg.so"; do
     grep -qxF "$path" <<<"$files" || fail "holds no $path"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files")
@@ -73,7 +74,8 @@ dpkg-deb -x "$deb" "$out/root"
 bash "$(dirname "$0")/hardening_check.sh" "$out/root/usr/bin/nimbrel" \
     "$out/root/usr/bin/nimbrel-calc" || fail "programs not hardened"
 debugFiles=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/\.build-id/.*\.debug$')
-((debugFiles == 2)) || fail "$debugFiles debugging symbol files, expected 2 (one for each program)"
+((debugFiles == 3)) ||
+    fail "$debugFiles debugging symbol files, expected 3 (the two programs and the drawing module)"
 
 echo "package: $failures failure(s)"
 ((failures == 0))

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "desktop/FrameFit.h"
 #include "desktop/NormalPlacement.h"
 #include "desktop/TitleBarReach.h"
 
@@ -46,6 +47,34 @@ TEST(TitleBarReach, AWindowIsMovedOnlyAsFarAsItsTitleBarNeeds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(reachablePosition(c.frame, titleBar, c.areas), c.place) << c.what;
+}
+
+TEST(FrameFit, AWindowIsShrunkAndMovedOnlyAsFarAsItsScreenNeeds) {
+    const QRect second(1024, 0, 1280, 1024);
+    const struct {
+        const char* what;
+        QRect frame;
+        QList<QRect> areas;
+        QRect fitted;
+    } cases[] = {
+        {"on the screen", {100, 100, 700, 500}, {screen}, {100, 100, 700, 500}},
+        {"off to the right", {500, 100, 700, 500}, {screen}, {324, 100, 700, 500}},
+        {"above and to the left", {-50, -20, 700, 500}, {screen}, {0, 0, 700, 500}},
+        {"twice the size at a scale of 2",
+         {100, 63, 1400, 1000},
+         {{0, 0, 800, 450}},
+         {0, 0, 800, 450}},
+        {"wider only", {100, 100, 1200, 300}, {screen}, {0, 100, 1024, 300}},
+        {"a panel along the top", {100, 0, 700, 500}, {{0, 30, 1024, 738}}, {100, 30, 700, 500}},
+        {"mostly on the second screen",
+         {900, 700, 700, 500},
+         {screen, second},
+         {1024, 524, 700, 500}},
+        {"on no screen", {3000, 3000, 700, 500}, {screen, second}, {324, 268, 700, 500}},
+        {"no screen at all", {3000, 3000, 700, 500}, {}, {3000, 3000, 700, 500}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittedFrame(c.frame, c.areas), c.fitted) << c.what;
 }
 
 // Measured under a window manager that draws a maximised window without its side borders: the

@@ -230,6 +230,18 @@ TEST_F(ReferenceWindowsTest, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(mos.isNull());
 }
 
+// Enter in the box of an editable list would add the typed text to the list by default.
+TEST_F(ReferenceWindowsTest, EnterInTheTableBoxAddsNothingToItsList) {
+    NGMMOS* mos = windows.openNgmMos();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mos));
+    ASSERT_EQ(combo(mos)->count(), 7);
+    typeOver(mos, "Dewpoint");
+    QTest::keyClick(combo(mos)->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo(mos)->count(), 7);
+    EXPECT_EQ(combo(mos)->findText("Dewpoint"), -1);
+    EXPECT_EQ(combo(mos)->currentText(), "Dewpoint");
+}
+
 TEST_F(ReferenceWindowsTest, EveryTabBringsItsOwnPageToTheFront) {
     for (TabbedReferenceWindow* window : std::initializer_list<TabbedReferenceWindow*>{
              windows.openSpotting(), windows.openTropRef()}) {

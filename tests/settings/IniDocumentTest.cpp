@@ -32,11 +32,14 @@ TEST(IniDocument, FindsKeysInTheirSectionWhateverTheLetterCase) {
                             "startminimized=True\n"
                             "[OPTIONS]\n"
                             "nimbreltop=100\n"
-                            "nimbreltop=200\n";
+                            "nimbreltop=200\n"
+                            "[]\n"
+                            "utctop=300\n";
     EXPECT_EQ(valueIn(file, "alwaysutc"), "1");
     EXPECT_EQ(valueIn(file, "wincalcloc"), "/opt/calc,v2/calc --precision=10");
     EXPECT_EQ(valueIn(file, "startminimized"), std::nullopt);
     EXPECT_EQ(valueIn(file, "NIMBRELTOP"), "200");
+    EXPECT_EQ(valueIn(file, "utctop"), std::nullopt);
 }
 
 // Whatever the bytes, reading takes what parses and a write keeps the rest.
@@ -51,7 +54,8 @@ TEST(IniDocument, DamagedFilesReadAsMuchAsParses) {
          QString::fromUtf8("1\0\0", 3)},
         {"[Options]\nwincalcloc=Z\xfcrich\n\xc3\x28=x\nalwaysutc=1\n", "1"},
         {"\xef\xbb\xbf[Options]\r\nalwaysutc=1\r\n", "1"},
-        {"[Options]\rAlwaysUTC=1\r", std::nullopt},
+        {"[Options]\rAlwaysUTC=1\r", "1"},
+        {"[Options]\r\rAlwaysUTC=1", "1"},
         {"[Options]\nalwaysutc=1", "1"},
         {"[Options\nalwaysutc=1\n", std::nullopt},
         {"=1\nalwaysutc\n[Options]\n", std::nullopt},
@@ -118,4 +122,33 @@ TEST(IniDocument, AKeyWrittenTwiceOverridesTheLineThatWasRead) {
     const QByteArray file = "[Options]\nnimbreltop=100\n[options]\nNimbrelTop=200\n";
     EXPECT_EQ(afterWriting(file, "nimbreltop", "300"),
               "[Options]\nnimbreltop=100\n[options]\nNimbrelTop=300\n");
+}
+
+// A file keeps its own line ends, whichever a system writes: a changed line keeps its end, and a
+// new line takes the end of the file's first line.
+TEST(IniDocument, LinesEndInLfCrLfOrCrAndNewLinesTakeTheFilesOwnEnd) {
+    const struct {
+        QByteArray file;
+        const char* key;
+        QByteArray written;
+    } cases[] = {
+        {"[Options]\r\nwincalcloc=\r\n", "wincalcloc",
+         "[Options]\r\nwincalcloc=/usr/bin/xcalc\r\n"},
+        {"[Options]\rwincalcloc=\r", "wincalcloc", "[Options]\rwincalcloc=/usr/bin/xcalc\r"},
+        {"[Options]\rx=1\r", "wincalcloc", "[Options]\rx=1\rwincalcloc=/usr/bin/xcalc\r"},
+        {"[Options]\rx=1", "wincalcloc", "[Options]\rx=1\rwincalcloc=/usr/bin/xcalc\r"},
+        {"[Other]\rx=1", "wincalcloc", "[Other]\rx=1\r\r[Options]\rwincalcloc=/usr/bin/xcalc\r"},
+        {"[Other]\r\r", "wincalcloc", "[Other]\r\r[Options]\rwincalcloc=/usr/bin/xcalc\r"},
+        {"[Other]\r\n\r\n", "wincalcloc",
+         "[Other]\r\n\r\n[Options]\r\nwincalcloc=/usr/bin/xcalc\r\n"},
+        {"; mixed\r\n[Options]\nx=1\rwincalcloc=\n", "WINCALCLOC",
+         "; mixed\r\n[Options]\nx=1\rwincalcloc=/usr/bin/xcalc\n"},
+        {"; mixed\r\n[Options]\nx=1\r", "wincalcloc",
+         "; mixed\r\n[Options]\nx=1\rwincalcloc=/usr/bin/xcalc\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray written = afterWriting(c.file, c.key, "/usr/bin/xcalc");
+        EXPECT_EQ(written, c.written) << c.file.toPercentEncoding().toStdString();
+        EXPECT_EQ(valueIn(written, "wincalcloc"), "/usr/bin/xcalc");
+    }
 }

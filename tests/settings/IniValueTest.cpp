@@ -21,6 +21,7 @@ TEST(IniValue, HandWrittenValuesReadAsWritten) {
         "\"/opt/my calc\" one \"two three\"",
         "\"/opt/my calc\"",
         "\"/opt/my calc\" --x",
+        "\"/opt/my calc\" --mode=rpn",
         "C:\\new\\test.exe",
         "\\\\server\\share\\calc.exe",
         "a ; not a comment",
@@ -52,6 +53,7 @@ TEST(IniValue, ValuesOfEarlierVersionsReadAsTheTextsTheyStoodFor) {
         {"\"/opt/calc,v2/calc --precision=10\"", "/opt/calc,v2/calc --precision=10"},
         {"\" padded \"", " padded "},
         {"\"a;b\"", "a;b"},
+        {"\"a,\\tb\"", "a,\tb"},
         {"\"x=y\"", "x=y"},
         {"\"C:\\\\Program Files\\\\calc.exe /x, y\"", "C:\\Program Files\\calc.exe /x, y"},
         {"C:\\\\Program Files\\\\calc.exe", "C:\\Program Files\\calc.exe"},
@@ -99,7 +101,7 @@ TEST(IniValue, EveryTextComesBackAsWritten) {
         const size_t end = texts.size();
         for (size_t i = start; i < end; ++i)
             for (char c : alphabet)
-                texts.push_back(texts[i] + c);
+                texts.push_back(QByteArray(texts[i]).append(c));
         start = end;
     }
     for (const QByteArray& text : texts) {

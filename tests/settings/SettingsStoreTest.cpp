@@ -3,6 +3,7 @@
 #include "QtPrinting.h"
 #include "TemporaryConfigHome.h"
 #include "settings/SettingsFile.h"
+#include "settings/WindowPreferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nimbrel;
 
@@ -273,4 +277,150 @@ TEST_F(SettingsStoreTest, AWriteKeepsTheFilesPermissions) {
                           QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(config.settingsFile()) & everyone, ownerOnly);
+}
+
+namespace {
+
+// Runs the writer program (another copy of the store, in a process of its own) to its end.
+QProcess* startWriter(QObject* owner, const QStringList& arguments) {
+    auto* writer = new QProcess(owner);
+    writer->start(QStringLiteral(SETTINGS_WRITER), arguments);
+    return writer;
+}
+
+int finished(QProcess* writer) {
+    return writer->waitForFinished(120000) && writer->exitStatus() == QProcess::NormalExit
+               ? writer->exitCode()
+               : -1;
+}
+
+} // namespace
+
+// Each save reads the file afresh under a lock that every save takes, so that none undoes
+// another: every key of two processes saving at full speed at once is kept.
+TEST_F(SettingsStoreTest, SavesOfTwoProcessesAtOnceAreAllKept) {
+    constexpr int keys = 60;
+    QObject owner;
+    QProcess* first = startWriter(&owner, {"a", QString::number(keys)});
+    QProcess* second = startWriter(&owner, {"b", QString::number(keys)});
+    ASSERT_EQ(finished(first), 0);
+    ASSERT_EQ(finished(second), 0);
+    SettingsStore store;
+    int lost = 0;
+    for (int i = 0; i < keys; ++i)
+        for (const char* prefix : {"a", "b"})
+            lost +=
+                store.read("Nimbrel", "Options", prefix + QString::number(i)) != QString::number(i);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(folderEntries(config.settingsFolder()), QStringList("Nimbrel.ini"));
+}
+
+// A save killed between making its temporary and the rename leaves the temporary behind; a later
+// save removes such files, of its own name pattern and its own user, and nothing else.
+TEST_F(SettingsStoreTest, ALaterSaveRemovesTheTemporariesOfKilledSavesAndNothingElse) {
+    handWrite("[Options]\n");
+    const QString folder = config.settingsFolder() + "/";
+    const QString elsewhere = config.path() + "/elsewhere.ini";
+    writeFile(elsewhere, "kept");
+    for (const char* stale : {".Nimbrel.ini.saving-0123abcd", ".Nimbrel.ini.saving-ffffffff"})
+        writeFile(folder + stale, "[Options]\nalwaysutc=1\n");
+    const QStringList kept = {".Nimbrel.ini.swp",
+                              ".Nimbrel.ini.saving-0123abc",
+                              ".Nimbrel.ini.saving-0123abcde",
+                              ".Nimbrel.ini.saving-0123ABCD",
+                              ".Nimbrel.ini.saving-0123abcg",
+                              ".Other.ini.saving-0123abcd",
+                              "Nimbrel.ini.saving-0123abcd",
+                              "Nimbrel.ini.bak"};
+    for (const QString& name : kept)
+        writeFile(folder + name, "mine");
+    const QStringList keptOthers = {".Nimbrel.ini.saving-00000001", ".Nimbrel.ini.saving-00000002"};
+    ASSERT_TRUE(QDir().mkpath(folder + keptOthers[0]));
+    ASSERT_TRUE(QFile::link(elsewhere, folder + keptOthers[1]));
+    QStringList expected = kept + keptOthers + QStringList("Nimbrel.ini");
+    // Root may meet a file of another user there; it is not root's to remove.
+    if (const passwd* nobody = ::getpwnam("nobody"); ::geteuid() == 0 && nobody) {
+        const QString othersFile = folder + ".Nimbrel.ini.saving-00000003";
+        writeFile(othersFile, "");
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(othersFile).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        expected << QFileInfo(othersFile).fileName();
+    }
+
+    write("alwaysutc", "1");
+    QStringList entries = folderEntries(folder);
+    entries.sort();
+    expected.sort();
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(contentsOf(elsewhere), "kept");
+    EXPECT_EQ(fileContents(), "[Options]\nalwaysutc=1\n");
+}
+
+// What a user saves at once (the Options dialog's preferences, a window's top and left) reaches
+// the file whole, or not at all when the file would grow past what is read back.
+TEST_F(SettingsStoreTest, ASaveThatWouldOutgrowTheFileChangesNothing) {
+    const QByteArray start = "[Options]\n;";
+    const QByteArray file =
+        start + QByteArray(SettingsFile::maxBytes - 20 - start.size(), 'x') + "\n";
+    const struct {
+        const char* name;
+        std::function<void(SettingsStore&)> save;
+    } saves[] = {
+        {"two keys",
+         [](SettingsStore& store) {
+             writeOptions(store, {{"utctop", "1"}, {"wincalcloc", "/usr/bin/xcalc"}});
+         }},
+        {"window position",
+         [](SettingsStore& store) { storeWindowPosition(store, mainWindowKeys, 4245, 3945); }},
+    };
+    for (const auto& c : saves) {
+        handWrite(file);
+        SettingsStore store;
+        c.save(store);
+        EXPECT_EQ(fileContents(), file) << c.name;
+        EXPECT_EQ(store.read("Nimbrel", "Options", "utctop", "none"), "none") << c.name;
+        EXPECT_EQ(store.read("Nimbrel", "Options", "nimbreltop", "none"), "none") << c.name;
+    }
+}
+
+TEST_F(SettingsStoreTest, ThroughALinkAnEditInPlaceOfTheFileIsSeen) {
+    const QString real = config.path() + "/elsewhere/real.ini";
+    writeFile(real, "[Options]\nalwaysutc=1\n");
+    QDir().mkpath(config.settingsFolder());
+    ASSERT_TRUE(QFile::link(real, config.settingsFile()));
+    SettingsStore store;
+    EXPECT_EQ(store.read("Nimbrel", "Options", "alwaysutc"), "1");
+
+    QFile edited(real);
+    ASSERT_TRUE(edited.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    edited.write("[Options]\nalwaysutc=0\nutctop=2580\n");
+    edited.close();
+    EXPECT_EQ(store.read("Nimbrel", "Options", "alwaysutc"), "0");
+    EXPECT_EQ(store.read("Nimbrel", "Options", "utctop"), "2580");
+}
+
+// A file its user may not read could hold anything: it is neither read nor replaced. Root reads
+// every file, so as root the save is made by a process that has become an ordinary user.
+TEST_F(SettingsStoreTest, AFileTheUserMayNotReadIsNeverWrittenOver) {
+    const QByteArray contents = "[Options]\nalwaysutc=1\n";
+    handWrite(contents);
+    const QByteArray file = QFile::encodeName(config.settingsFile());
+    ASSERT_EQ(::chmod(file.constData(), 0), 0);
+    QStringList arguments{"alwaysutc", "1"};
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody)
+            GTEST_SKIP() << "no unprivileged user to save as";
+        for (const QString& path : {config.path(), config.settingsFolder(), config.settingsFile()})
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid),
+                      0);
+        arguments = QStringList{"--as", "nobody"} + arguments;
+    }
+    QObject owner;
+    ASSERT_EQ(finished(startWriter(&owner, arguments)), 0);
+    EXPECT_EQ(fileContents(), contents);
+    struct stat status;
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0u);
+    EXPECT_EQ(folderEntries(config.settingsFolder()), QStringList("Nimbrel.ini"));
 }

@@ -76,6 +76,20 @@ TEST(SystemTimeZone, OneReaderFollowsItsZoneAcrossTheChangesOfPeriod) {
             << at.toString(Qt::ISODate).toStdString();
 }
 
+// Morocco kept GMT as its standard time until 2018, and GMT+01:00 since: the same period of the
+// same zone, named anew because its offset changed.
+TEST(SystemTimeZone, OneReaderNamesAPeriodAnewWhenItsOffsetChanges) {
+    ScopedTimeZone casablanca("Africa/Casablanca");
+    const QDateTime before2018(QDate(2017, 1, 15), QTime(12, 0), Qt::UTC);
+    SystemTimeZone zone;
+    for (const QDateTime& at : {before2018, winter, before2018}) {
+        const ZoneReading reading = zone.read(at);
+        EXPECT_EQ(reading.period, ZonePeriod::Standard);
+        EXPECT_EQ(reading.zone.StandardName, at == winter ? "GMT+01:00" : "GMT")
+            << at.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(SystemTimeZone, AZoneThatNeverKeptDaylightTimeHasNoPeriod) {
     ScopedTimeZone utc("UTC");
     const ZoneReading reading = SystemTimeZone().read(summer);

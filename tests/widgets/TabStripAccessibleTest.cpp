@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "widgets/TabStripAccessible.h"
 #include "QtPrinting.h"
 #include "widgets/TabStrip.h"
 
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using nimbrel::TabStrip;
 
@@ -71,6 +73,44 @@ TEST_F(TabStripAccessibleTest, PressSelectsATabAsAClickDoes) {
     EXPECT_EQ(strip.selectedIndex(), 3);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_TRUE(tab(3)->state().selected);
+}
+
+TEST_F(TabStripAccessibleTest, PressOnADisabledStripChangesNothing) {
+    QSignalSpy clicks(&strip, &TabStrip::clicked);
+    strip.setEnabled(false);
+    EXPECT_TRUE(tab(3)->state().disabled);
+    tab(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(strip.selectedIndex(), 1);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+namespace {
+
+// The events meant for assistive tools: their kind, the strip and the tab's child.
+QList<std::tuple<QAccessible::Event, QObject*, int>> sentEvents;
+
+void recordEvent(QAccessibleEvent* event) {
+    sentEvents.append({event->type(), event->object(), event->child()});
+}
+
+} // namespace
+
+// A screen reader hears of a newly selected tab by its child, counted from 0, and of the focus
+// moving to it when the strip has the focus.
+TEST_F(TabStripAccessibleTest, ASelectedTabIsNamedToAssistiveToolsByItsChild) {
+    strip.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&strip));
+    strip.setFocus();
+    ASSERT_TRUE(strip.hasFocus());
+    sentEvents.clear();
+    nimbrel::notifyTabSelected(&strip, 3, recordEvent);
+    strip.clearFocus();
+    nimbrel::notifyTabSelected(&strip, 2, recordEvent);
+    const QList<std::tuple<QAccessible::Event, QObject*, int>> expected{
+        {QAccessible::Focus, &strip, 2},
+        {QAccessible::Selection, &strip, 2},
+        {QAccessible::Selection, &strip, 1}};
+    EXPECT_EQ(sentEvents, expected);
 }
 
 TEST(TabStripAccessible, ATabOfAStripThatIsGoneIsNoLongerValid) {

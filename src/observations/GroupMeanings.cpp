@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: MIT
+#include "observations/GroupMeanings.h"
+
+#include <QLocale>
+#include <array>
+
+namespace nimbrel {
+namespace {
+
+// A reported number as it was reported: no digits that were not there, none that were dropped.
+QString number(double value, int decimals = 0) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString clock(const DayTime& time) {
+    return QStringLiteral("%1:%2")
+        .arg(time.hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute, 2, 10, QLatin1Char('0'));
+}
+
+struct Code {
+    QStringView code;
+    const char* words;
+};
+
+const char* wordsOf(QStringView code, std::initializer_list<Code> codes) {
+    for (const Code& entry : codes)
+        if (entry.code == code)
+            return entry.words;
+    return nullptr;
+}
+
+const char* descriptorWords(QStringView code) {
+    return wordsOf(code, {{u"MI", QT_TRANSLATE_NOOP("GroupMeanings", "shallow")},
+                          {u"PR", QT_TRANSLATE_NOOP("GroupMeanings", "partial")},
+                          {u"BC", QT_TRANSLATE_NOOP("GroupMeanings", "patches of")},
+                          {u"DR", QT_TRANSLATE_NOOP("GroupMeanings", "low drifting")},
+                          {u"BL", QT_TRANSLATE_NOOP("GroupMeanings", "blowing")},
+                          {u"SH", QT_TRANSLATE_NOOP("GroupMeanings", "showers of")},
+                          {u"TS", QT_TRANSLATE_NOOP("GroupMeanings", "thunderstorm with")},
+                          {u"FZ", QT_TRANSLATE_NOOP("GroupMeanings", "freezing")}});
+}
+
+const char* phenomenonWords(QStringView code) {
+    return wordsOf(code, {{u"DZ", QT_TRANSLATE_NOOP("GroupMeanings", "drizzle")},
+                          {u"RA", QT_TRANSLATE_NOOP("GroupMeanings", "rain")},
+                          {u"SN", QT_TRANSLATE_NOOP("GroupMeanings", "snow")},
+                          {u"SG", QT_TRANSLATE_NOOP("GroupMeanings", "snow grains")},
+                          {u"IC", QT_TRANSLATE_NOOP("GroupMeanings", "ice crystals")},
+                          {u"PL", QT_TRANSLATE_NOOP("GroupMeanings", "ice pellets")},
+                          {u"GR", QT_TRANSLATE_NOOP("GroupMeanings", "hail")},
+                          {u"GS", QT_TRANSLATE_NOOP("GroupMeanings", "small hail or snow pellets")},
+                          {u"UP", QT_TRANSLATE_NOOP("GroupMeanings", "unknown precipitation")},
+                          {u"BR", QT_TRANSLATE_NOOP("GroupMeanings", "mist")},
+                          {u"FG", QT_TRANSLATE_NOOP("GroupMeanings", "fog")},
+                          {u"FU", QT_TRANSLATE_NOOP("GroupMeanings", "smoke")},
+                          {u"VA", QT_TRANSLATE_NOOP("GroupMeanings", "volcanic ash")},
+                          {u"DU", QT_TRANSLATE_NOOP("GroupMeanings", "widespread dust")},
+                          {u"SA", QT_TRANSLATE_NOOP("GroupMeanings", "sand")},
+                          {u"HZ", QT_TRANSLATE_NOOP("GroupMeanings", "haze")},
+                          {u"PY", QT_TRANSLATE_NOOP("GroupMeanings", "spray")},
+                          {u"PO", QT_TRANSLATE_NOOP("GroupMeanings", "dust or sand whirls")},
+                          {u"SQ", QT_TRANSLATE_NOOP("GroupMeanings", "squalls")},
+                          {u"FC", QT_TRANSLATE_NOOP("GroupMeanings", "funnel cloud")},
+                          {u"SS", QT_TRANSLATE_NOOP("GroupMeanings", "sandstorm")},
+                          {u"DS", QT_TRANSLATE_NOOP("GroupMeanings", "duststorm")}});
+}
+
+QString speedText(int speed, const QString& unit) {
+    if (unit == u"MPS")
+        return GroupMeanings::tr("%1 m/s").arg(speed);
+    if (unit == u"KMH")
+        return GroupMeanings::tr("%1 km/h").arg(speed);
+    return GroupMeanings::tr("%1 kt").arg(speed);
+}
+
+QString bounded(const std::optional<Bound>& bound, const QString& text) {
+    if (!bound)
+        return text;
+    return *bound == Bound::Less ? GroupMeanings::tr("less than %1").arg(text)
+                                 : GroupMeanings::tr("more than %1").arg(text);
+}
+
+QString milesText(double miles) {
+    const int whole = int(miles);
+    const double fraction = miles - whole;
+    if (fraction == 0)
+        return whole == 1 ? GroupMeanings::tr("1 statute mile")
+                          : GroupMeanings::tr("%1 statute miles").arg(whole);
+    // Fractions are written as reported: in sixteenths at the finest.
+    int sixteenths = int(std::lround(fraction * 16));
+    int denominator = 16;
+    while (sixteenths % 2 == 0 && denominator > 2) {
+        sixteenths /= 2;
+        denominator /= 2;
+    }
+    const QString part = QStringLiteral("%1/%2").arg(sixteenths).arg(denominator);
+    return whole ? GroupMeanings::tr("%1 %2 statute miles").arg(whole).arg(part)
+                 : GroupMeanings::tr("%1 statute mile").arg(part);
+}
+
+QString metresText(double metres) {
+    if (metres >= 5000 && std::fmod(metres, 1000) == 0)
+        return GroupMeanings::tr("%1 km").arg(number(metres / 1000));
+    return GroupMeanings::tr("%1 m").arg(number(metres));
+}
+
+QString dayClock(const std::optional<DayTime>& time) {
+    if (!time)
+        return GroupMeanings::tr("(a time that cannot be)");
+    if (!time->day)
+        return GroupMeanings::tr("%1 UTC").arg(clock(*time));
+    return GroupMeanings::tr("day %1, %2 UTC").arg(*time->day).arg(clock(*time));
+}
+
+QString celsius(double value, int decimals = 0) {
+    return GroupMeanings::tr("%1 °C").arg(number(value, decimals));
+}
+
+} // namespace
+
+QString GroupMeanings::kindName(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::Metar:
+        return QStringLiteral("METAR");
+    case ReportKind::Speci:
+        return QStringLiteral("SPECI");
+    case ReportKind::Taf:
+        break;
+    }
+    return QStringLiteral("TAF");
+}
+
+QString GroupMeanings::kind(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::Metar:
+        return tr("routine weather report (METAR)");
+    case ReportKind::Speci:
+        return tr("special weather report (SPECI)");
+    case ReportKind::Taf:
+        break;
+    }
+    return tr("terminal aerodrome forecast (TAF)");
+}
+
+QString GroupMeanings::modifier(QStringView word) {
+    if (word == u"AUTO")
+        return tr("made by an automatic station");
+    if (word == u"COR")
+        return tr("corrected report");
+    if (word == u"AMD")
+        return tr("amended forecast");
+    if (word == u"NIL")
+        return tr("no report (missing)");
+    if (word == u"CNL")
+        return tr("forecast cancelled");
+    return tr("not in the routine schedule");
+}
+
+QString GroupMeanings::station(const QString& station) {
+    return tr("station %1").arg(station);
+}
+
+QString GroupMeanings::time(const DayTime& time, bool issue) {
+    return (issue ? tr("issued %1") : tr("observed %1")).arg(dayClock(time));
+}
+
+QString GroupMeanings::impossibleTime() {
+    return tr("a day, hour or minute that cannot be");
+}
+
+QString GroupMeanings::validity(const std::optional<DayTime>& from,
+                                const std::optional<DayTime>& to) {
+    return tr("valid from %1 to %2").arg(dayClock(from), dayClock(to));
+}
+
+QString GroupMeanings::period(const ForecastPeriod& period) {
+    QString text;
+    if (period.kind == u"NOSIG")
+        return tr("no significant change expected in the next two hours");
+    if (period.kind == u"FM")
+        text = tr("from %1 on, conditions change to").arg(dayClock(period.from));
+    else if (period.kind == u"BECMG")
+        text = tr("becoming");
+    else if (period.kind == u"TEMPO")
+        text = tr("temporarily");
+    else
+        text = tr("possibly");
+    if (period.probability)
+        text = tr("%1 (probability %2 %)").arg(text).arg(*period.probability);
+    if (period.kind != u"FM" && period.from && period.to)
+        text = tr("%1, from %2 to %3").arg(text, dayClock(period.from), dayClock(period.to));
+    else if (period.kind != u"FM" && period.from)
+        text = tr("%1, from %2").arg(text, dayClock(period.from));
+    if (period.kind != u"FM" && !period.from && period.to)
+        text = tr("%1, until %2").arg(text, dayClock(period.to));
+    if (period.at)
+        text = tr("%1, at %2").arg(text, dayClock(period.at));
+    return text;
+}
+
+QString GroupMeanings::wind(const Wind& wind) {
+    if (wind.speed && *wind.speed == 0 && !wind.gust)
+        return tr("calm");
+    QString from;
+    if (wind.variable)
+        from = tr("wind variable in direction");
+    else if (wind.direction)
+        from = tr("wind from %1°").arg(*wind.direction, 3, 10, QLatin1Char('0'));
+    else
+        from = tr("wind from a direction not reported");
+    QString text = wind.speed ? tr("%1 at %2").arg(from, speedText(*wind.speed, wind.unit))
+                              : tr("%1, speed not reported").arg(from);
+    if (wind.gust)
+        text = tr("%1, gusts %2").arg(text, speedText(*wind.gust, wind.unit));
+    return text;
+}
+
+QString GroupMeanings::windRange(int from, int to) {
+    return tr("wind direction varying between %1° and %2°")
+        .arg(from, 3, 10, QLatin1Char('0'))
+        .arg(to, 3, 10, QLatin1Char('0'));
+}
+
+QString GroupMeanings::visibility(const Visibility& visibility) {
+    if (visibility.cavok)
+        return tr("ceiling and visibility OK: visibility 10 km or more, no cloud below 5000 ft, "
+                  "no cumulonimbus, no significant weather");
+    if (!visibility.metres)
+        return tr("visibility not reported");
+    QString text;
+    if (visibility.statuteMiles)
+        text = tr("%1 (%2)").arg(bounded(visibility.bound, milesText(*visibility.statuteMiles)),
+                                 metresText(*visibility.metres));
+    else if (visibility.bound == Bound::More)
+        text = tr("%1 or more").arg(metresText(*visibility.metres));
+    else
+        text = bounded(visibility.bound, metresText(*visibility.metres));
+    text = tr("visibility %1").arg(text);
+    if (visibility.noDirectionalVariation)
+        return tr("%1, no directional variation reported").arg(text);
+    return text;
+}
+
+QString GroupMeanings::directionalVisibility(int metres, const QString& direction) {
+    return tr("lowest visibility %1, toward %2").arg(metresText(metres), direction);
+}
+
+QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
+    if (!range.lowest)
+        return tr("runway %1: visual range not reported").arg(range.runway);
+    auto distance = [&](int value, const std::optional<Bound>& bound) {
+        return bounded(bound, range.unit == u"ft" ? tr("%1 ft").arg(value) : tr("%1 m").arg(value));
+    };
+    QString text = tr("runway %1: visual range %2")
+                       .arg(range.runway, distance(*range.lowest, range.lowestBound));
+    if (range.highest != range.lowest || range.highestBound != range.lowestBound)
+        text = tr("runway %1: visual range varying from %2 to %3")
+                   .arg(range.runway, distance(*range.lowest, range.lowestBound),
+                        distance(*range.highest, range.highestBound));
+    if (range.tendency == u"up")
+        return tr("%1, rising").arg(text);
+    if (range.tendency == u"down")
+        return tr("%1, falling").arg(text);
+    if (range.tendency == u"no change")
+        return tr("%1, no distinct change").arg(text);
+    return text;
+}
+
+QString GroupMeanings::weather(QStringView group) {
+    if (group == u"NSW")
+        return tr("no significant weather");
+    if (group == u"//")
+        return tr("present weather not observed");
+    if (group == u"+FC")
+        return tr("tornado or waterspout");
+    QStringView rest = group;
+    QString intensity;
+    if (rest.startsWith(u'-'))
+        intensity = tr("light");
+    else if (rest.startsWith(u'+'))
+        intensity = tr("heavy");
+    if (!intensity.isEmpty())
+        rest = rest.sliced(1);
+    const bool vicinity = rest.startsWith(u"VC");
+    if (vicinity)
+        rest = rest.sliced(2);
+    QStringList words;
+    if (!intensity.isEmpty())
+        words << intensity;
+    QStringList things;
+    for (qsizetype i = 0; i < rest.size(); i += 2) {
+        const QStringView code = rest.sliced(i, 2);
+        if (const char* descriptor = descriptorWords(code); descriptor && things.isEmpty())
+            words << tr(descriptor);
+        else if (const char* phenomenon = phenomenonWords(code))
+            things << tr(phenomenon);
+    }
+    if (things.isEmpty() && !words.isEmpty()) {
+        // A descriptor alone: "thunderstorm with" becomes "thunderstorm", "showers of" "showers".
+        QString& last = words.last();
+        last = rest == u"TS" ? tr("thunderstorm") : tr("showers");
+    }
+    words << things.join(tr(" and "));
+    QString text = words.join(u' ').trimmed();
+    if (vicinity)
+        text = tr("%1 in the vicinity").arg(text);
+    return text;
+}
+
+QString GroupMeanings::recentWeather(QStringView group) {
+    return tr("recent %1").arg(weather(group.sliced(2)));
+}
+
+QString GroupMeanings::cloud(const Cloud& cloud) {
+    if (cloud.cover == u"SKC")
+        return tr("sky clear");
+    if (cloud.cover == u"CLR")
+        return tr("no clouds below 12000 ft (automatic station)");
+    if (cloud.cover == u"NSC")
+        return tr("no significant cloud");
+    if (cloud.cover == u"NCD")
+        return tr("no cloud detected (automatic station)");
+    QString amount = cloud.cover == u"FEW"   ? tr("few clouds (1 to 2 oktas)")
+                     : cloud.cover == u"SCT" ? tr("scattered clouds (3 to 4 oktas)")
+                     : cloud.cover == u"BKN" ? tr("broken clouds (5 to 7 oktas)")
+                     : cloud.cover == u"OVC" ? tr("overcast (8 oktas)")
+                                             : tr("cloud amount not observed");
+    QString text = cloud.heightFt ? tr("%1 at %2 ft").arg(amount).arg(*cloud.heightFt)
+                                  : tr("%1, height not observed").arg(amount);
+    if (cloud.type == u"CB")
+        return tr("%1, cumulonimbus").arg(text);
+    if (cloud.type == u"TCU")
+        return tr("%1, towering cumulus").arg(text);
+    return text;
+}
+
+QString GroupMeanings::verticalVisibility(const VerticalVisibility& vv) {
+    if (!vv.feet)
+        return tr("sky obscured, vertical visibility not observed");
+    return tr("sky obscured, vertical visibility %1 ft").arg(*vv.feet);
+}
+
+QString GroupMeanings::temperatures(const std::optional<double>& temperature,
+                                    const std::optional<double>& dewpoint) {
+    const QString t = temperature ? celsius(*temperature) : tr("not reported");
+    const QString d = dewpoint ? celsius(*dewpoint) : tr("not reported");
+    return tr("temperature %1, dewpoint %2").arg(t, d);
+}
+
+QString GroupMeanings::altimeter(bool inches, const std::optional<double>& value) {
+    if (!value)
+        return tr("altimeter setting not reported");
+    if (inches)
+        return tr("altimeter %1 inHg").arg(number(*value, 2));
+    return tr("QNH %1 hPa").arg(number(*value));
+}
+
+QString GroupMeanings::forecastTemperature(const ForecastTemperature& temperature) {
+    return (temperature.maximum ? tr("highest temperature %1 at %2")
+                                : tr("lowest temperature %1 at %2"))
+        .arg(celsius(temperature.celsius), dayClock(temperature.at));
+}
+
+QString GroupMeanings::windShear(const WindShear& shear) {
+    return tr("wind shear at %1 ft: %2").arg(shear.heightFt).arg(wind(shear.wind));
+}
+
+QString GroupMeanings::remarksStart() {
+    return tr("remarks follow");
+}
+
+QString GroupMeanings::stationType(QStringView type) {
+    return type.startsWith(u"AO1") ? tr("automatic station without a precipitation discriminator")
+                                   : tr("automatic station with a precipitation discriminator");
+}
+
+QString GroupMeanings::seaLevelPressure(const std::optional<double>& hectopascals) {
+    if (!hectopascals)
+        return tr("sea-level pressure not available");
+    return tr("sea-level pressure %1 hPa").arg(number(*hectopascals, 1));
+}
+
+QString GroupMeanings::preciseTemperatures(const std::optional<double>& temperature,
+                                           const std::optional<double>& dewpoint) {
+    const QString t = temperature ? celsius(*temperature, 1) : tr("not reported");
+    const QString d = dewpoint ? celsius(*dewpoint, 1) : tr("not reported");
+    return tr("temperature %1, dewpoint %2, to the tenth").arg(t, d);
+}
+
+QString GroupMeanings::extreme(bool maximum, int hours, double value) {
+    return (maximum ? tr("highest temperature of the last %1 hours: %2")
+                    : tr("lowest temperature of the last %1 hours: %2"))
+        .arg(hours)
+        .arg(celsius(value, 1));
+}
+
+QString GroupMeanings::dayExtremes(double maximum, double minimum) {
+    return tr("highest temperature of the last 24 hours: %1, lowest: %2")
+        .arg(celsius(maximum, 1), celsius(minimum, 1));
+}
+
+QString GroupMeanings::tendency(const PressureTendency& tendency) {
+    static const std::array<const char*, 9> shapes{
+        QT_TRANSLATE_NOOP("GroupMeanings", "rising, then falling"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "rising, then steady"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "rising"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "falling or steady, then rising"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "steady"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "falling, then rising"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "falling, then steady"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "falling"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "steady or rising, then falling")};
+    const QString shape = tr(shapes[size_t(tendency.characteristic)]);
+    if (!tendency.changeHpa)
+        return tr("pressure over the last 3 hours: %1, change not reported").arg(shape);
+    return tr("pressure over the last 3 hours: %1, change %2 hPa")
+        .arg(shape, number(*tendency.changeHpa, 1));
+}
+
+QString GroupMeanings::precipitation(int hours, const std::optional<double>& inches) {
+    if (!inches)
+        return tr("precipitation of the last %1 hours: amount not determined").arg(hours);
+    if (*inches == 0)
+        return tr("precipitation of the last %1 hours: a trace").arg(hours);
+    return tr("precipitation of the last %1 hours: %2 in").arg(hours).arg(number(*inches, 2));
+}
+
+QString GroupMeanings::peakWind(const PeakWind& wind) {
+    const DayTime at{std::nullopt, wind.hour.value_or(0), wind.minute};
+    const QString when = wind.hour ? clock(at) : tr("minute %1").arg(wind.minute);
+    return tr("peak wind from %1° at %2 kt, at %3")
+        .arg(wind.direction, 3, 10, QLatin1Char('0'))
+        .arg(wind.speedKt)
+        .arg(when);
+}
+
+QString GroupMeanings::freeRemark() {
+    return tr("remark, as written");
+}
+
+QString GroupMeanings::notUnderstood() {
+    return tr("not understood");
+}
+
+QString GroupMeanings::relativeHumidity(double percent) {
+    return tr("relative humidity %1 % (Magnus–Tetens, the Humidity page's formula)")
+        .arg(number(percent, 0));
+}
+
+QString GroupMeanings::dewpointDepression(double value) {
+    return tr("dewpoint depression %1 (temperature minus dewpoint)")
+        .arg(celsius(value, value == std::floor(value) ? 0 : 1));
+}
+
+QString GroupMeanings::windChill(double fahrenheit) {
+    return tr("wind chill %1 °F (NWS 2001 formula)").arg(number(fahrenheit, 1));
+}
+
+QString GroupMeanings::heatIndex(double fahrenheit) {
+    return tr("heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)")
+        .arg(number(fahrenheit, 1));
+}
+
+QString GroupMeanings::categoryName(FlightCategory category) {
+    switch (category) {
+    case FlightCategory::VFR:
+        return QStringLiteral("VFR");
+    case FlightCategory::MVFR:
+        return QStringLiteral("MVFR");
+    case FlightCategory::IFR:
+        return QStringLiteral("IFR");
+    case FlightCategory::LIFR:
+        break;
+    }
+    return QStringLiteral("LIFR");
+}
+
+QString GroupMeanings::flightCategory(FlightCategory category) {
+    return tr("flight category %1 (FAA bounds of ceiling and visibility)")
+        .arg(categoryName(category));
+}
+
+QString GroupMeanings::altimeterBoth(double hectopascals, double inches) {
+    const int decimals = hectopascals == std::floor(hectopascals) ? 0 : 1;
+    return tr("altimeter %1 hPa = %2 inHg").arg(number(hectopascals, decimals), number(inches, 2));
+}
+
+QString GroupMeanings::derivedFrom(bool precise) {
+    return precise ? tr("from the temperature and dewpoint to the tenth in the remarks")
+                   : tr("from the temperature and dewpoint of the report");
+}
+
+} // namespace nimbrel

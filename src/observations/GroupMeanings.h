@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "observations/ReportValues.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace nimbrel {
+
+// What each kind of group means, in words a reader of the report understands. Numbers are written
+// under the default locale.
+class GroupMeanings {
+    Q_DECLARE_TR_FUNCTIONS(GroupMeanings)
+
+public:
+    static QString kind(ReportKind kind);
+    static QString modifier(QStringView word);
+    static QString station(const QString& station);
+    static QString time(const DayTime& time, bool issue);
+    static QString impossibleTime();
+    static QString validity(const std::optional<DayTime>& from, const std::optional<DayTime>& to);
+    static QString period(const ForecastPeriod& period);
+    static QString wind(const Wind& wind);
+    static QString windRange(int from, int to);
+    static QString visibility(const Visibility& visibility);
+    static QString directionalVisibility(int metres, const QString& direction);
+    static QString runwayVisualRange(const RunwayVisualRange& range);
+    static QString weather(QStringView group);
+    static QString recentWeather(QStringView group);
+    static QString cloud(const Cloud& cloud);
+    static QString verticalVisibility(const VerticalVisibility& vv);
+    static QString temperatures(const std::optional<double>& temperature,
+                                const std::optional<double>& dewpoint);
+    static QString altimeter(bool inches, const std::optional<double>& value);
+    static QString forecastTemperature(const ForecastTemperature& temperature);
+    static QString windShear(const WindShear& shear);
+    static QString remarksStart();
+    static QString stationType(QStringView type);
+    static QString seaLevelPressure(const std::optional<double>& hectopascals);
+    static QString preciseTemperatures(const std::optional<double>& temperature,
+                                       const std::optional<double>& dewpoint);
+    static QString extreme(bool maximum, int hours, double celsius);
+    static QString dayExtremes(double maximum, double minimum);
+    static QString tendency(const PressureTendency& tendency);
+    static QString precipitation(int hours, const std::optional<double>& inches);
+    static QString peakWind(const PeakWind& wind);
+    static QString freeRemark();
+    static QString notUnderstood();
+
+    // Derived values, each with the formula it comes from.
+    static QString relativeHumidity(double percent);
+    static QString dewpointDepression(double celsius);
+    static QString windChill(double fahrenheit);
+    static QString heatIndex(double fahrenheit);
+    static QString flightCategory(FlightCategory category);
+    static QString altimeterBoth(double hectopascals, double inches);
+    static QString derivedFrom(bool precise);
+
+    static QString categoryName(FlightCategory category);
+    static QString kindName(ReportKind kind);
+};
+
+} // namespace nimbrel

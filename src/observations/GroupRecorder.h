@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "observations/GroupMeanings.h"
+#include "observations/ReportValues.h"
+
+#include <QStringView>
+
+namespace nimbrel {
+
+// Records the groups of a report in order, each with its meaning when meanings are wanted: the
+// meaning is asked for only then.
+class GroupRecorder {
+public:
+    GroupRecorder(Report& report, bool meanings) : m_report(report), m_meanings(meanings) {}
+
+    template <typename Meaning> void understood(QStringView text, Meaning&& meaning) {
+        m_report.groups.append({text.toString(), m_meanings ? meaning() : QString(), true});
+    }
+
+    // A group that could not be read; `why` says more where the shape was right.
+    void notUnderstood(QStringView text, const QString& why = {}) {
+        m_report.unparsed.append(text.toString());
+        m_report.groups.append(
+            {text.toString(),
+             m_meanings ? (why.isEmpty() ? GroupMeanings::notUnderstood() : why) : QString(),
+             false});
+    }
+
+private:
+    Report& m_report;
+    bool m_meanings;
+};
+
+} // namespace nimbrel

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "observations/ReportValues.h"
+
+#include <QStringView>
+
+namespace nimbrel {
+
+struct DecodeOptions {
+    // Whether each group gets its meaning in words; the JSON output needs none.
+    bool meanings = true;
+    // The type a bulletin's heading or type line gives to reports that name none, and the
+    // modifiers of its type line.
+    BulletinType bulletin;
+};
+
+// Decodes one METAR, SPECI or TAF, group by group: a group that cannot be read is listed as not
+// understood and decoding goes on with the next. Lower-case letters are read as capitals;
+// anything after an "=" is not part of the report.
+Report decodeReport(QStringView text, const DecodeOptions& options = {});
+
+} // namespace nimbrel

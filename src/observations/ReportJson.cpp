@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "observations/ReportJson.h"
+
+#include "observations/GroupMeanings.h"
+#include "observations/JsonWriter.h"
+
+namespace nimbrel {
+namespace {
+
+// Each object's members are written in the alphabetical order they have always been printed in.
+
+// `value` written by `write`, or null where there is none.
+template <typename T, typename Write>
+void writeOptional(JsonWriter& json, const std::optional<T>& value, Write write) {
+    if (value)
+        write(json, *value);
+    else
+        json.null();
+}
+
+template <typename T, typename Write>
+void writeList(JsonWriter& json, const QList<T>& items, Write write) {
+    json.beginArray();
+    for (const T& item : items)
+        write(json, item);
+    json.endArray();
+}
+
+void writeText(JsonWriter& json, const QString& text) {
+    json.text(text);
+}
+
+void writeBound(JsonWriter& json, Bound bound) {
+    json.text(bound == Bound::Less ? u"less" : u"more");
+}
+
+void writeTime(JsonWriter& json, const DayTime& time) {
+    json.beginObject();
+    json.key("day").number(time.day);
+    json.key("hour").number(time.hour);
+    json.key("minute").number(time.minute);
+    json.endObject();
+}
+
+void writeWind(JsonWriter& json, const Wind& wind) {
+    json.beginObject();
+    json.key("direction").number(wind.direction);
+    json.key("from").number(wind.from);
+    json.key("gust").number(wind.gust);
+    json.key("gust_kt").number(wind.gustKt);
+    json.key("speed").number(wind.speed);
+    json.key("speed_kt").number(wind.speedKt);
+    json.key("to").number(wind.to);
+    json.key("unit").text(wind.unit);
+    json.key("variable").boolean(wind.variable);
+    json.endObject();
+}
+
+void writeVisibility(JsonWriter& json, const Visibility& visibility) {
+    json.beginObject();
+    json.key("cavok").boolean(visibility.cavok);
+    json.key("metres").number(visibility.metres);
+    json.key("minimum_direction").textOrNull(visibility.minimumDirection);
+    json.key("minimum_metres").number(visibility.minimumMetres);
+    writeOptional(json.key("qualifier"), visibility.bound, writeBound);
+    json.key("statute_miles").number(visibility.statuteMiles);
+    json.endObject();
+}
+
+void writeCloud(JsonWriter& json, const Cloud& cloud) {
+    json.beginObject();
+    json.key("cover").textOrNull(cloud.cover);
+    json.key("height_ft").number(cloud.heightFt);
+    json.key("type").textOrNull(cloud.type);
+    json.endObject();
+}
+
+void writeVerticalVisibility(JsonWriter& json, const VerticalVisibility& vv) {
+    json.number(vv.feet);
+}
+
+void writeWindShear(JsonWriter& json, const WindShear& shear) {
+    json.beginObject();
+    json.key("height_ft").number(shear.heightFt);
+    writeWind(json.key("wind"), shear.wind);
+    json.endObject();
+}
+
+void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
+    json.beginObject();
+    writeOptional(json.key("at"), period.at, writeTime);
+    writeList(json.key("clouds"), period.conditions.clouds, writeCloud);
+    writeOptional(json.key("from"), period.from, writeTime);
+    json.key("kind").text(period.kind);
+    json.key("probability").number(period.probability);
+    writeOptional(json.key("to"), period.to, writeTime);
+    writeOptional(json.key("vertical_visibility_ft"), period.conditions.verticalVisibility,
+                  writeVerticalVisibility);
+    writeOptional(json.key("visibility"), period.conditions.visibility, writeVisibility);
+    writeList(json.key("weather"), period.conditions.weather, writeText);
+    writeOptional(json.key("wind"), period.conditions.wind, writeWind);
+    writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
+    json.endObject();
+}
+void writeRange(JsonWriter& json, const RunwayVisualRange& range) {
+    json.beginObject();
+    json.key("highest").number(range.highest);
+    writeOptional(json.key("highest_qualifier"), range.highestBound, writeBound);
+    json.key("lowest").number(range.lowest);
+    writeOptional(json.key("lowest_qualifier"), range.lowestBound, writeBound);
+    json.key("runway").text(range.runway);
+    json.key("tendency").textOrNull(range.tendency);
+    json.key("text").text(range.text);
+    json.key("unit").text(range.unit);
+    json.endObject();
+}
+
+void writeTendency(JsonWriter& json, const PressureTendency& tendency) {
+    json.beginObject();
+    json.key("change_hpa").number(tendency.changeHpa);
+    json.key("characteristic").number(tendency.characteristic);
+    json.endObject();
+}
+
+void writePeakWind(JsonWriter& json, const PeakWind& peak) {
+    json.beginObject();
+    json.key("direction").number(peak.direction);
+    json.key("hour").number(peak.hour);
+    json.key("minute").number(peak.minute);
+    json.key("speed_kt").number(peak.speedKt);
+    json.endObject();
+}
+
+void writeRemarks(JsonWriter& json, const Remarks& r) {
+    json.beginObject();
+    json.key("dewpoint_c").number(r.dewpointC);
+    json.key("max_temperature_24h_c").number(r.dayMaximumC);
+    json.key("max_temperature_6h_c").number(r.sixHourMaximumC);
+    json.key("min_temperature_24h_c").number(r.dayMinimumC);
+    json.key("min_temperature_6h_c").number(r.sixHourMinimumC);
+    writeOptional(json.key("peak_wind"), r.peakWind, writePeakWind);
+    json.key("precipitation_1h_in").number(r.hourlyPrecipitationIn);
+    json.key("precipitation_24h_in").number(r.dayPrecipitationIn);
+    json.key("precipitation_6h_in").number(r.periodPrecipitationIn);
+    writeOptional(json.key("pressure_tendency"), r.tendency, writeTendency);
+    json.key("sea_level_pressure_hpa").number(r.seaLevelPressureHpa);
+    json.key("station_type").textOrNull(r.stationType);
+    json.key("temperature_c").number(r.temperatureC);
+    json.key("text").textOrNull(r.text);
+    json.endObject();
+}
+
+void writeCategory(JsonWriter& json, FlightCategory category) {
+    json.text(GroupMeanings::categoryName(category));
+}
+
+void writeDerived(JsonWriter& json, const DerivedValues& d) {
+    json.beginObject();
+    json.key("dewpoint_depression_c").number(d.dewpointDepressionC);
+    writeOptional(json.key("flight_category"), d.flightCategory, writeCategory);
+    json.key("heat_index_f").number(d.heatIndexF);
+    json.key("relative_humidity_pct").number(d.relativeHumidityPct);
+    json.key("wind_chill_f").number(d.windChillF);
+    json.endObject();
+}
+
+void writeForecastTemperature(JsonWriter& json, const ForecastTemperature& t) {
+    json.beginObject();
+    writeOptional(json.key("at"), t.at, writeTime);
+    json.key("kind").text(t.maximum ? u"max" : u"min");
+    json.key("temperature_c").number(t.celsius);
+    json.endObject();
+}
+
+void writeKind(JsonWriter& json, ReportKind kind) {
+    json.text(GroupMeanings::kindName(kind));
+}
+
+} // namespace
+
+void appendReportJson(std::string& out, const Report& report) {
+    const bool taf = report.kind == ReportKind::Taf;
+    const Conditions& c = report.observed;
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("altimeter_hpa").number(report.altimeterHpa);
+    json.key("altimeter_inhg").number(report.altimeterInHg);
+    writeList(json.key("clouds"), c.clouds, writeCloud);
+    writeDerived(json.key("derived"), report.derived);
+    json.key("dewpoint_c").number(report.dewpointC);
+    if (taf)
+        writeOptional(json.key("issued"), report.time, writeTime);
+    writeOptional(json.key("kind"), report.kind, writeKind);
+    writeList(json.key("modifiers"), report.modifiers, writeText);
+    if (taf)
+        writeList(json.key("periods"), report.periods, writePeriod);
+    writeRemarks(json.key("remarks"), report.remarks);
+    json.key("report").text(report.text);
+    writeList(json.key("runway_visual_range"), report.runwayVisualRanges, writeRange);
+    json.key("station").textOrNull(report.station);
+    json.key("temperature_c").number(report.temperatureC);
+    if (taf)
+        writeList(json.key("temperatures"), report.forecastTemperatures, writeForecastTemperature);
+    writeOptional(json.key("time"), report.time, writeTime);
+    writeList(json.key("trends"), report.trends, writePeriod);
+    writeList(json.key("unparsed"), report.unparsed, writeText);
+    if (taf) {
+        json.key("valid").beginObject();
+        writeOptional(json.key("from"), report.validFrom, writeTime);
+        writeOptional(json.key("to"), report.validTo, writeTime);
+        json.endObject();
+    }
+    writeOptional(json.key("vertical_visibility_ft"), c.verticalVisibility,
+                  writeVerticalVisibility);
+    writeOptional(json.key("visibility"), c.visibility, writeVisibility);
+    writeList(json.key("weather"), c.weather, writeText);
+    writeOptional(json.key("wind"), c.wind, writeWind);
+    json.endObject();
+}
+
+QByteArray reportJson(const Report& report) {
+    std::string out;
+    appendReportJson(out, report);
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+} // namespace nimbrel

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "observations/ReportValues.h"
+
+#include <QByteArray>
+#include <string>
+
+namespace nimbrel {
+
+// The decoded report as one line of compact JSON, UTF-8: every member always present, null where
+// the report does not give the value, lists empty where it gives none.
+QByteArray reportJson(const Report& report);
+// The same, appended to `out`.
+void appendReportJson(std::string& out, const Report& report);
+
+} // namespace nimbrel

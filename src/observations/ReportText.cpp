@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "observations/ReportText.h"
+
+#include "observations/DerivedValues.h"
+#include "observations/GroupMeanings.h"
+
+namespace nimbrel {
+
+QStringList derivedLines(const Report& report) {
+    QStringList lines;
+    const DerivedValues& d = report.derived;
+    if (d.relativeHumidityPct || d.dewpointDepressionC)
+        lines << GroupMeanings::derivedFrom(airTemperatures(report).precise);
+    if (d.relativeHumidityPct)
+        lines << GroupMeanings::relativeHumidity(*d.relativeHumidityPct);
+    if (d.dewpointDepressionC)
+        lines << GroupMeanings::dewpointDepression(*d.dewpointDepressionC);
+    if (d.windChillF)
+        lines << GroupMeanings::windChill(*d.windChillF);
+    if (d.heatIndexF)
+        lines << GroupMeanings::heatIndex(*d.heatIndexF);
+    if (d.flightCategory)
+        lines << GroupMeanings::flightCategory(*d.flightCategory);
+    if (report.altimeterHpa && report.altimeterInHg)
+        lines << GroupMeanings::altimeterBoth(*report.altimeterHpa, *report.altimeterInHg);
+    return lines;
+}
+
+QStringList reportLines(const Report& report) {
+    QStringList lines{report.text};
+    qsizetype width = 0;
+    for (const DecodedGroup& group : report.groups)
+        width = std::max(width, std::min<qsizetype>(group.text.size(), 24));
+    for (const DecodedGroup& group : report.groups) {
+        const bool why = !group.understood && group.meaning != GroupMeanings::notUnderstood();
+        const QString meaning =
+            why ? GroupMeanings::tr("not understood: %1").arg(group.meaning) : group.meaning;
+        // Joined, not arg()'d: a group such as "%2" is the report's own text.
+        lines << u"  " + group.text.leftJustified(width) + u"  " + meaning;
+    }
+    if (!report.unparsed.isEmpty())
+        lines << GroupMeanings::tr("  Not understood: %1").arg(report.unparsed.join(u' '));
+    for (const QString& line : derivedLines(report))
+        lines << QStringLiteral("  ") + line;
+    return lines;
+}
+
+} // namespace nimbrel

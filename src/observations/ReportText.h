@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "observations/ReportValues.h"
+
+#include <QStringList>
+
+namespace nimbrel {
+
+// What follows from the report, one line each, each naming its formula; empty for a TAF.
+QStringList derivedLines(const Report& report);
+
+// The report as readable text: the report itself, then each group and its meaning, the groups
+// not understood and the derived values.
+QStringList reportLines(const Report& report);
+
+} // namespace nimbrel

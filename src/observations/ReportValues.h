@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace nimbrel {
+
+// A time within the month, in UTC. A period given in whole hours has minute 0; a time written
+// without its day (the old four-digit forms) has no day.
+struct DayTime {
+    std::optional<int> day;
+    int hour = 0;
+    int minute = 0;
+    bool operator==(const DayTime&) const = default;
+};
+
+// "M" and "P" before a reported value: below or above what the instrument or the code can say.
+enum class Bound { Less, More };
+
+struct Wind {
+    std::optional<int> direction; // degrees; none when variable or not reported
+    bool variable = false;        // VRB
+    std::optional<int> speed;     // in `unit`, as reported
+    std::optional<int> gust;
+    QString unit; // KT, MPS or KMH, as reported
+    std::optional<double> speedKt;
+    std::optional<double> gustKt;
+    std::optional<int> from; // a dddVddd range
+    std::optional<int> to;
+};
+
+struct Visibility {
+    std::optional<double> metres;
+    std::optional<double> statuteMiles; // when reported in statute miles
+    std::optional<Bound> bound;
+    bool cavok = false;
+    bool noDirectionalVariation = false; // NDV
+    // The lowest visibility and where it lies, when it is reported apart (3000N).
+    std::optional<double> minimumMetres;
+    QString minimumDirection;
+};
+
+struct RunwayVisualRange {
+    QString runway;
+    QString text; // as written after the slash
+    QString unit; // "m" or "ft"
+    std::optional<int> lowest;
+    std::optional<Bound> lowestBound;
+    std::optional<int> highest; // the same as lowest unless it varies
+    std::optional<Bound> highestBound;
+    QString tendency; // "up", "down", "no change" or empty
+};
+
+struct Cloud {
+    QString cover;               // FEW, SCT, BKN, OVC, or SKC, CLR, NSC, NCD; empty for ///
+    std::optional<int> heightFt; // none for ///
+    QString type;                // CB, TCU or empty
+};
+
+// Vertical visibility into an obscured sky.
+struct VerticalVisibility {
+    std::optional<int> feet; // none for VV///
+};
+
+// Low-level wind shear forecast in a US TAF: WS020/24045KT.
+struct WindShear {
+    int heightFt = 0;
+    Wind wind;
+};
+
+// What a report says of the air at one time: observed, or forecast for a period.
+struct Conditions {
+    std::optional<Wind> wind;
+    std::optional<Visibility> visibility;
+    QStringList weather; // the groups as written, "+TSRA" for "+ TSRA"
+    QList<Cloud> clouds;
+    std::optional<VerticalVisibility> verticalVisibility;
+    std::optional<WindShear> windShear;
+};
+
+// A TAF's base forecast or one of its change groups, or a METAR's trend.
+struct ForecastPeriod {
+    QString kind; // BASE, FM, BECMG, TEMPO, PROB; NOSIG for a METAR without change
+    std::optional<int> probability;
+    std::optional<DayTime> from;
+    std::optional<DayTime> to;
+    std::optional<DayTime> at;
+    Conditions conditions;
+};
+
+struct ForecastTemperature {
+    bool maximum = true;
+    double celsius = 0;
+    std::optional<DayTime> at;
+};
+
+struct PressureTendency {
+    int characteristic = 0;
+    std::optional<double> changeHpa; // signed: below zero when lower than three hours before
+};
+
+struct PeakWind {
+    int direction = 0;
+    int speedKt = 0;
+    std::optional<int> hour;
+    int minute = 0;
+};
+
+// The numbers of a US remark section; the rest is kept as text.
+struct Remarks {
+    QString text;        // everything after RMK, as written
+    QString stationType; // AO1 or AO2
+    std::optional<double> seaLevelPressureHpa;
+    std::optional<double> temperatureC; // T group, tenths
+    std::optional<double> dewpointC;
+    std::optional<double> sixHourMaximumC;
+    std::optional<double> sixHourMinimumC;
+    std::optional<double> dayMaximumC;
+    std::optional<double> dayMinimumC;
+    std::optional<PressureTendency> tendency;
+    std::optional<double> hourlyPrecipitationIn;
+    std::optional<double> periodPrecipitationIn; // 3 or 6 hours
+    std::optional<double> dayPrecipitationIn;
+    std::optional<PeakWind> peakWind;
+};
+
+enum class FlightCategory { VFR, MVFR, IFR, LIFR };
+
+// Values that follow from an observation; absent where their formula does not apply.
+struct DerivedValues {
+    std::optional<double> relativeHumidityPct;
+    std::optional<double> dewpointDepressionC;
+    std::optional<double> windChillF;
+    std::optional<double> heatIndexF;
+    std::optional<FlightCategory> flightCategory;
+};
+
+// One group of the report as written (two words for "1 1/2SM", "+ TSRA", "PK WND ..."), and what
+// it means, or why it could not be read.
+struct DecodedGroup {
+    QString text;
+    QString meaning;
+    bool understood = true;
+};
+
+enum class ReportKind { Metar, Speci, Taf };
+
+// What a bulletin's heading or type line ("TAF AMD") says of every report in it.
+struct BulletinType {
+    std::optional<ReportKind> kind;
+    QStringList modifiers; // AMD or COR
+};
+
+struct Report {
+    QString text; // the report as read, its words separated by single blanks
+    std::optional<ReportKind> kind;
+    QString station;
+    std::optional<DayTime> time; // of the observation, or a TAF's issue
+    QStringList modifiers;       // AUTO, COR, AMD, NIL, CNL, as written
+    Conditions observed;
+    QList<RunwayVisualRange> runwayVisualRanges;
+    std::optional<double> temperatureC;
+    std::optional<double> dewpointC;
+    std::optional<double> altimeterHpa;
+    std::optional<double> altimeterInHg;
+    Remarks remarks;
+    QList<ForecastPeriod> trends; // of a METAR or SPECI
+
+    // A TAF's validity and periods, the base forecast first.
+    std::optional<DayTime> validFrom;
+    std::optional<DayTime> validTo;
+    QList<ForecastPeriod> periods;
+    QList<ForecastTemperature> forecastTemperatures;
+
+    QList<DecodedGroup> groups;
+    QStringList unparsed;
+    DerivedValues derived;
+};
+
+} // namespace nimbrel

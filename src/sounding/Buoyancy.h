@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sounding/Parcel.h"
+
+#include <optional>
+#include <vector>
+
+namespace nimbrel {
+
+// A parcel beside the air around it at one pressure (hPa); temperatures in kelvin.
+struct LiftSample {
+    double pressure;
+    double parcel;
+    double parcelVirtual;
+    double environment;
+    double environmentVirtual;
+};
+
+// The parcel lifted from where it starts to the top of the sounding: at every level of the
+// sounding, at the condensation level, and between them at steps of at most 2 % in pressure, so
+// that the curved pseudo-adiabat is followed closely.
+std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel);
+
+// The energy of a lifted parcel, from its buoyancy b = (Tp − Te) / Te (or with virtual
+// temperatures): CAPE = ∫ g b dz over the positive buoyancy between the level of free convection
+// and the equilibrium level, CIN = ∫ g b dz over the negative buoyancy from `inhibitionFrom`
+// (hPa) up to the level of free convection, with g dz = Rd Tv d(ln p) from the hypsometric
+// equation. The level of free convection is the first level at or above the condensation level
+// where the parcel turns warmer than the air; the equilibrium level the last one above it where
+// it turns colder. Without a level of free convection both energies are 0.
+struct BuoyantEnergy {
+    double cape = 0;                      // J/kg
+    double cin = 0;                       // J/kg, 0 or below
+    std::optional<double> freeConvection; // hPa
+    std::optional<double> equilibrium;    // hPa; none while the parcel is buoyant at the top
+    bool buoyantAtTop = false;
+};
+BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
+                            double inhibitionFrom, bool virtualTemperature);
+
+} // namespace nimbrel

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sounding/Profile.h"
+
+#include <optional>
+
+namespace nimbrel {
+
+// Where a parcel of air starts: pressure (hPa), temperature and dewpoint (K).
+struct ParcelStart {
+    double pressure;
+    double temperature;
+    double dewpoint;
+};
+
+// A parcel lifted dry-adiabatically to its lifted condensation level (Bolton's eq. 15) and along
+// the pseudo-adiabat through that level above it.
+class Parcel {
+public:
+    explicit Parcel(const ParcelStart& start);
+
+    const ParcelStart& start() const { return m_start; }
+    double lclPressure() const { return m_lclPressure; }
+    double lclTemperature() const { return m_lclTemperature; }
+
+    // The parcel's temperature and virtual temperature (K) when lifted to `pressure`.
+    double temperatureAt(double pressure) const;
+    double virtualTemperatureAt(double pressure) const;
+
+private:
+    ParcelStart m_start;
+    double m_theta;
+    double m_mixingRatio;
+    double m_lclTemperature;
+    double m_lclPressure;
+    double m_thetaE; // of the saturated parcel at its condensation level
+};
+
+// The mean potential temperature (K) and mixing ratio (kg/kg) of the lowest `depth` metres,
+// weighted by pressure, as the public upper-air pages average their lowest 500 m.
+struct MixedLayer {
+    double topPressure;
+    double theta;
+    double mixingRatio;
+};
+std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth = 500);
+
+// The mixed layer as a parcel at the ground.
+ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer);
+
+// The lowest level, if it has a dewpoint.
+std::optional<ParcelStart> surfaceParcel(const Profile& profile);
+
+// The level of highest equivalent potential temperature within `depth` hPa of the ground.
+std::optional<ParcelStart> mostUnstableParcel(const Profile& profile, double depth = 300);
+
+// The parcel at a level of the sounding (850 hPa for the Showalter index), if there is one.
+std::optional<ParcelStart> parcelAt(const Profile& profile, double pressure);
+
+} // namespace nimbrel

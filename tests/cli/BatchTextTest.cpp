@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "cli/BatchText.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using nimbrel::decodeUtf8Line;
+
+// Each view ends where the bytes after it, there in memory, would complete a character or a run
+// of eight ASCII bytes: what lies past the view must not be read.
+TEST(BatchText, AViewIsDecodedUpToItsEndAndNoFurther) {
+    const struct {
+        QByteArray bytes;
+        qsizetype viewed;
+        std::u16string decoded;
+    } cases[] = {
+        {"ab\xe2\x82\xac", 4, u"ab\ufffd\ufffd"},
+        {"\xf0\x9f\x8c\xa7", 3, u"\ufffd\ufffd\ufffd"},
+        {"\xf0\x9f\x8c\xa7", 4, u"\U0001F327"},
+        {"\xc3\xbc", 1, u"\ufffd"},
+        {"1234567\xc3\xbc", 8, u"1234567\ufffd"},
+        {"12345678", 7, u"1234567"},
+        {"123456789", 8, u"12345678"},
+    };
+    for (const auto& c : cases) {
+        std::vector<char16_t> out(static_cast<size_t>(c.bytes.size()), u'#');
+        const char16_t* end = decodeUtf8Line(QByteArrayView(c.bytes).first(c.viewed), out.data());
+        EXPECT_EQ(QStringView(out.data(), end), QString::fromStdU16String(c.decoded))
+            << c.bytes.toPercentEncoding().toStdString() << " viewed " << c.viewed;
+    }
+}

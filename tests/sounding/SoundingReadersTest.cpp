@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+// The readers on real soundings of every format (tests/sounding/data/README.md names their
+// sources), and on texts cut from them to show one case each.
+#include "PrintedIndices.h"
+#include "QtPrinting.h"
+
+#include "sounding/LevelCollector.h"
+#include "sounding/SoundingReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace nimbrel;
+
+namespace {
+
+QString fixtureText(const char* name) {
+    QFile file(QStringLiteral(SOUNDING_DATA_DIR "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+QString notesOf(const Sounding& sounding) {
+    return sounding.notes.join(u' ');
+}
+
+const SoundingLevel& levelAt(const Sounding& sounding, double pressure) {
+    for (const SoundingLevel& level : sounding.levels)
+        if (level.pressure == pressure)
+            return level;
+    ADD_FAILURE() << "no level at " << pressure;
+    return sounding.levels.front();
+}
+
+struct RealFile {
+    const char* file;
+    const char* station;
+    const char* time; // ISO 8601, empty when the file gives none
+    size_t levels;
+};
+
+class RealFileTest : public testing::TestWithParam<RealFile> {};
+
+TEST_P(RealFileTest, ReadsStationTimeAndEveryLevel) {
+    const Sounding sounding = readFixture(QString::fromLatin1(GetParam().file));
+    EXPECT_EQ(sounding.station, QString::fromLatin1(GetParam().station));
+    EXPECT_EQ(sounding.time ? sounding.time->toString(Qt::ISODate) : QString(),
+              QString::fromLatin1(GetParam().time));
+    EXPECT_EQ(sounding.levels.size(), GetParam().levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RealFileTest,
+    testing::Values(RealFile{"OUN_1999050400.html", "OUN", "1999-05-04T00:00:00Z", 32},
+                    RealFile{"OUN_2018122212.html", "OUN", "2018-12-22T12:00:00Z", 104},
+                    RealFile{"1999050400-OUN.csv", "OUN", "1999-05-04T00:00:00Z", 31},
+                    RealFile{"BOI_2010120912.txt", "", "", 132},
+                    RealFile{"14072800.BNA", "BNA", "2014-07-28T00:00:00Z", 87}));
+
+// A blank field is a missing value on its own: the level keeps the rest.
+TEST(SoundingReaders, BlankFieldsAreMissingValuesNotMissingLevels) {
+    const Sounding page = readFixture("OUN_1999050400.html");
+    const SoundingLevel& underground = page.levels.front();
+    EXPECT_EQ(underground.pressure, 1000);
+    EXPECT_EQ(underground.height, -7);
+    EXPECT_FALSE(underground.temperature);
+    const SoundingLevel& ground = levelAt(page, 959);
+    EXPECT_EQ(ground.temperature, 22.2);
+    EXPECT_EQ(ground.dewpoint, 19.0);
+    EXPECT_EQ(ground.windDirection, 160);
+    EXPECT_EQ(ground.windSpeed, 18);
+    EXPECT_FALSE(levelAt(page, 251).windSpeed);
+    EXPECT_EQ(levelAt(page, 251).temperature, -52.5);
+
+    const Sounding upper = readFixture("BOI_2010120912.txt");
+    const SoundingLevel& dry = levelAt(upper, 598);
+    EXPECT_EQ(dry.temperature, -14.7);
+    EXPECT_FALSE(dry.dewpoint);
+    EXPECT_EQ(dry.windDirection, 270);
+    EXPECT_EQ(dry.windSpeed, 42);
+}
+
+// Two levels of that sounding repeat the pressure of the level before: they are left out, said.
+TEST(SoundingReaders, LevelsThatDoNotRunUpwardAreLeftOut) {
+    const Sounding sounding = readFixture("BOI_2010120912.txt");
+    for (size_t i = 1; i < sounding.levels.size(); ++i)
+        ASSERT_LT(sounding.levels[i].pressure, sounding.levels[i - 1].pressure);
+    EXPECT_TRUE(notesOf(sounding).contains(QStringLiteral("2 levels whose pressure")));
+    EXPECT_TRUE(notesOf(sounding).contains(QStringLiteral("names no station")));
+    EXPECT_TRUE(notesOf(sounding).contains(QStringLiteral("no observation time")));
+}
+
+// The SPC text marks what is missing with -9999.
+TEST(SoundingReaders, SpcMissingMarks) {
+    const Sounding sounding = readFixture("14072800.BNA");
+    EXPECT_EQ(sounding.levels.front().height, 82);
+    EXPECT_FALSE(sounding.levels.front().temperature);
+    EXPECT_FALSE(sounding.levels.front().windSpeed);
+    EXPECT_EQ(sounding.levels[1].windDirection, 265);
+}
+
+// The CSV gives wind in m/s, and the same sounding as the page in knots.
+TEST(SoundingReaders, CsvWindIsConvertedToKnots) {
+    const Sounding csv = readFixture("1999050400-OUN.csv");
+    EXPECT_NEAR(*levelAt(csv, 959).windSpeed, 9.3 / 0.514444, 1e-3);
+    EXPECT_FALSE(levelAt(csv, 251).windDirection);
+    const Sounding page = readFixture("OUN_1999050400.html");
+    EXPECT_NEAR(*levelAt(csv, 850).windSpeed, *levelAt(page, 850).windSpeed, 0.5);
+}
+
+// Without the site's file name the CSV names no station, and its time is the launch, the time
+// of its first row.
+TEST(SoundingReaders, CsvWithoutItsFileName) {
+    const SoundingRead read = readSounding(fixtureText("1999050400-OUN.csv"), u"sounding.csv");
+    ASSERT_TRUE(read.sounding);
+    EXPECT_EQ(read.sounding->station, QString());
+    EXPECT_EQ(read.sounding->time->toString(Qt::ISODate), QStringLiteral("1999-05-03T23:02:00Z"));
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("names no station")));
+}
+
+// A CSV with relative humidity but no dewpoint: the dewpoints are worked out from it, close to
+// the dewpoints of the same rows (the humidity is rounded to whole per cent).
+TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
+    QStringList rows = fixtureText("1999050400-OUN.csv").split(u'\n');
+    QStringList withoutDewpoint;
+    for (const QString& row : rows) {
+        QStringList fields = row.split(u',');
+        if (fields.size() > 6)
+            fields.removeAt(6);
+        withoutDewpoint << fields.join(u',');
+    }
+    const SoundingRead read = readSounding(withoutDewpoint.join(u'\n'), u"1999050400-OUN.csv");
+    ASSERT_TRUE(read.sounding);
+    const Sounding listed = readFixture("1999050400-OUN.csv");
+    for (const double p : {959.0, 850.0, 700.0, 500.0})
+        EXPECT_NEAR(*levelAt(*read.sounding, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("relative humidity")));
+}
+
+TEST(SoundingReaders, CrLfLineEndsReadAlike) {
+    QString text = fixtureText("OUN_1999050400.html");
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const SoundingRead read = readSounding(text);
+    ASSERT_TRUE(read.sounding);
+    EXPECT_EQ(read.sounding->levels.size(), 32u);
+    EXPECT_EQ(read.sounding->station, QStringLiteral("OUN"));
+}
+
+// A page of several soundings gives its first, and says so.
+TEST(SoundingReaders, PageOfSeveralSoundings) {
+    const QString pages = fixtureText("OUN_1999050400.html") + fixtureText("OUN_2018122212.html");
+    const SoundingRead read = readSounding(pages);
+    ASSERT_TRUE(read.sounding);
+    EXPECT_EQ(read.sounding->levels.size(), 32u);
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("more than one sounding")));
+}
+
+// A value that is no number, or that no air can have, is left out on its own and counted.
+TEST(SoundingReaders, UnreadableAndImplausibleValues) {
+    QString text = fixtureText("OUN_1999050400.html");
+    text.replace(QStringLiteral("  931.3    610   20.2"), QStringLiteral("  931.3    610   abcd"));
+    text.replace(QStringLiteral("  925.0    671   19.8"), QStringLiteral("  925.0    671  999.0"));
+    // A dewpoint whose vapour would press with more than half the air's pressure at 300 hPa.
+    text.replace(QStringLiteral("  300.0   9330  -43.5  -47.6"),
+                 QStringLiteral("  300.0   9330  -43.5   60.0"));
+    const SoundingRead read = readSounding(text);
+    ASSERT_TRUE(read.sounding);
+    EXPECT_FALSE(levelAt(*read.sounding, 931.3).temperature);
+    EXPECT_EQ(levelAt(*read.sounding, 931.3).dewpoint, 17.5);
+    EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
+    EXPECT_EQ(levelAt(*read.sounding, 300).temperature, -43.5);
+    EXPECT_FALSE(levelAt(*read.sounding, 300).dewpoint);
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("2 values outside")));
+}
+
+TEST(SoundingReaders, FieldValues) {
+    const struct {
+        const char16_t* text;
+        FieldValue::Kind kind;
+        double value;
+    } cases[] = {
+        {u"", FieldValue::Kind::Missing, 0},        {u"   ", FieldValue::Kind::Missing, 0},
+        {u"M", FieldValue::Kind::Missing, 0},       {u"-9999.00", FieldValue::Kind::Missing, 0},
+        {u"-999", FieldValue::Kind::Missing, 0},    {u" -52.5 ", FieldValue::Kind::Number, -52.5},
+        {u"1e3", FieldValue::Kind::Number, 1000},   {u"abc", FieldValue::Kind::Unreadable, 0},
+        {u"nan", FieldValue::Kind::Unreadable, 0},  {u"inf", FieldValue::Kind::Unreadable, 0},
+        {u"12,5", FieldValue::Kind::Unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const FieldValue field = readField(QStringView(c.text));
+        EXPECT_EQ(field.kind, c.kind) << QString::fromUtf16(c.text).toStdString();
+        if (c.kind == FieldValue::Kind::Number) {
+            EXPECT_EQ(field.value, c.value);
+        }
+    }
+}
+
+// Whatever is not a sounding gets a message saying what was expected, or what is wrong.
+TEST(SoundingReaders, TextsThatAreNoSounding) {
+    const struct {
+        QString text;
+        const char* says;
+    } cases[] = {
+        {QString(), "not a sounding"},
+        {QStringLiteral("hello"), "not a sounding"},
+        {QStringLiteral("<html><body>404 Not Found</body></html>"), "not a sounding"},
+        {QStringLiteral("a,b\n1,2\n"), "not a sounding"},
+        {QStringLiteral("{}"), "not a sounding"},
+        {QStringLiteral("%RAW%\n%END%\n"), "fewer than two levels"},
+        {QStringLiteral("%RAW%\n500,5600,-20,-30,270,40\n900,1000,10,5,180,10\n%END%"),
+         "must run upward"},
+        {QStringLiteral("time,pressure_hPa,temperature_X\n1,1000,20\n"), "no temperature column"},
+    };
+    for (const auto& c : cases) {
+        const SoundingRead read = readSounding(c.text);
+        EXPECT_FALSE(read.sounding) << c.text.toStdString();
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.says))) << read.error.toStdString();
+    }
+}
+
+TEST(SoundingReaders, FilesThatCannotBeRead) {
+    QTemporaryDir folder;
+    EXPECT_TRUE(readSoundingFile(folder.path()).error.contains(QStringLiteral("no file")));
+    EXPECT_TRUE(readSoundingFile(folder.filePath(QStringLiteral("none")))
+                    .error.contains(QStringLiteral("There is no file")));
+    QFile big(folder.filePath(QStringLiteral("big.txt")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(longestSoundingText + 1, ' '));
+    big.close();
+    EXPECT_TRUE(readSoundingFile(big.fileName()).error.contains(QStringLiteral("longer than")));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// The formulas of moist air against textbook values and against methods of their own.
+#include "sounding/Thermodynamics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace nimbrel::thermo;
+
+namespace {
+
+// Saturation vapour pressure over water from the tables (hPa): Bolton's fit keeps within 0.1 %.
+TEST(Thermodynamics, SaturationVapourPressureMatchesTheTables) {
+    const struct {
+        double celsius;
+        double table;
+    } rows[] = {{0, 6.112}, {20, 23.39}, {30, 42.46}};
+    for (const auto& row : rows) {
+        EXPECT_NEAR(saturationVapourPressure(row.celsius), row.table, 0.001 * row.table)
+            << row.celsius;
+        EXPECT_NEAR(dewpointFromVapourPressure(saturationVapourPressure(row.celsius)), row.celsius,
+                    1e-9);
+    }
+}
+
+// Air at 500 hPa and -20 °C has a potential temperature of 308.5 K, and back.
+TEST(Thermodynamics, PoissonsEquation) {
+    EXPECT_NEAR(potentialTemperature(253.15, 500), 308.5, 0.05);
+    EXPECT_NEAR(dryAdiabatTemperature(potentialTemperature(253.15, 500), 500), 253.15, 1e-9);
+    EXPECT_NEAR(potentialTemperature(300, 1000), 300, 1e-12);
+}
+
+// Saturated air at 1000 hPa and 20 °C holds about 14.9 g/kg; moist air is lighter, as if warmer
+// by about 0.61 r T.
+TEST(Thermodynamics, MixingRatioAndVirtualTemperature) {
+    EXPECT_NEAR(saturationMixingRatio(293.15, 1000), 0.0149, 0.0002);
+    EXPECT_NEAR(vapourPressure(mixingRatio(12, 900), 900), 12, 1e-9);
+    EXPECT_NEAR(virtualTemperature(300, 0.02), 300 * (1 + 0.61 * 0.02), 0.1);
+}
+
+// Lawrence (2005): the condensation level lies about 125 m above the ground for each kelvin of
+// dewpoint depression.
+TEST(Thermodynamics, CondensationLevelFollowsTheDepressionRule) {
+    for (const double depression : {2.0, 5.0, 10.0, 15.0}) {
+        const double t = 303.15, td = t - depression;
+        const double lcl = lclTemperature(t, td);
+        const double p = lclPressure(t, 1000, lcl);
+        const double height = dryAirGasConstant / gravity * 0.5 * (t + lcl) * std::log(1000 / p);
+        EXPECT_NEAR(height, 125 * depression, 0.06 * 125 * depression) << depression;
+    }
+    EXPECT_NEAR(lclTemperature(290, 290), 290, 1e-9);
+}
+
+// dT/dp along the pseudo-adiabat, in the form of the AMS glossary with a latent heat that falls
+// with temperature: an independent way to the same curve.
+double pseudoAdiabaticLapse(double t, double p) {
+    const double latentHeat = 2.501e6 - 2370 * (t - zeroCelsius);
+    const double rs = saturationMixingRatio(t, p);
+    const double cp = 1005.7;
+    return (dryAirGasConstant * t + latentHeat * rs) /
+           (p * (cp + latentHeat * latentHeat * rs * molarMassRatio / (dryAirGasConstant * t * t)));
+}
+
+double integratedPseudoAdiabat(double t, double from, double to) {
+    const int steps = 4000;
+    const double h = (to - from) / steps;
+    double p = from;
+    for (int i = 0; i < steps; ++i, p += h) {
+        const double k1 = pseudoAdiabaticLapse(t, p);
+        const double k2 = pseudoAdiabaticLapse(t + 0.5 * h * k1, p + 0.5 * h);
+        const double k3 = pseudoAdiabaticLapse(t + 0.5 * h * k2, p + 0.5 * h);
+        const double k4 = pseudoAdiabaticLapse(t + h * k3, p + h);
+        t += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+    }
+    return t;
+}
+
+TEST(Thermodynamics, PseudoAdiabatAgreesWithTheIntegratedLapseRate) {
+    for (const double start : {0.0, 15.0, 25.0, 30.0}) {
+        const double t0 = start + zeroCelsius;
+        const double thetaE = equivalentPotentialTemperature(1000, t0, t0);
+        for (const double p : {850.0, 700.0, 500.0, 300.0})
+            EXPECT_NEAR(pseudoAdiabatTemperature(thetaE, p), integratedPseudoAdiabat(t0, 1000, p),
+                        0.5)
+                << start << " °C to " << p << " hPa";
+    }
+}
+
+// The pseudo-adiabat through saturated air comes back to that air, and stays a temperature for
+// any pressure and any equivalent potential temperature, however far from the weather.
+TEST(Thermodynamics, PseudoAdiabatInvertsTheEquivalentPotentialTemperature) {
+    for (const double p : {1050.0, 700.0, 300.0, 100.0})
+        for (const double t : {220.0, 260.0, 290.0, 305.0})
+            EXPECT_NEAR(pseudoAdiabatTemperature(equivalentPotentialTemperature(p, t, t), p), t,
+                        1e-3)
+                << p << " hPa " << t << " K";
+    for (const double p : {1100.0, 10.0, 1.0})
+        for (const double thetaE : {150.0, 300.0, 450.0, 1000.0}) {
+            const double t = pseudoAdiabatTemperature(thetaE, p);
+            EXPECT_TRUE(std::isfinite(t) && t >= 100 && t <= 350) << p << " " << thetaE;
+        }
+}
+
+} // namespace
