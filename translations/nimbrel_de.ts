@@ -652,135 +652,135 @@
     <name>Sounding</name>
     <message>
         <source>Showalter index</source>
-        <translation type="unfinished"></translation>
+        <translation>Showalter-Index</translation>
     </message>
     <message>
         <source>Lifted index</source>
-        <translation type="unfinished"></translation>
+        <translation>Lifted Index</translation>
     </message>
     <message>
         <source>Lifted index, virtual temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Lifted Index, virtuelle Temperatur</translation>
     </message>
     <message>
         <source>K index</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Index</translation>
     </message>
     <message>
         <source>Cross totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross Totals</translation>
     </message>
     <message>
         <source>Vertical totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical Totals</translation>
     </message>
     <message>
         <source>Total totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Totals</translation>
     </message>
     <message>
         <source>SWEAT index</source>
-        <translation type="unfinished"></translation>
+        <translation>SWEAT-Index</translation>
     </message>
     <message>
         <source>CAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE</translation>
     </message>
     <message>
         <source>CIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN</translation>
     </message>
     <message>
         <source>CAPE, virtual temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE, virtuelle Temperatur</translation>
     </message>
     <message>
         <source>CIN, virtual temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN, virtuelle Temperatur</translation>
     </message>
     <message>
         <source>Level of free convection</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau der freien Konvektion</translation>
     </message>
     <message>
         <source>Equilibrium level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichgewichtsniveau</translation>
     </message>
     <message>
         <source>Lifted condensation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebungskondensationsniveau</translation>
     </message>
     <message>
         <source>LCL temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur am HKN</translation>
     </message>
     <message>
         <source>Mixed-layer potential temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenzielle Temperatur der Mischungsschicht</translation>
     </message>
     <message>
         <source>Mixed-layer mixing ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischungsverhältnis der Mischungsschicht</translation>
     </message>
     <message>
         <source>1000–500 hPa thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke 1000–500 hPa</translation>
     </message>
     <message>
         <source>Precipitable water</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagbares Wasser</translation>
     </message>
     <message>
         <source>The table holds fewer than two levels with both a pressure and a temperature: there is no sounding to analyse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle enthält weniger als zwei Niveaus mit Druck und Temperatur: Es gibt keinen Aufstieg auszuwerten.</translation>
     </message>
     <message>
         <source>The text has no %END%: the levels were read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text hat kein %END%: Die Niveaus wurden bis zu seinem Ende gelesen.</translation>
     </message>
     <message>
         <source>The text is longer than %1 MiB: no sounding is that long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist länger als %1 MiB: So lang ist kein Aufstieg.</translation>
     </message>
     <message>
         <source>The source names no station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle nennt keine Station.</translation>
     </message>
     <message>
         <source>The source gives no observation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle nennt keinen Beobachtungstermin.</translation>
     </message>
     <message>
         <source>This is not a sounding Nimbrel can read. It reads the University of Wyoming&apos;s upper-air text list (a table headed PRES HGHT TEMP DWPT ..., as the page or its text), that site&apos;s CSV (a header row naming pressure_hPa, temperature_C ...) and the text of SPC and SHARPpy (levels between %RAW% and %END%).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Aufstieg kann Nimbrel nicht lesen. Es liest die Textliste der University of Wyoming (eine Tabelle mit dem Kopf PRES HGHT TEMP DWPT ..., als Seite oder als Text), deren CSV (eine Kopfzeile mit pressure_hPa, temperature_C ...) und den Text von SPC und SHARPpy (Niveaus zwischen %RAW% und %END%).</translation>
     </message>
     <message>
         <source>There is no file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no file with a sounding in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei mit einem Aufstieg.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The CSV has no temperature column Nimbrel can read (such as &quot;temperature_C&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei hat keine Temperaturspalte, die Nimbrel lesen kann (etwa „temperature_C“).</translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; was left out: its unit is not one Nimbrel reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte „%1“ wurde ausgelassen: Ihre Einheit kann Nimbrel nicht lesen.</translation>
     </message>
     <message>
         <source>The CSV gives no dewpoints: they were worked out from the relative humidity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei enthält keine Taupunkte: Sie wurden aus der relativen Feuchte berechnet.</translation>
     </message>
     <message>
         <source>The page holds more than one sounding; the first was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite enthält mehr als einen Aufstieg; der erste wurde gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1114,31 +1114,31 @@
     <name>nimbrel::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung oder Vorhersage entschlüsseln</translation>
     </message>
     <message>
         <source>&amp;Reports (METAR, SPECI or TAF; one or many, bulletins too):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meldungen (METAR, SPECI oder TAF; eine oder mehrere, auch Sammelmeldungen):</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>&amp;Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entschlüsseln</translation>
     </message>
     <message>
         <source>Decode the reports (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Meldungen entschlüsseln (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Send to &amp;Humidity Page</source>
-        <translation type="unfinished"></translation>
+        <translation>An die &amp;Feuchte-Seite</translation>
     </message>
     <message>
         <source>Computes the relative humidity of the chosen report on the Humidity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die relative Feuchte der gewählten Meldung auf der Feuchte-Seite</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1146,23 +1146,23 @@
     </message>
     <message>
         <source>What was decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Was entschlüsselt wurde</translation>
     </message>
     <message>
         <source>Decoded groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsselte Gruppen</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>No report to decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Meldung zum Entschlüsseln.</translation>
     </message>
     <message numerus="yes">
         <source>%n report(s) decoded; </source>
@@ -1180,23 +1180,23 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verstanden</translation>
     </message>
     <message>
         <source>Not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verstanden: %1</translation>
     </message>
     <message>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeleitet</translation>
     </message>
     <message>
         <source>What follows from the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Was aus der Meldung folgt</translation>
     </message>
 </context>
 <context>
@@ -1473,11 +1473,11 @@
     </message>
     <message>
         <source>&amp;Decode Observation or Forecast...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtung oder Vorhersage &amp;entschlüsseln...</translation>
     </message>
     <message>
         <source>&amp;Analyse Sounding...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radiosondenaufstieg auswerten...</translation>
     </message>
 </context>
 <context>
@@ -1847,51 +1847,51 @@
     <name>nimbrel::SoundingWindow</name>
     <message>
         <source>Mixed layer (lowest 500 m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischungsschicht (unterste 500 m)</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Most unstable (lowest 300 hPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Labilstes Teilchen (unterste 300 hPa)</translation>
     </message>
     <message>
         <source>Analyse Sounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosondenaufstieg auswerten</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Pa&amp;rcel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teilchen:</translation>
     </message>
     <message>
         <source>Parcel</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>Open a sounding&apos;s file, or copy one and paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Datei eines Aufstiegs, oder kopieren Sie einen und fügen Sie ihn ein.</translation>
     </message>
     <message>
         <source>The sounding shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angezeigte Aufstieg</translation>
     </message>
     <message>
         <source>Indices</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizes</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1899,27 +1899,27 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Severe page band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich auf der Unwetter-Seite</translation>
     </message>
     <message>
         <source>Skew-T log-p diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Skew-T-log-p-Diagramm</translation>
     </message>
     <message>
         <source>What could not be read or worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nicht gelesen oder berechnet werden konnte</translation>
     </message>
     <message>
         <source>Send to &amp;Severe Page</source>
-        <translation type="unfinished"></translation>
+        <translation>An die &amp;Unwetter-Seite</translation>
     </message>
     <message>
         <source>Save Pict&amp;ure...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n levels</source>
@@ -1938,15 +1938,15 @@
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Temperature and dewpoint from %1 to %2 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur und Taupunkt von %1 bis %2 hPa</translation>
     </message>
     <message>
         <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
     </message>
 </context>
 <context>

@@ -166,8 +166,8 @@ QWidget* openWindow(const char* name) {
     return nullptr;
 }
 
-// Every window of the program, each shown in turn: the main window, the floating clock, the four
-// reference windows, Options and About.
+// Every window of the program, each shown in turn: the main window, the floating clock, the
+// reference windows, the report decoder, the sounding window, Options and About.
 void forEveryWindow(const std::function<void(QWidget*)>& look) {
     MainFormHarness harness;
     MainForm& form = harness.form;
@@ -176,9 +176,11 @@ void forEveryWindow(const std::function<void(QWidget*)>& look) {
     UTCClock* clock = form.utcClock();
     clock->show();
     look(clock);
-    for (const char* item : {"mnuSpotting", "mnuTrop", "mnuNGMMOS", "mnuETANGMFOUS"})
+    for (const char* item :
+         {"mnuSpotting", "mnuTrop", "mnuNGMMOS", "mnuETANGMFOUS", "mnuDecode", "mnuSounding"})
         form.findChild<QAction*>(QLatin1String(item))->trigger();
-    for (const char* name : {"Spotting", "TropRef", "NGMMOS", "ETANGMFOUS"}) {
+    for (const char* name :
+         {"Spotting", "TropRef", "NGMMOS", "ETANGMFOUS", "DecodeObservation", "SoundingWindow"}) {
         QWidget* reference = openWindow(name);
         ASSERT_NE(reference, nullptr) << name;
         look(reference);
