@@ -16,6 +16,10 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-image-format
           desktop-file-utils appstream man-db groff-base dpkg-dev file gzip)
 # The package check builds the Debian package with debhelper.
 packages+=(debhelper)
+# The translations: lupdate and lrelease.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
+# The desktop entry and the metadata in every language: msgfmt.
+packages+=(gettext)
 # The check of the program on a Wayland desktop: a headless compositor, XWayland, Qt's Wayland
 # platform, and AT-SPI over a session bus to press its menus.
 packages+=(weston xwayland qt6-wayland dbus)

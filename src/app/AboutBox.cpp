@@ -10,7 +10,7 @@ namespace nimbrel {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setAccessibleName(QStringLiteral("About Nimbrel"));
+    setAccessibleName(tr("About Nimbrel"));
     // The picture carries the program's name and version: a screen reader reads them here.
     setAccessibleDescription(tr("Nimbrel version %1").arg(QStringLiteral(NIMBREL_VERSION)));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -27,6 +27,7 @@
 #include "widgets/EnterKey.h"
 #include "widgets/LineControl.h"
 #include "widgets/PageKeys.h"
+#include "widgets/RoomForText.h"
 #include "widgets/TabStrip.h"
 
 #include <QCloseEvent>
@@ -47,13 +48,34 @@ struct PageLayout {
 };
 
 constexpr std::array<PageLayout, MainForm::pageCount> pageLayouts{{
-    {"Conversions", "Temperature", {120, 840, 4695, 2235}, "TempConv"},
-    {"Wind Chill", "Wind Chill", {120, 780, 4695, 2355}, "Command4"},
-    {"Heat Index", "Heat Index", {120, 780, 4695, 2355}, "Command7"},
-    {"Time", "Time Conversions", {120, 840, 4695, 2295}, "Command9"},
-    {"Humidity", "Relative Humidity", {120, 780, 4695, 2295}, "ResetRH"},
-    {"Moisture", "Moisture", {120, 780, 4695, 2295}, "Command6"},
-    {"Severe", "Severe Tools", {120, 840, 4695, 2295}, "Cmd_Severe"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Conversions"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Temperature"),
+     {120, 840, 4695, 2235},
+     "TempConv"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Wind Chill"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Wind Chill"),
+     {120, 780, 4695, 2355},
+     "Command4"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Heat Index"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Heat Index"),
+     {120, 780, 4695, 2355},
+     "Command7"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Time"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Time Conversions"),
+     {120, 840, 4695, 2295},
+     "Command9"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Humidity"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Relative Humidity"),
+     {120, 780, 4695, 2295},
+     "ResetRH"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Moisture"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Moisture"),
+     {120, 780, 4695, 2295},
+     "Command6"},
+    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Severe"),
+     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Severe Tools"),
+     {120, 840, 4695, 2295},
+     "Cmd_Severe"},
 }};
 
 // The page that names the band of a stability index.
@@ -96,15 +118,15 @@ struct ReferenceMenuNames {
 };
 
 void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWindows* windows) {
-    QObject::connect(addItem(menu, names.spotting, "&Spotting"), &QAction::triggered, windows,
-                     &ReferenceWindows::openSpotting);
-    QObject::connect(addItem(menu, names.tropical, "&Tropical"), &QAction::triggered, windows,
-                     &ReferenceWindows::openTropRef);
-    QMenu* models = addMenu(menu, names.models, "&Forecast Models");
-    QObject::connect(addItem(models, names.ngmMos, "NGM MOS"), &QAction::triggered, windows,
-                     &ReferenceWindows::openNgmMos);
-    QObject::connect(addItem(models, names.etaFous, "ETA/NGM FOUS"), &QAction::triggered, windows,
-                     &ReferenceWindows::openEtaFous);
+    QObject::connect(addItem(menu, names.spotting, MainForm::tr("&Spotting")), &QAction::triggered,
+                     windows, &ReferenceWindows::openSpotting);
+    QObject::connect(addItem(menu, names.tropical, MainForm::tr("&Tropical")), &QAction::triggered,
+                     windows, &ReferenceWindows::openTropRef);
+    QMenu* models = addMenu(menu, names.models, MainForm::tr("&Forecast Models"));
+    QObject::connect(addItem(models, names.ngmMos, MainForm::tr("NGM MOS")), &QAction::triggered,
+                     windows, &ReferenceWindows::openNgmMos);
+    QObject::connect(addItem(models, names.etaFous, MainForm::tr("ETA/NGM FOUS")),
+                     &QAction::triggered, windows, &ReferenceWindows::openEtaFous);
 }
 
 // The control of `page` that last had the focus, or else its first control in the tab order.
@@ -175,13 +197,21 @@ void MainForm::buildClientArea() {
 
     m_tabs = new TabStrip(m_client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->setAccessibleName(QStringLiteral("Pages"));
+    m_tabs->setAccessibleName(tr("Pages"));
     m_tabs->setFont(arialFont(9));
     placeTwips(m_tabs, 60, 120, 4815, 3075);
     for (const PageLayout& layout : pageLayouts)
-        m_tabs->addTab(QString::fromUtf8(layout.caption), QString::fromUtf8(layout.toolTip));
+        m_tabs->addTab(tr(layout.caption), tr(layout.toolTip));
     connect(m_tabs, &TabStrip::clicked, this, &MainForm::onTabsClicked);
     buildPages();
+    makeRoomForTranslation();
+}
+
+// Pages whose translated texts need more room grow, and the tab strip and the window with them.
+void MainForm::makeRoomForTranslation() {
+    for (QWidget* page : m_pages)
+        m_textGrowth = m_textGrowth.expandedTo(makeRoomForText(page));
+    m_tabs->resize(m_tabs->size() + m_textGrowth);
 }
 
 void MainForm::buildPages() {
@@ -204,26 +234,27 @@ void MainForm::buildPages() {
     for (int i = 0; i < pageCount; ++i) {
         const TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
-        m_pages[i]->setAccessibleName(QString::fromUtf8(pageLayouts[i].caption));
+        m_pages[i]->setAccessibleName(tr(pageLayouts[i].caption));
         placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
     }
 }
 
 void MainForm::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = addMenu(bar, "mnuFile", "&File");
-    connect(addItem(file, "mnuoptions", "&Options..."), &QAction::triggered, this,
+    QMenu* file = addMenu(bar, "mnuFile", tr("&File"));
+    connect(addItem(file, "mnuoptions", tr("&Options...")), &QAction::triggered, this,
             &MainForm::openOptions);
     addSeparator(file, "mnusep2");
-    connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainForm::exitnimbrel);
+    connect(addItem(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
+            &MainForm::exitnimbrel);
 
-    QMenu* view = addMenu(bar, "mnuView", "&View");
-    connect(addItem(view, "mnuUTC", "&Floating UTC Clock"), &QAction::triggered, this,
+    QMenu* view = addMenu(bar, "mnuView", tr("&View"));
+    connect(addItem(view, "mnuUTC", tr("&Floating UTC Clock")), &QAction::triggered, this,
             [this] { m_clock.open(); });
-    connect(addItem(view, "optCalc", "W&indows Calculator"), &QAction::triggered, this,
+    connect(addItem(view, "optCalc", tr("W&indows Calculator")), &QAction::triggered, this,
             [this] { startCalculator(m_context.settings, m_context.launch); });
 
-    QMenu* reference = addMenu(bar, "mnuref", "&Reference");
+    QMenu* reference = addMenu(bar, "mnuref", tr("&Reference"));
     addReferenceItems(reference,
                       {"mnuSpotting", "mnuTrop", "mnuFcst", "mnuNGMMOS", "mnuETANGMFOUS"},
                       m_references);
@@ -233,27 +264,27 @@ void MainForm::buildMenus() {
     connect(addItem(reference, "mnuSounding", tr("&Analyse Sounding...")), &QAction::triggered,
             this, [this] { m_sounding.open(); });
 
-    QMenu* help = addMenu(bar, "mnuHelp", "&Help");
-    connect(addItem(help, "About", "&About Nimbrel..."), &QAction::triggered, this,
+    QMenu* help = addMenu(bar, "mnuHelp", tr("&Help"));
+    connect(addItem(help, "About", tr("&About Nimbrel...")), &QAction::triggered, this,
             &MainForm::openAbout);
     buildPopupMenu();
 }
 
 // The tray's pop-up menu: never in the menu bar.
 void MainForm::buildPopupMenu() {
-    m_popup = new QMenu(QStringLiteral("PopUp"), this);
+    m_popup = new QMenu(tr("PopUp"), this);
     m_popup->setObjectName(QStringLiteral("mnuPopup"));
-    connect(addItem(m_popup, "mnuShow", "&Show UTC Clock"), &QAction::triggered, this,
+    connect(addItem(m_popup, "mnuShow", tr("&Show UTC Clock")), &QAction::triggered, this,
             [this] { m_clock.open(); });
-    addReferenceItems(addMenu(m_popup, "mnuPopRef", "&Reference"),
+    addReferenceItems(addMenu(m_popup, "mnuPopRef", tr("&Reference")),
                       {"mnuPopSpot", "mnupoptrop", "mnupopfcst", "mnupopMOS", "mnupopfous"},
                       m_references);
     addSeparator(m_popup, "mnusepyd");
-    QAction* maximize = addItem(m_popup, "mnuMaximize", "M&aximize");
+    QAction* maximize = addItem(m_popup, "mnuMaximize", tr("M&aximize"));
     m_popup->setDefaultAction(maximize);
     connect(maximize, &QAction::triggered, this, [this] { m_tray->restore(); });
     addSeparator(m_popup, "mnusep1");
-    connect(addItem(m_popup, "mnuPopExit", "E&xit"), &QAction::triggered, this,
+    connect(addItem(m_popup, "mnuPopExit", tr("E&xit")), &QAction::triggered, this,
             [this] { m_context.endProcess(); });
 }
 
@@ -287,7 +318,8 @@ void MainForm::setOuterSize(int widthTwips, int heightTwips) {
     if (frame.isNull())
         frame = QSize(twipsToPixels(designedFrameWidth),
                       twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
-    resize(twipsToPixels(widthTwips) - frame.width(), twipsToPixels(heightTwips) - frame.height());
+    resize(twipsToPixels(widthTwips) - frame.width() + m_textGrowth.width(),
+           twipsToPixels(heightTwips) - frame.height() + m_textGrowth.height());
 }
 
 // As in any tabbed window, a focus that was in the page going away moves into the new page: to

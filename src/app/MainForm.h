@@ -83,6 +83,7 @@ protected:
 private:
     void buildClientArea();
     void buildPages();
+    void makeRoomForTranslation();
     void buildMenus();
     void buildPopupMenu();
     void load();
@@ -97,6 +98,7 @@ private:
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
+    QSize m_textGrowth{0, 0}; // how much a translation's longer texts widened the pages
     TabStrip* m_tabs = nullptr;
     LineControl* m_line2 = nullptr;
     LineControl* m_line3 = nullptr;

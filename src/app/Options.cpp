@@ -6,6 +6,7 @@
 #include "settings/WindowPreferences.h"
 #include "system/ProcessLauncher.h"
 #include "widgets/Controls.h"
+#include "widgets/RoomForText.h"
 #include "widgets/TabStripAccessible.h"
 
 #include <QCheckBox>
@@ -60,7 +61,7 @@ Options::Options(OptionsContext context, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_context(std::move(context)) {
     setObjectName(QStringLiteral("Options"));
-    setWindowTitle(QStringLiteral("Nimbrel Options"));
+    setWindowTitle(tr("Nimbrel Options"));
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
     keepTitleBarReachable(this);
@@ -69,35 +70,35 @@ Options::Options(OptionsContext context, QWidget* parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setAccessibleName(QStringLiteral("Option pages"));
+    m_tabs->setAccessibleName(tr("Option pages"));
     installTabStripAccessibility();
-    m_tabs->tabBar()->setAccessibleName(QStringLiteral("Option pages"));
+    m_tabs->tabBar()->setAccessibleName(tr("Option pages"));
     m_tabs->tabBar()->setFont(arialFont(9.75));
     placeTwips(m_tabs, 60, 60, 5775, 3135);
     // Every header is in place before the pages are filled, whose frames go below the headers.
-    QWidget* windowSettings = addPage(QStringLiteral("Window Settings"));
-    QWidget* fileSettings = addPage(QStringLiteral("File Settings"));
-    QWidget* floatingTools = addPage(QStringLiteral("Floating Tools"));
+    QWidget* windowSettings = addPage(tr("Window Settings"));
+    QWidget* fileSettings = addPage(tr("File Settings"));
+    QWidget* floatingTools = addPage(tr("Floating Tools"));
     buildWindowSettings(windowSettings);
     buildFileSettings(fileSettings);
     buildFloatingTools(floatingTools);
 
-    connect(makeDialogButton(this, QStringLiteral("Command1"), QStringLiteral("Save Settings"),
+    connect(makeDialogButton(this, QStringLiteral("Command1"), tr("Save Settings"),
                              {3540, 3300, 1335, 315}),
             &QPushButton::clicked, this, &Options::save);
-    connect(makeDialogButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                             {4920, 3300, 915, 315}),
-            &QPushButton::clicked, this, &Options::cancel);
+    connect(
+        makeDialogButton(this, QStringLiteral("Command2"), tr("Cancel"), {4920, 3300, 915, 315}),
+        &QPushButton::clicked, this, &Options::cancel);
     if (!m_context.alwaysOnTopAvailable)
         showTopmostUnavailable();
+    makeRoomForText(this);
     load();
 }
 
 // A keyboard user cannot reach a disabled box's tool tip: its description says the same.
 void Options::showTopmostUnavailable() {
-    const QString why = QStringLiteral("Not available on this desktop: Wayland lets no program "
-                                       "keep its windows above the others. The stored choice is "
-                                       "kept.");
+    const QString why = tr("Not available on this desktop: Wayland lets no program keep its "
+                           "windows above the others. The stored choice is kept.");
     for (QCheckBox* box : {m_alwaystop, m_utcalwaystop}) {
         box->setEnabled(false);
         box->setToolTip(why);
@@ -116,52 +117,49 @@ int Options::pageTop() const {
 }
 
 void Options::buildWindowSettings(QWidget* page) {
-    QGroupBox* frame =
-        makeTabFrame(page, QStringLiteral("Frame1"), QStringLiteral("Startup Preferences"),
-                     {120, 420, 2595, 1095}, pageTop());
+    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame1"), tr("Startup Preferences"),
+                                    {120, 420, 2595, 1095}, pageTop());
     const QFont font = arialFont(9);
-    m_alwaystop = makeCheckBox(frame, QStringLiteral("alwaystop"), QStringLiteral("Always on top"),
-                               font, {180, 300, 1635, 195});
-    m_alwaystop->setToolTip(QStringLiteral(
-        "Adjusts whether or not Nimbrel is on \"top\" of all other running applications."));
-    m_startmin = makeCheckBox(frame, QStringLiteral("startmin"),
-                              QStringLiteral("Startup Minimized"), font, {180, 540, 1935, 195});
-    m_mintray = makeCheckBox(frame, QStringLiteral("mintray"), QStringLiteral("Minimize to Tray"),
-                             font, {180, 780, 1935, 195});
+    m_alwaystop = makeCheckBox(frame, QStringLiteral("alwaystop"), tr("Always on top"), font,
+                               {180, 300, 1635, 195});
+    m_alwaystop->setToolTip(
+        tr("Adjusts whether or not Nimbrel is on \"top\" of all other running applications."));
+    m_startmin = makeCheckBox(frame, QStringLiteral("startmin"), tr("Startup Minimized"), font,
+                              {180, 540, 1935, 195});
+    m_mintray = makeCheckBox(frame, QStringLiteral("mintray"), tr("Minimize to Tray"), font,
+                             {180, 780, 1935, 195});
     clearCaption(frame);
 }
 
 void Options::buildFileSettings(QWidget* page) {
-    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame4"), QStringLiteral("Calculator"),
+    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame4"), tr("Calculator"),
                                     {120, 480, 5415, 1155}, pageTop());
     makeLabel(frame, QStringLiteral("Label1"),
-              QStringLiteral("Specify the Exact Location (Including Filename) of the Calculator "
-                             "you wish to use.."),
+              tr("Specify the Exact Location (Including Filename) of the Calculator "
+                 "you wish to use.."),
               arialFont(8.25), {120, 240, 5175, 375})
         ->setWordWrap(true);
-    QLabel* location = makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Location:"),
-                                 arialFont(9), {120, 720, 795, 255});
+    QLabel* location = makeLabel(frame, QStringLiteral("Label2"), tr("Location:"), arialFont(9),
+                                 {120, 720, 795, 255});
     m_wincalclocation = makeTextBox(frame, QStringLiteral("wincalclocation"),
-                                    QStringLiteral("Calculator location"), {960, 720, 3075, 285});
+                                    tr("Calculator location"), {960, 720, 3075, 285});
     m_wincalclocation->setFont(arialFont(9));
     location->setBuddy(m_wincalclocation);
-    QPushButton* browse = makeDialogButton(frame, QStringLiteral("Command4"),
-                                           QStringLiteral("Browse..."), {4140, 780, 1095, 255});
-    browse->setToolTip(QStringLiteral("Browse for a Folder..."));
+    QPushButton* browse = makeDialogButton(frame, QStringLiteral("Command4"), tr("Browse..."),
+                                           {4140, 780, 1095, 255});
+    browse->setToolTip(tr("Browse for a Folder..."));
     connect(browse, &QPushButton::clicked, this, &Options::browse);
     clearCaption(frame);
 }
 
 void Options::buildFloatingTools(QWidget* page) {
-    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame2"), QStringLiteral("UTC Clock"),
+    QGroupBox* frame = makeTabFrame(page, QStringLiteral("Frame2"), tr("UTC Clock"),
                                     {120, 480, 3195, 855}, pageTop());
     const QFont font = arialFont(9);
-    m_alwaysutc =
-        makeCheckBox(frame, QStringLiteral("alwaysutc"), QStringLiteral("Load Clock at Startup"),
-                     font, {180, 240, 2775, 315});
-    m_utcalwaystop =
-        makeCheckBox(frame, QStringLiteral("utcalwaystop"),
-                     QStringLiteral("Make Clock Always on Top"), font, {180, 480, 2655, 315});
+    m_alwaysutc = makeCheckBox(frame, QStringLiteral("alwaysutc"), tr("Load Clock at Startup"),
+                               font, {180, 240, 2775, 315});
+    m_utcalwaystop = makeCheckBox(frame, QStringLiteral("utcalwaystop"),
+                                  tr("Make Clock Always on Top"), font, {180, 480, 2655, 315});
     clearCaption(frame);
 }
 
@@ -215,9 +213,8 @@ void Options::cancel() {
 // The browser yields a folder; the user types the program's file name after it, as the label
 // above asks. Cancelling empties the location.
 void Options::browse() {
-    m_wincalclocation->setText(
-        m_context.pickFolder(this, QStringLiteral("Select the Location of CALC.EXE ..."),
-                             commandFolder(m_wincalclocation->text())));
+    m_wincalclocation->setText(m_context.pickFolder(this, tr("Select the Location of CALC.EXE ..."),
+                                                    commandFolder(m_wincalclocation->text())));
 }
 
 // Esc closes a dialog unless told otherwise; here it does nothing.

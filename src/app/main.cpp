@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/MessageLanguage.h"
 #include "app/ProgramArguments.h"
 #include "app/StartUp.h"
+#include "app/Translation.h"
 #include "desktop/Display.h"
 #include "desktop/MessageBoxSink.h"
 #include "desktop/PlatformStart.h"
@@ -63,6 +65,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(NIMBREL_APPLICATION_ID));
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    nimbrel::installTranslation(app, nimbrel::messageLocale(qgetenv));
 
     const nimbrel::GuardFolder guardFolder = nimbrel::guardFolder();
     tell(guardFolder.problem);

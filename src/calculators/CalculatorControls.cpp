@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculators/CalculatorControls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 namespace nimbrel {
 
 QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box) {
-    const QString captionText = QString::fromUtf8(caption.text);
+    const QString& captionText = caption.text;
     QLabel* label = makeLabel(page, QString::fromUtf8(caption.name), captionText,
                               arialFont(9.75, Bold), caption.box);
     QString accessibleName = captionText;
@@ -47,10 +48,10 @@ UnitFamily UnitOptions::selected() const {
 UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
     QFrame* box = makeFrame(page, QString::fromUtf8(frameName), frame);
-    box->setAccessibleName(QStringLiteral("Units"));
+    box->setAccessibleName(QCoreApplication::translate("nimbrel::CalculatorControls", "Units"));
     const auto option = [box](const NamedBox& named) {
-        return makeOption(box, QString::fromUtf8(named.name), QString::fromUtf8(named.text),
-                          arialFont(9, Bold), named.box);
+        return makeOption(box, QString::fromUtf8(named.name), named.text, arialFont(9, Bold),
+                          named.box);
     };
     const UnitOptions options{option(fahrenheit), option(celsius)};
     options.fahrenheit->setChecked(true);
@@ -68,9 +69,11 @@ UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame
 
 CalculatorButtons makeCalculatorButtons(QWidget* page, const char* calculateName,
                                         const char* resetName) {
-    return {makeButton(page, QString::fromUtf8(calculateName), QStringLiteral("Calculate"),
+    return {makeButton(page, QString::fromUtf8(calculateName),
+                       QCoreApplication::translate("nimbrel::CalculatorControls", "Calculate"),
                        {3600, 1320, 975, 315}),
-            makeButton(page, QString::fromUtf8(resetName), QStringLiteral("Reset"),
+            makeButton(page, QString::fromUtf8(resetName),
+                       QCoreApplication::translate("nimbrel::CalculatorControls", "Reset"),
                        {3600, 1620, 975, 315})};
 }
 

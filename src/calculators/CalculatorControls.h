@@ -8,7 +8,7 @@ namespace nimbrel {
 
 struct NamedBox {
     const char* name;
-    const char* text;
+    QString text;
     TwipsBox box;
 };
 

@@ -4,6 +4,7 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nimbrel {
@@ -53,9 +54,11 @@ PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
 
 PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
                       const QLocale& locale) {
-    const QString missing = QStringLiteral("Oops!  You must enter a Relative Humidity Value and "
-                                           "Temperature to calculate Heat Index!");
-    const QString notANumber = QStringLiteral("Please enter a valid number!");
+    const QString missing = QCoreApplication::translate(
+        "nimbrel::HeatIndex", "Oops!  You must enter a Relative Humidity Value and "
+                              "Temperature to calculate Heat Index!");
+    const QString notANumber =
+        QCoreApplication::translate("nimbrel::HeatIndex", "Please enter a valid number!");
     // The humidity is tested completely before the temperature.
     if (humidity.isEmpty())
         return failure(missing, QStringLiteral("RH"));
@@ -68,14 +71,16 @@ PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitF
     if (!t)
         return failure(notANumber);
     if (*h < 0 || *h > 100)
-        return failure(QStringLiteral("Please enter a realistic humidity value!"));
+        return failure(QCoreApplication::translate("nimbrel::HeatIndex",
+                                                   "Please enter a realistic humidity value!"));
 
     const double fahrenheit = unit == UnitFamily::Fahrenheit ? *t : *t * 1.8 + 32;
     const double index = heatIndexFahrenheit(fahrenheit, *h);
     const double celsius = (index - 32) / 1.8;
     // The squares of a huge temperature overflow.
     if (!std::isfinite(index) || !std::isfinite(celsius))
-        return failure(QStringLiteral("Please enter a realistic temperature value!"));
+        return failure(QCoreApplication::translate("nimbrel::HeatIndex",
+                                                   "Please enter a realistic temperature value!"));
     return showHeatIndex(index, celsius, unit, locale);
 }
 

@@ -4,6 +4,7 @@
 #include "calculators/HeatIndex.h"
 #include "widgets/ApplyOutcome.h"
 #include "widgets/PaletteShades.h"
+#include "widgets/RoomForText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -18,11 +19,11 @@ namespace {
 const QColor markerBlue(0, 0, 192);
 
 // Points at the row of the unit the temperature was entered in.
-QLabel* makeMarker(QWidget* page, const char* name, const char* shows, int top) {
+QLabel* makeMarker(QWidget* page, const char* name, const QString& shows, int top) {
     return makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
 }
 
-QLabel* makeResult(QWidget* page, const char* name, const char* shows, int top) {
+QLabel* makeResult(QWidget* page, const char* name, const QString& shows, int top) {
     QLabel* result =
         makeResultLabel(page, name, shows, arialFont(9.75, Bold), {1680, top, 555, 255});
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -35,20 +36,21 @@ QLabel* makeResult(QWidget* page, const char* name, const char* shows, int top) 
 HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
     const QFont bold = arialFont(9.75, Bold);
-    m_humidity = makeCaptionedBox(this, {"Label6", "Humidity:", {60, 120, 1035, 255}},
+    m_humidity = makeCaptionedBox(this, {"Label6", tr("Humidity:"), {60, 120, 1035, 255}},
                                   {"RH", "", {1440, 120, 735, 285}});
-    makeRoomForReading(
-        m_humidity, makeLabel(this, "Label5", "%", arialFont(11.25, Bold), {2220, 120, 225, 255}));
-    m_temperature = makeCaptionedBox(this, {"Label7", "Temperature:", {60, 480, 1395, 255}},
+    makeRoomForReading(m_humidity, makeLabel(this, "Label5", tr("%"), arialFont(11.25, Bold),
+                                             {2220, 120, 225, 255}));
+    m_temperature = makeCaptionedBox(this, {"Label7", tr("Temperature:"), {60, 480, 1395, 255}},
                                      {"temp", "", {1440, 480, 735, 285}});
     m_temperatureUnit =
-        makeResultLabel(this, "tempunit", "Temperature unit", bold, {2220, 480, 435, 255});
+        makeResultLabel(this, "tempunit", tr("Temperature unit"), bold, {2220, 480, 435, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     buildResults();
 
     m_units = makeUnitOptions(this, "Frame4", {3300, 0, 1335, 675},
-                              {"FahrenheitOption", "Fahrenheit", {60, 180, 1215, 225}},
-                              {"CelsiusOption", "Celsius", {60, 420, 975, 225}});
+                              {"FahrenheitOption", tr("Fahrenheit"), {60, 180, 1215, 225}},
+                              {"CelsiusOption", tr("Celsius"), {60, 420, 975, 225}});
     connect(m_units.fahrenheit, &QRadioButton::clicked, this,
             &HeatIndexPage::fahrenheitOptionClicked);
     connect(m_units.celsius, &QRadioButton::clicked, this, &HeatIndexPage::celsiusOptionClicked);
@@ -59,13 +61,13 @@ HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
 
 void HeatIndexPage::buildResults() {
     const QFont bold = arialFont(9.75, Bold);
-    makeLabel(this, "Label1", "Heat Index:", bold, {60, 1020, 1155, 255});
-    m_markerF = makeMarker(this, "optf", "Temperature entered in °F", 1080);
-    m_outF = makeResult(this, "outf", "Heat index in °F", 1080);
-    makeLabel(this, "Label8", "°F", bold, {2280, 1080, 255, 255});
-    m_markerC = makeMarker(this, "optc", "Temperature entered in °C", 1380);
-    m_outC = makeResult(this, "outc", "Heat index in °C", 1380);
-    makeLabel(this, "Label9", "°C", bold, {2280, 1380, 255, 255});
+    makeLabel(this, "Label1", tr("Heat Index:"), bold, {60, 1020, 1155, 255});
+    m_markerF = makeMarker(this, "optf", tr("Temperature entered in °F"), 1080);
+    m_outF = makeResult(this, "outf", tr("Heat index in °F"), 1080);
+    makeLabel(this, "Label8", tr("°F"), bold, {2280, 1080, 255, 255});
+    m_markerC = makeMarker(this, "optc", tr("Temperature entered in °C"), 1380);
+    m_outC = makeResult(this, "outc", tr("Heat index in °C"), 1380);
+    makeLabel(this, "Label9", tr("°C"), bold, {2280, 1380, 255, 255});
 }
 
 // Only the text colour is the markers' own: the rest of their palette follows the page's. The
@@ -108,11 +110,11 @@ void HeatIndexPage::resetClicked() {
 }
 
 void HeatIndexPage::fahrenheitOptionClicked() {
-    showUnit(QStringLiteral("°F"));
+    showUnit(tr("°F"));
 }
 
 void HeatIndexPage::celsiusOptionClicked() {
-    showUnit(QStringLiteral("°C"));
+    showUnit(tr("°C"));
 }
 
 // The typed values stay and are read in the new unit; the results and markers no longer match.

@@ -4,6 +4,7 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nimbrel {
@@ -41,7 +42,8 @@ std::optional<double> relativeHumidityPercent(double temperatureC, double dewpoi
 
 PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
                              const QLocale& locale) {
-    const QString notANumber = QStringLiteral("Please enter a number");
+    const QString notANumber =
+        QCoreApplication::translate("nimbrel::Humidity", "Please enter a number");
     const std::optional<double> t = readNumber(temperature, locale);
     if (!t)
         return failure(notANumber, temperatureBox, true);
@@ -49,21 +51,27 @@ PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint
     if (!d)
         return failure(notANumber, dewpointBox, true);
     if (*t < *d)
-        return failure(QStringLiteral("It is extremely rare to see the air temperature less than "
-                                      "the dewpoint temperature. Please enter another value."),
-                       dewpointBox, true);
+        return failure(
+            QCoreApplication::translate("nimbrel::Humidity",
+                                        "It is extremely rare to see the air temperature less than "
+                                        "the dewpoint temperature. Please enter another value."),
+            dewpointBox, true);
 
     // Just above -237.7 °C the saturation pressure underflows to zero and the ratio is undefined.
     const std::optional<double> es = saturationPressure(toCelsius(*t, units));
     if (!es || *es == 0)
-        return failure(QStringLiteral("The temperature is out of range for this calculation. "
-                                      "Please enter another value."),
-                       temperatureBox, true);
+        return failure(
+            QCoreApplication::translate("nimbrel::Humidity",
+                                        "The temperature is out of range for this calculation. "
+                                        "Please enter another value."),
+            temperatureBox, true);
     const std::optional<double> e = saturationPressure(toCelsius(*d, units));
     if (!e)
-        return failure(QStringLiteral("The dewpoint is out of range for this calculation. Please "
-                                      "enter another value."),
-                       dewpointBox, true);
+        return failure(
+            QCoreApplication::translate("nimbrel::Humidity",
+                                        "The dewpoint is out of range for this calculation. Please "
+                                        "enter another value."),
+            dewpointBox, true);
     const double humidity = (*e / *es) * 100;
     return written(QStringLiteral("lblRH"),
                    formatNumber(humidity, NumberPattern::TwoDigits, locale, u"%"));

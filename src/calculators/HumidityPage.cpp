@@ -3,6 +3,7 @@
 
 #include "calculators/Humidity.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,22 +15,27 @@ namespace nimbrel {
 HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
     const QFont bold = arialFont(9, Bold);
-    m_temperature = makeCaptionedBox(this, {"Label20", "Temperature:", {60, 120, 1395, 255}},
+    m_temperature = makeCaptionedBox(this, {"Label20", tr("Temperature:"), {60, 120, 1395, 255}},
                                      {"txtRHTemp", "", {1440, 120, 915, 285}});
     m_temperatureUnit =
-        makeResultLabel(this, "lbltemp", "Temperature unit", bold, {2400, 120, 795, 255});
+        makeResultLabel(this, "lbltemp", tr("Temperature unit"), bold, {2400, 120, 795, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
-    m_dewpoint = makeCaptionedBox(this, {"Label21", "Dewpoint:", {60, 480, 1155, 255}},
+    m_dewpoint = makeCaptionedBox(this, {"Label21", tr("Dewpoint:"), {60, 480, 1155, 255}},
                                   {"txtRHDew", "", {1440, 480, 915, 285}});
-    m_dewpointUnit = makeResultLabel(this, "lbldew", "Dewpoint unit", bold, {2400, 480, 975, 255});
+    m_dewpointUnit =
+        makeResultLabel(this, "lbldew", tr("Dewpoint unit"), bold, {2400, 480, 975, 255});
+    keepRoomFor(m_dewpointUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dewpoint, m_dewpointUnit);
-    makeLabel(this, "Label22", "Relative Humidity:", arialFont(9.75, Bold), {60, 1320, 1815, 255});
-    m_humidity = makeResultLabel(this, "lblRH", "Relative humidity", bold, {1980, 1320, 1095, 255});
+    makeLabel(this, "Label22", tr("Relative Humidity:"), arialFont(9.75, Bold),
+              {60, 1320, 1815, 255});
+    m_humidity =
+        makeResultLabel(this, "lblRH", tr("Relative humidity"), bold, {1980, 1320, 1095, 255});
     letMouseCopy(m_humidity);
 
     m_units = makeUnitOptions(this, "Frame2", {3300, 0, 1335, 615},
-                              {"optF1", "Fahrenheit", {60, 130, 1215, 225}},
-                              {"optC1", "Celsius", {60, 360, 975, 225}});
+                              {"optF1", tr("Fahrenheit"), {60, 130, 1215, 225}},
+                              {"optC1", tr("Celsius"), {60, 360, 975, 225}});
     connect(m_units.fahrenheit, &QRadioButton::clicked, this, &HumidityPage::optF1Clicked);
     connect(m_units.celsius, &QRadioButton::clicked, this, &HumidityPage::optC1Clicked);
     // The button named ResetRH is the one that calculates.
@@ -51,11 +57,11 @@ void HumidityPage::resetClicked() {
 }
 
 void HumidityPage::optF1Clicked() {
-    showUnit(QStringLiteral("°F"));
+    showUnit(tr("°F"));
 }
 
 void HumidityPage::optC1Clicked() {
-    showUnit(QStringLiteral("°C"));
+    showUnit(tr("°C"));
 }
 
 void HumidityPage::calculateInCelsius(const QString& temperature, const QString& dewpoint) {

@@ -4,6 +4,7 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nimbrel {
@@ -26,7 +27,8 @@ double saturationPressure(double kelvin) {
 }
 
 PageOutcome outOfRange() {
-    return failure(QStringLiteral("Sorry, these values are out of range for this calculation!"));
+    return failure(QCoreApplication::translate(
+        "nimbrel::Moisture", "Sorry, these values are out of range for this calculation!"));
 }
 
 PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units,
@@ -50,32 +52,38 @@ PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const 
                           UnitFamily units, const QLocale& locale) {
     const std::optional<double> d = readNumber(dryBulb, locale);
     if (!d)
-        return failure(QStringLiteral("Please enter a valid Dry Bulb Temperature!"));
+        return failure(QCoreApplication::translate("nimbrel::Moisture",
+                                                   "Please enter a valid Dry Bulb Temperature!"));
     const std::optional<double> w = readNumber(wetBulb, locale);
     if (!w)
-        return failure(QStringLiteral("Please enter a valid Wet Bulb Temperature!"));
+        return failure(QCoreApplication::translate("nimbrel::Moisture",
+                                                   "Please enter a valid Wet Bulb Temperature!"));
     const std::optional<double> p = readNumber(pressure, locale);
     if (!p)
-        return failure(QStringLiteral("Please enter a valid Station Pressure!"));
+        return failure(QCoreApplication::translate("nimbrel::Moisture",
+                                                   "Please enter a valid Station Pressure!"));
 
     const auto [kd, kw, mb] = inKelvinAndMillibars(*d, *w, *p, units);
     if (kw > kd)
-        return failure(QStringLiteral("Sorry, the Wet Bulb Temperature can not be greater then the "
-                                      "Dry Bulb Temperature!"));
+        return failure(QCoreApplication::translate(
+            "nimbrel::Moisture", "Sorry, the Wet Bulb Temperature can not be greater then the "
+                                 "Dry Bulb Temperature!"));
     const double es = saturationPressure(kd);
     const double ew = saturationPressure(kw);
     // At absolute zero and below the saturation pressure means nothing; a few kelvin above it
     // underflows to zero.
     if (!(kw > 0 && ew > 0))
-        return failure(
-            QStringLiteral("Sorry, the Wet Bulb Temperature is too low for this calculation!"));
+        return failure(QCoreApplication::translate(
+            "nimbrel::Moisture",
+            "Sorry, the Wet Bulb Temperature is too low for this calculation!"));
     const double e = ew - mb * ((kd - kw) / 1555);
     if (!std::isfinite(e))
         return outOfRange();
     // No air holds a vapour pressure of zero or less: there is no dewpoint to find.
     if (e <= 0)
-        return failure(QStringLiteral("Sorry, the Wet Bulb Temperature is too far below the Dry "
-                                      "Bulb Temperature to calculate a dewpoint!"));
+        return failure(QCoreApplication::translate(
+            "nimbrel::Moisture", "Sorry, the Wet Bulb Temperature is too far below the Dry "
+                                 "Bulb Temperature to calculate a dewpoint!"));
     const double dewpointCelsius = 5351 / (21.4 - std::log(e)) - 273.15;
     return showMoisture(dewpointCelsius, 100 * (e / es), units, locale);
 }

@@ -3,6 +3,7 @@
 
 #include "calculators/Moisture.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,24 +15,27 @@ namespace nimbrel {
 MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
     const QFont bold = arialFont(9.75, Bold);
-    m_dry = makeCaptionedBox(this, {"Label32", "Dry Bulb Temp:", {60, 120, 1515, 255}},
+    m_dry = makeCaptionedBox(this, {"Label32", tr("Dry Bulb Temp:"), {60, 120, 1515, 255}},
                              {"txtDry", "", {1740, 120, 615, 285}});
-    m_dryUnit = makeResultLabel(this, "dryunit", "Dry bulb unit", bold, {2400, 120, 315, 255});
+    m_dryUnit = makeResultLabel(this, "dryunit", tr("Dry bulb unit"), bold, {2400, 120, 315, 255});
+    keepRoomFor(m_dryUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dry, m_dryUnit);
-    m_wet = makeCaptionedBox(this, {"Label31", "Wet Bulb Temp:", {60, 480, 1575, 255}},
+    m_wet = makeCaptionedBox(this, {"Label31", tr("Wet Bulb Temp:"), {60, 480, 1575, 255}},
                              {"txtWet", "", {1740, 480, 615, 285}});
-    m_wetUnit = makeResultLabel(this, "wetunit", "Wet bulb unit", bold, {2400, 480, 435, 255});
+    m_wetUnit = makeResultLabel(this, "wetunit", tr("Wet bulb unit"), bold, {2400, 480, 435, 255});
+    keepRoomFor(m_wetUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_wet, m_wetUnit);
-    m_pressure = makeCaptionedBox(this, {"Label23", "Station Pressure:", {60, 840, 1635, 255}},
+    m_pressure = makeCaptionedBox(this, {"Label23", tr("Station Pressure:"), {60, 840, 1635, 255}},
                                   {"txtPressure", "", {1740, 840, 615, 285}});
-    m_pressureUnit =
-        makeResultLabel(this, "pressunit", "Station pressure unit", bold, {2400, 840, 855, 255});
+    m_pressureUnit = makeResultLabel(this, "pressunit", tr("Station pressure unit"), bold,
+                                     {2400, 840, 855, 255});
+    keepRoomFor(m_pressureUnit, {tr("In. Hg"), tr("millibars")});
     makeRoomForReading(m_pressure, m_pressureUnit);
     buildResults();
 
     m_units = makeUnitOptions(this, "Frame3", {3240, 0, 1395, 675},
-                              {"optF2", "°F/In. of Hg", {60, 180, 1305, 225}},
-                              {"optC2", "°C/Millibars", {60, 420, 1305, 225}});
+                              {"optF2", tr("°F/In. of Hg"), {60, 180, 1305, 225}},
+                              {"optC2", tr("°C/Millibars"), {60, 420, 1305, 225}});
     connect(m_units.fahrenheit, &QRadioButton::clicked, this, &MoisturePage::optF2Clicked);
     connect(m_units.celsius, &QRadioButton::clicked, this, &MoisturePage::optC2Clicked);
     const CalculatorButtons buttons = makeCalculatorButtons(this, "Command6", "Command1");
@@ -41,10 +45,11 @@ MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
 
 void MoisturePage::buildResults() {
     const QFont bold = arialFont(9.75, Bold);
-    makeLabel(this, "Label30", "Relative Humidity:", bold, {60, 1380, 1755, 255});
-    m_humidity = makeResultLabel(this, "lblRel", "Relative humidity", bold, {1920, 1380, 675, 255});
-    makeLabel(this, "Label26", "Dewpoint Temp:", bold, {60, 1680, 1635, 255});
-    m_dewpoint = makeResultLabel(this, "lblDew1", "Dewpoint", bold, {1920, 1680, 675, 255});
+    makeLabel(this, "Label30", tr("Relative Humidity:"), bold, {60, 1380, 1755, 255});
+    m_humidity =
+        makeResultLabel(this, "lblRel", tr("Relative humidity"), bold, {1920, 1380, 675, 255});
+    makeLabel(this, "Label26", tr("Dewpoint Temp:"), bold, {60, 1680, 1635, 255});
+    m_dewpoint = makeResultLabel(this, "lblDew1", tr("Dewpoint"), bold, {1920, 1680, 675, 255});
     letMouseCopy(m_humidity);
     letMouseCopy(m_dewpoint);
 }
@@ -68,11 +73,11 @@ void MoisturePage::resetClicked() {
 }
 
 void MoisturePage::optF2Clicked() {
-    showUnits(QStringLiteral("°F"), QStringLiteral("In. Hg"));
+    showUnits(tr("°F"), tr("In. Hg"));
 }
 
 void MoisturePage::optC2Clicked() {
-    showUnits(QStringLiteral("°C"), QStringLiteral("millibars"));
+    showUnits(tr("°C"), tr("millibars"));
 }
 
 void MoisturePage::showUnits(const QString& temperatureUnit, const QString& pressureUnit) {

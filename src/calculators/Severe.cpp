@@ -3,6 +3,7 @@
 
 #include "numbers/NumberReader.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <limits>
 #include <vector>
@@ -31,28 +32,34 @@ constexpr double aboveZero = std::numeric_limits<double>::denorm_min();
 // In the order of SevereIndex.
 const std::array<Index, 5>& indexTable() {
     static const std::array<Index, 5> table{{
-        {"Total Totals (TT)",
-         {{45, 50, "Thunderstorms Possible"},
-          {51, 55, "Strong to Severe Thunderstorms more Likely"},
-          {56, 60, "Severe Thunderstorms Likely"}}},
-        {"K Index (KI)",
-         {{orLess, 30, "Isolated to Scattered Thunderstorms Possible"},
-          {31, 40, "Scattered to Numerous Thunderstorms with Heavy Rain Possible"},
-          {41, orMore, "Potential for Strong Thunderstorms with Very Heavy Rain"}}},
-        {"Lifted Index (LI)",
-         {{aboveZero, orMore, "Stable"},
-          {-2, -1, "Slightly Unstable"},
-          {-6, -3, "Moderately Unstable"},
-          {-9, -7, "Very Unstable"},
-          {orLess, -10, "Extremely Unstable"}}},
-        {"Sweat",
-         {{300, 399, "Potential for Severe Thunderstorms"},
-          {400, orMore, "Potential for Tornadoes"}}},
-        {"Cape",
-         {{1, 999, "Marginally Unstable"},
-          {1000, 2499, "Moderately Unstable"},
-          {2500, 3499, "Very Unstable"},
-          {3500, orMore, "Extremely Unstable"}}},
+        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Total Totals (TT)"),
+         {{45, 50, QT_TRANSLATE_NOOP("nimbrel::Severe", "Thunderstorms Possible")},
+          {51, 55,
+           QT_TRANSLATE_NOOP("nimbrel::Severe", "Strong to Severe Thunderstorms more Likely")},
+          {56, 60, QT_TRANSLATE_NOOP("nimbrel::Severe", "Severe Thunderstorms Likely")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::Severe", "K Index (KI)"),
+         {{orLess, 30,
+           QT_TRANSLATE_NOOP("nimbrel::Severe", "Isolated to Scattered Thunderstorms Possible")},
+          {31, 40,
+           QT_TRANSLATE_NOOP("nimbrel::Severe",
+                             "Scattered to Numerous Thunderstorms with Heavy Rain Possible")},
+          {41, orMore,
+           QT_TRANSLATE_NOOP("nimbrel::Severe",
+                             "Potential for Strong Thunderstorms with Very Heavy Rain")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Lifted Index (LI)"),
+         {{aboveZero, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Stable")},
+          {-2, -1, QT_TRANSLATE_NOOP("nimbrel::Severe", "Slightly Unstable")},
+          {-6, -3, QT_TRANSLATE_NOOP("nimbrel::Severe", "Moderately Unstable")},
+          {-9, -7, QT_TRANSLATE_NOOP("nimbrel::Severe", "Very Unstable")},
+          {orLess, -10, QT_TRANSLATE_NOOP("nimbrel::Severe", "Extremely Unstable")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Sweat"),
+         {{300, 399, QT_TRANSLATE_NOOP("nimbrel::Severe", "Potential for Severe Thunderstorms")},
+          {400, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Potential for Tornadoes")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Cape"),
+         {{1, 999, QT_TRANSLATE_NOOP("nimbrel::Severe", "Marginally Unstable")},
+          {1000, 2499, QT_TRANSLATE_NOOP("nimbrel::Severe", "Moderately Unstable")},
+          {2500, 3499, QT_TRANSLATE_NOOP("nimbrel::Severe", "Very Unstable")},
+          {3500, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Extremely Unstable")}}},
     }};
     return table;
 }
@@ -65,13 +72,15 @@ PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString
         return {};
     const std::optional<double> v = readNumber(value, locale);
     if (!v)
-        return failure(QStringLiteral("Please enter a valid number!"), QStringLiteral("severein"),
-                       true);
+        return failure(
+            QCoreApplication::translate("nimbrel::Severe", "Please enter a valid number!"),
+            QStringLiteral("severein"), true);
     const Index& chosen = indexTable()[static_cast<std::size_t>(*index)];
     PageOutcome outcome;
     for (const Band& band : chosen.bands) {
         if (*v >= band.lower && *v <= band.upper) {
-            outcome.answer(QString::fromUtf8(band.message), QString::fromUtf8(chosen.title));
+            outcome.answer(QCoreApplication::translate("nimbrel::Severe", band.message),
+                           QCoreApplication::translate("nimbrel::Severe", chosen.title));
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nimbrel {
@@ -29,9 +30,11 @@ double windChillIn(UnitFamily units, double speed, double temperature) {
 
 PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
                       const QLocale& locale) {
-    const QString missing = QStringLiteral(
+    const QString missing = QCoreApplication::translate(
+        "nimbrel::WindChill",
         "Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!");
-    const QString notANumber = QStringLiteral("Please enter a valid number!");
+    const QString notANumber =
+        QCoreApplication::translate("nimbrel::WindChill", "Please enter a valid number!");
     // Both boxes are tested for emptiness before either is tested for a number.
     if (speed.isEmpty())
         return failure(missing, speedBox);
@@ -45,11 +48,13 @@ PageOutcome windChill(const QString& speed, const QString& temperature, UnitFami
         return failure(notANumber);
     // A negative speed has no square root.
     if (*v < 0)
-        return failure(QStringLiteral("Please enter a Wind Speed of zero or more!"));
+        return failure(QCoreApplication::translate("nimbrel::WindChill",
+                                                   "Please enter a Wind Speed of zero or more!"));
 
     const double chill = windChillIn(units, *v, *t);
     if (!std::isfinite(chill))
-        return failure(QStringLiteral("Please enter realistic Wind Speed and Temperature values!"));
+        return failure(QCoreApplication::translate(
+            "nimbrel::WindChill", "Please enter realistic Wind Speed and Temperature values!"));
     const QStringView unit = units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
     return written(QStringLiteral("windchill"),
                    formatNumber(chill, NumberPattern::OneDecimal, locale, unit));

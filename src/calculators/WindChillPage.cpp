@@ -3,6 +3,7 @@
 
 #include "calculators/WindChill.h"
 #include "widgets/ApplyOutcome.h"
+#include "widgets/RoomForText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,23 +15,27 @@ namespace nimbrel {
 WindChillPage::WindChillPage(MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
     const QFont bold = arialFont(9.75, Bold);
-    m_speed = makeCaptionedBox(this, {"Label2", "Wind Speed:", {60, 120, 1335, 255}},
+    m_speed = makeCaptionedBox(this, {"Label2", tr("Wind Speed:"), {60, 120, 1335, 255}},
                                {"windspeed", "", {1440, 120, 615, 285}});
-    m_speedUnit = makeResultLabel(this, "windunit", "Wind speed unit", bold, {2100, 120, 555, 255});
+    m_speedUnit =
+        makeResultLabel(this, "windunit", tr("Wind speed unit"), bold, {2100, 120, 555, 255});
+    keepRoomFor(m_speedUnit, {tr("MPH"), tr("km/h")});
     makeRoomForReading(m_speed, m_speedUnit);
-    m_temperature = makeCaptionedBox(this, {"Label12", "Temperature:", {60, 480, 1275, 255}},
+    m_temperature = makeCaptionedBox(this, {"Label12", tr("Temperature:"), {60, 480, 1275, 255}},
                                      {"temperature", "", {1440, 480, 615, 285}});
     m_temperatureUnit =
-        makeResultLabel(this, "tunit", "Temperature unit", bold, {2100, 480, 375, 255});
+        makeResultLabel(this, "tunit", tr("Temperature unit"), bold, {2100, 480, 375, 255});
+    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
-    makeLabel(this, "Label13", "Wind Chill:", bold, {60, 1080, 1095, 255});
-    m_windChill = makeResultLabel(this, "windchill", "Wind chill", bold, {1320, 1080, 855, 255});
+    makeLabel(this, "Label13", tr("Wind Chill:"), bold, {60, 1080, 1095, 255});
+    m_windChill =
+        makeResultLabel(this, "windchill", tr("Wind chill"), bold, {1320, 1080, 855, 255});
     m_windChill->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     letMouseCopy(m_windChill);
 
     m_units = makeUnitOptions(this, "Frame5", {3300, 0, 1335, 675},
-                              {"FOption", "°F - MPH", {60, 180, 1095, 225}},
-                              {"COption", "°C - km/h", {60, 420, 1095, 225}});
+                              {"FOption", tr("°F - MPH"), {60, 180, 1095, 225}},
+                              {"COption", tr("°C - km/h"), {60, 420, 1095, 225}});
     connect(m_units.fahrenheit, &QRadioButton::clicked, this, &WindChillPage::fOptionClicked);
     connect(m_units.celsius, &QRadioButton::clicked, this, &WindChillPage::cOptionClicked);
     const CalculatorButtons buttons = makeCalculatorButtons(this, "Command4", "Command5");
@@ -50,11 +55,11 @@ void WindChillPage::resetClicked() {
 }
 
 void WindChillPage::fOptionClicked() {
-    showUnits(QStringLiteral("MPH"), QStringLiteral("°F"));
+    showUnits(tr("MPH"), tr("°F"));
 }
 
 void WindChillPage::cOptionClicked() {
-    showUnits(QStringLiteral("km/h"), QStringLiteral("°C"));
+    showUnits(tr("km/h"), tr("°C"));
 }
 
 // The typed values stay and are read in the new units; the result no longer matches them.

@@ -4,21 +4,24 @@
 #include "desktop/Placement.h"
 #include "reference/EtaFousTexts.h"
 #include "reference/FixedLabels.h"
+
 #include "reference/ReferenceWindowFrame.h"
 #include "reference/SampleBulletin.h"
+#include "widgets/RoomForText.h"
+#include <QLabel>
 
 namespace nimbrel {
 
 ETANGMFOUS::ETANGMFOUS(const QIcon& icon) {
-    setUpReferenceWindow(this, QStringLiteral("ETANGMFOUS"),
-                         QStringLiteral("ETA/NGM FOUS Decoding Reference"), icon,
-                         {2580, 1995, 10065, 4065});
-    makeSampleBulletin(this, QStringLiteral("Sample ETA FOUS Bulletin"), {60, 300, 4455, 3315},
+    setUpReferenceWindow(this, QStringLiteral("ETANGMFOUS"), tr("ETA/NGM FOUS Decoding Reference"),
+                         icon, {2580, 1995, 10065, 4065});
+    makeSampleBulletin(this, tr("Sample ETA FOUS Bulletin"), {60, 300, 4455, 3315},
                        etaFousSampleLines());
     const LabelTable& codes = etaFousCodeExplanations();
-    makeFixedLabel(this, codes.heading, underlined(arialFont(9, Bold)));
+    markAsReferenceText(makeFixedLabel(this, codes.heading, underlined(arialFont(9, Bold))));
     makeFixedLabels(this, codes.rows, arialFont(9));
     makeCloseButton(this, QStringLiteral("Command1"), {9240, 3720, 795, 315});
+    makeRoomForText(this);
 }
 
 } // namespace nimbrel

@@ -10,6 +10,8 @@
 namespace nimbrel {
 namespace {
 
+const char* const referenceTextProperty = "nimbrelReferenceText";
+
 void giveRoom(QLabel* label) {
     const QFontMetrics metrics(label->font());
     label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text()) + 1),
@@ -46,6 +48,7 @@ QLabel* makeFixedLabel(QWidget* parent, const FixedLabel& label, const QFont& fo
 // Qt centres a line without its trailing blanks; a left margin of half the spare width keeps them.
 QLabel* makeCentredLabel(QWidget* parent, const FixedLabel& label, const QFont& font) {
     QLabel* made = makeFixedLabel(parent, label, font);
+    markAsReferenceText(made);
     const int textWidth = QFontMetrics(font).horizontalAdvance(label.caption);
     made->setContentsMargins(std::max(0, (made->width() - textWidth) / 2), 0, 0, 0);
     return made;
@@ -56,7 +59,17 @@ QList<QLabel*> makeFixedLabels(QWidget* parent, const QList<FixedLabel>& labels,
     QList<QLabel*> made;
     for (const FixedLabel& label : labels)
         made.append(makeFixedLabel(parent, label, font));
+    for (QLabel* line : made)
+        markAsReferenceText(line);
     return made;
+}
+
+void markAsReferenceText(QWidget* control) {
+    control->setProperty(referenceTextProperty, true);
+}
+
+bool isReferenceText(const QWidget* control) {
+    return control->property(referenceTextProperty).toBool();
 }
 
 } // namespace nimbrel

@@ -25,4 +25,10 @@ QLabel* makeCentredLabel(QWidget* parent, const FixedLabel& label, const QFont& 
 
 QList<QLabel*> makeFixedLabels(QWidget* parent, const QList<FixedLabel>& labels, const QFont& font);
 
+// The reference tables and sample bulletins are shown in English in every language: their columns
+// line up letter by letter and their codes are the bulletins' own. Such a control is marked, so
+// that a check of the translation knows it.
+void markAsReferenceText(QWidget* control);
+bool isReferenceText(const QWidget* control);
+
 } // namespace nimbrel

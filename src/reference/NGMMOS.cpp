@@ -7,6 +7,7 @@
 #include "reference/ReferenceWindowFrame.h"
 #include "reference/SampleBulletin.h"
 #include "widgets/Controls.h"
+#include "widgets/RoomForText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,23 +16,20 @@
 namespace nimbrel {
 
 NGMMOS::NGMMOS(MessageSink& messages, const QIcon& icon) : m_messages(messages) {
-    setUpReferenceWindow(this, QStringLiteral("NGMMOS"),
-                         QStringLiteral("NGM MOS Decoding Reference"), icon,
+    setUpReferenceWindow(this, QStringLiteral("NGMMOS"), tr("NGM MOS Decoding Reference"), icon,
                          {3000, 1890, 8370, 6135});
-    makeSampleBulletin(this, QStringLiteral("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
+    makeSampleBulletin(this, tr("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
                        ngmMosSampleLines());
     buildTableChoice();
     makeCloseButton(this, QStringLiteral("Command2"), {7500, 5760, 795, 315});
+    makeRoomForText(this);
 }
 
 void NGMMOS::buildTableChoice() {
-    QLabel* prompt = makeFixedLabel(this,
-                                    {QStringLiteral("Label23"),
-                                     {120, 5760, 1755, 195},
-                                     QStringLiteral("Forecast Reference:"),
-                                     {}},
-                                    arialFont(9));
-    m_tables = makeDropDown(this, QStringLiteral("Combo1"), QStringLiteral("Reference type"), true,
+    QLabel* prompt = makeFixedLabel(
+        this, {QStringLiteral("Label23"), {120, 5760, 1755, 195}, tr("Forecast Reference:"), {}},
+        arialFont(9));
+    m_tables = makeDropDown(this, QStringLiteral("Combo1"), tr("Reference type"), true,
                             arialFont(9), {1920, 5700, 1815, 345});
     m_tables->setInsertPolicy(QComboBox::NoInsert);
     // A completer would turn a typed "snow" into "Snow" or "Vis" into "Visibility", and the
@@ -40,11 +38,11 @@ void NGMMOS::buildTableChoice() {
     for (const CodeTable& table : ngmMosCodeTables())
         m_tables->addItem(table.item);
     m_tables->setCurrentIndex(-1);
-    m_tables->setEditText(QStringLiteral("Reference Type"));
+    m_tables->setEditText(tr("Reference Type"));
     prompt->setBuddy(m_tables);
 
-    QPushButton* display = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Display"),
-                                      {3840, 5700, 1095, 315});
+    QPushButton* display =
+        makeButton(this, QStringLiteral("Command1"), tr("Display"), {3840, 5700, 1095, 315});
     connect(display, &QPushButton::clicked, this, &NGMMOS::displayClicked);
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/Controls.h"
 #include "widgets/EnterKey.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -26,8 +27,9 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
 }
 
 QPushButton* makeCloseButton(QWidget* window, const QString& name, TwipsBox box) {
-    QPushButton* button = makeButton(window, name, QStringLiteral("Close"), box);
-    button->setToolTip(QStringLiteral("Close"));
+    QPushButton* button = makeButton(
+        window, name, QCoreApplication::translate("nimbrel::ReferenceWindowFrame", "Close"), box);
+    button->setToolTip(QCoreApplication::translate("nimbrel::ReferenceWindowFrame", "Close"));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }

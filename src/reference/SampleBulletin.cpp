@@ -5,6 +5,7 @@
 #include "reference/ExplainedLines.h"
 #include "reference/FixedLabels.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 namespace nimbrel {
@@ -14,8 +15,9 @@ QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, TwipsBox 
     makeFixedLabel(window,
                    {QStringLiteral("Label22"),
                     {60, 0, 8595, 315},
-                    QStringLiteral("Hold your mouse over a portion of the sample bulletin to see "
-                                   "decoding information..."),
+                    QCoreApplication::translate("nimbrel::SampleBulletin",
+                                                "Hold your mouse over a portion of the sample "
+                                                "bulletin to see decoding information..."),
                     {}},
                    arialFont(9.75, Bold | Italic));
     auto* box = new QGroupBox(caption, window);

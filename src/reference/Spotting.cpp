@@ -18,11 +18,10 @@ void fillTablePage(QWidget* page, const LabelTable& table) {
 } // namespace
 
 Spotting::Spotting(const QIcon& icon)
-    : TabbedReferenceWindow(
-          QStringLiteral("Spotting"), QStringLiteral("Spotting Reference"), icon,
-          {3315, 2250, 7905, 6300},
-          {{QStringLiteral("Wind Measurement"), QStringLiteral("Wind Measurement")},
-           {QStringLiteral("Hail Measurement"), QStringLiteral("Hail Measurement")}}) {
+    : TabbedReferenceWindow(QStringLiteral("Spotting"), tr("Spotting Reference"), icon,
+                            {3315, 2250, 7905, 6300},
+                            {{tr("Wind Measurement"), tr("Wind Measurement")},
+                             {tr("Hail Measurement"), tr("Hail Measurement")}}) {
     fillTablePage(addPage(pageBox), beaufortTable());
     fillTablePage(addPage(pageBox), hailTable());
     showPage(1);

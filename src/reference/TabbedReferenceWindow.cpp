@@ -26,7 +26,7 @@ TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString&
     setUpReferenceWindow(this, name, title, icon, place);
     m_strip = new TabStrip(this);
     m_strip->setObjectName(QStringLiteral("TabStrip1"));
-    m_strip->setAccessibleName(QStringLiteral("Pages"));
+    m_strip->setAccessibleName(tr("Pages"));
     m_strip->setFont(arialFont(8.25));
     placeTwips(m_strip, stripBox.left, stripBox.top, stripBox.width, stripBox.height);
     for (const TabCaption& tab : tabs)

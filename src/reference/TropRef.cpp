@@ -14,10 +14,16 @@ namespace {
 
 QList<TabCaption> tropTabs() {
     QList<TabCaption> tabs;
-    for (const char* caption : {"North Atlantic", "Eastern Pacific", "Central Pacific",
-                                "Western Pacific", "Northern Australian", "Eastern Australian",
-                                "Western Australian", "Saffir-Simpson Tropical Scale"})
-        tabs.append({QString::fromLatin1(caption), {}});
+    for (const char* caption :
+         {QT_TRANSLATE_NOOP("nimbrel::TropRef", "North Atlantic"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Eastern Pacific"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Central Pacific"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Western Pacific"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Northern Australian"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Eastern Australian"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Western Australian"),
+          QT_TRANSLATE_NOOP("nimbrel::TropRef", "Saffir-Simpson Tropical Scale")})
+        tabs.append({TropRef::tr(caption), {}});
     return tabs;
 }
 
@@ -42,7 +48,7 @@ QTextEdit* makeNameBox(QWidget* page, const NameColumn& column, bool scrolls,
 } // namespace
 
 TropRef::TropRef(const QIcon& icon)
-    : TabbedReferenceWindow(QStringLiteral("TropRef"), QStringLiteral("Tropical Reference"), icon,
+    : TabbedReferenceWindow(QStringLiteral("TropRef"), tr("Tropical Reference"), icon,
                             {2760, 2265, 7935, 6300}, tropTabs()) {
     for (const NamePage& names : stormNamePages())
         fillNamePage(names);
@@ -58,12 +64,12 @@ void TropRef::fillNamePage(const NamePage& names) {
                          underlined(arialFont(names.titlePointSize, Bold | Italic)));
     for (int i = 0; i < names.columns.size(); ++i) {
         const NameColumn& column = names.columns[i];
-        QString accessibleName = basin + QStringLiteral(" names");
+        QString accessibleName;
         if (column.heading.name.isEmpty()) {
-            accessibleName += QStringLiteral(", column %1").arg(i + 1);
+            accessibleName = tr("%1 names, column %2").arg(basin).arg(i + 1);
         } else {
             makeCentredLabel(page, column.heading, arialFont(14.25, Bold | Italic));
-            accessibleName += u' ' + column.heading.caption;
+            accessibleName = tr("%1 names %2").arg(basin, column.heading.caption);
         }
         makeNameBox(page, column, names.scrolls, accessibleName);
     }
@@ -72,13 +78,14 @@ void TropRef::fillNamePage(const NamePage& names) {
 void TropRef::fillScalePage() {
     QWidget* page = addPage({120, 480, 7695, 5355});
     const LabelTable& scale = saffirSimpsonTable();
-    makeFixedLabel(page, scale.heading, underlined(arialFont(9.75, Bold)));
+    markAsReferenceText(makeFixedLabel(page, scale.heading, underlined(arialFont(9.75, Bold))));
     makeFixedLabels(page, scale.rows, arialFont(9.75));
     const FixedLabel& text = saffirSimpsonExplanation();
     QLabel* explanation =
         makeLabel(page, text.name, text.caption, arialFont(11.25, Bold), text.box);
     explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     explanation->setWordWrap(true);
+    markAsReferenceText(explanation);
 }
 
 } // namespace nimbrel

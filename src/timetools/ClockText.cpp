@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "timetools/ClockText.h"
 
+#include <QCoreApplication>
+
 namespace nimbrel {
 namespace {
 
@@ -23,7 +25,8 @@ QString withoutZone(const QString& format) {
 } // namespace
 
 QString zoneLabel(const QString& zoneName, qint32 offset) {
-    return zoneName + QStringLiteral(" :  ") + QString::number(offset) + QStringLiteral(" hour(s)");
+    return QCoreApplication::translate("nimbrel::ClockText", "%1 :  %2 hour(s)")
+        .arg(zoneName, QString::number(offset));
 }
 
 QTime addMinutes(QTime time, qint32 minutes) {

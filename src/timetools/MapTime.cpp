@@ -4,13 +4,16 @@
 #include "numbers/NumberReader.h"
 #include "timetools/ClockText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace nimbrel {
 namespace {
 
-const QString badMapTime =
-    QStringLiteral("Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
+QString badMapTime() {
+    return QCoreApplication::translate(
+        "nimbrel::MapTime", "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
+}
 
 // Four characters that pass as a number may still be "12.5" or "1e03": only digits make a time.
 std::optional<QTime> hhmm(const QString& input, const QLocale& locale) {
@@ -32,7 +35,7 @@ PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& l
     PageOutcome outcome;
     const std::optional<QTime> utc = hhmm(input, locale);
     if (!utc) {
-        outcome.fail(badMapTime, QStringLiteral("txtZulu"), true);
+        outcome.fail(badMapTime(), QStringLiteral("txtZulu"), true);
         return outcome;
     }
     outcome.write(QStringLiteral("lblmap"), addMinutes(*utc, offsetMinutes).toString(u"hh:mm AP"));

@@ -41,24 +41,24 @@ TimePage::TimePage(MessageSink& messages, QWidget* parent) : QWidget(parent), m_
 
 void TimePage::buildClock() {
     QFrame* frame = makeFrame(this, "Frame1", {60, 60, 4515, 495});
-    m_lblZone = valueLabel(frame, "lblZone", "Time zone", {60, 180, 4395, 255});
+    m_lblZone = valueLabel(frame, "lblZone", tr("Time zone"), {60, 180, 4395, 255});
     m_lblZone->setAlignment(Qt::AlignCenter);
-    boldLabel(this, "Label3", "Current Local Time:", {60, 660, 1695, 195});
-    m_lblLocal = valueLabel(this, "lblLocal", "Current local time", {1980, 660, 1095, 195});
-    boldLabel(this, "Label4", "Current UTC Time:", {60, 900, 1755, 195});
-    m_lblUTC = valueLabel(this, "lblUTC", "Current UTC time", {1980, 900, 1215, 195});
+    boldLabel(this, "Label3", tr("Current Local Time:"), {60, 660, 1695, 195});
+    m_lblLocal = valueLabel(this, "lblLocal", tr("Current local time"), {1980, 660, 1095, 195});
+    boldLabel(this, "Label4", tr("Current UTC Time:"), {60, 900, 1755, 195});
+    m_lblUTC = valueLabel(this, "lblUTC", tr("Current UTC time"), {1980, 900, 1215, 195});
     new LineControl(QStringLiteral("Line1"), LineControl::Shadow, 60, 4515, 1260, this);
     new LineControl(QStringLiteral("Line4"), LineControl::Highlight, 60, 4515, 1273, this);
 }
 
 void TimePage::buildConversion() {
-    QLabel* prompt = boldLabel(this, "Label19", "Map/Image Time:", {60, 1440, 1575, 255});
-    m_txtZulu = makeTextBox(this, "txtZulu", "Map time, UTC (HHMM)", {1620, 1380, 975, 285});
+    QLabel* prompt = boldLabel(this, "Label19", tr("Map/Image Time:"), {60, 1440, 1575, 255});
+    m_txtZulu = makeTextBox(this, "txtZulu", tr("Map time, UTC (HHMM)"), {1620, 1380, 975, 285});
     prompt->setBuddy(m_txtZulu);
-    boldLabel(this, "Label27", "UTC/Z", {2640, 1440, 555, 255});
-    boldLabel(this, "Label28", "In Local Time:", {60, 1800, 1395, 195});
-    valueLabel(this, "lblmap", "Map time in local time", {1620, 1800, 1275, 195});
-    QPushButton* calculate = makeButton(this, "Command9", "Calculate", {3420, 1800, 1035, 315});
+    boldLabel(this, "Label27", tr("UTC/Z"), {2640, 1440, 555, 255});
+    boldLabel(this, "Label28", tr("In Local Time:"), {60, 1800, 1395, 195});
+    valueLabel(this, "lblmap", tr("Map time in local time"), {1620, 1800, 1275, 195});
+    QPushButton* calculate = makeButton(this, "Command9", tr("Calculate"), {3420, 1800, 1035, 315});
     connect(calculate, &QPushButton::clicked, this, &TimePage::command9Clicked);
 }
 

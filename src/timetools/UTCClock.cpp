@@ -23,11 +23,11 @@ UTCClock::UTCClock(SettingsStore& settings)
       m_settings(settings) {
     installAccessibleRoles();
     setObjectName(QStringLiteral("UTCClock"));
-    setWindowTitle(QStringLiteral("UTC Clock"));
+    setWindowTitle(tr("UTC Clock"));
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
-    m_lblFloatUTC = makeResultLabel(this, QStringLiteral("lblFloatUTC"), QStringLiteral("UTC time"),
+    m_lblFloatUTC = makeResultLabel(this, QStringLiteral("lblFloatUTC"), tr("UTC time"),
                                     arialFont(11.25), {60, 60, 1395, 255});
     m_lblFloatUTC->setText(QStringLiteral("16:00:00"));
     m_lblFloatUTC->setAlignment(Qt::AlignCenter);

@@ -254,6 +254,14 @@ TEST(NimbrelCalc, FailedReadsAndWritesAreReported) {
     }
 }
 
+// Scripts read its words: they stay English whatever language the user reads the desktop program
+// in, though its translation lies beside it in the build folder.
+TEST(NimbrelCalc, SpeaksEnglishInEveryLanguage) {
+    const CalcSetting german = inLocale({"LANG=de_DE.UTF-8", "LC_MESSAGES=de_DE.UTF-8"});
+    EXPECT_EQ(calc({"windchill", "abc", "20"}, {}, german).err, "Please enter a valid number!\n");
+    EXPECT_TRUE(calc({"convert", "90", "Degree -> Direction"}, {}, german).out.contains("East"));
+}
+
 // Numbers are read where the desktop program reads them: LC_ALL, then LC_NUMERIC, then LANG.
 TEST(NimbrelCalc, ReadsNumbersUnderTheNumericLocale) {
     if (!localeFollowsTheEnvironment())

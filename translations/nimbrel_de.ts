@@ -1,0 +1,2149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>GroupMeanings</name>
+    <message>
+        <source>shallow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>patches of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low drifting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blowing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showers of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thunderstorm with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drizzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snow grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice crystals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice pellets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small hail or snow pellets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volcanic ash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>widespread dust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>haze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dust or sand whirls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>squalls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>funnel cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sandstorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duststorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 statute mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 statute miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 statute miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 statute mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a time that cannot be)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day %1, %2 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>routine weather report (METAR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>special weather report (SPECI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>terminal aerodrome forecast (TAF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made by an automatic station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>corrected report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amended forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no report (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forecast cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the routine schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day, hour or minute that cannot be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valid from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant change expected in the next two hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 on, conditions change to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>becoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temporarily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>possibly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (probability %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, until %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind variable in direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind from %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind from a direction not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, speed not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, gusts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind direction varying between %1° and %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ceiling and visibility OK: visibility 10 km or more, no cloud below 5000 ft, no cumulonimbus, no significant weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, no directional variation reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest visibility %1, toward %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1: visual range varying from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, no distinct change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present weather not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tornado or waterspout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thunderstorm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the vicinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no clouds below 12000 ft (automatic station)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no significant cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cloud detected (automatic station)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>few clouds (1 to 2 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scattered clouds (3 to 4 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>broken clouds (5 to 7 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overcast (8 oktas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud amount not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, height not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cumulonimbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, towering cumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky obscured, vertical visibility not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sky obscured, vertical visibility %1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature %1, dewpoint %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter setting not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QNH %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest temperature %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind shear at %1 ft: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remarks follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic station without a precipitation discriminator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatic station with a precipitation discriminator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea-level pressure not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea-level pressure %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temperature %1, dewpoint %2, to the tenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature of the last %1 hours: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest temperature of the last %1 hours: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest temperature of the last 24 hours: %1, lowest: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising, then falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising, then steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling or steady, then rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling, then rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling, then steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steady or rising, then falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure over the last 3 hours: %1, change not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure over the last 3 hours: %1, change %2 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: amount not determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: a trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation of the last %1 hours: %2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak wind from %1° at %2 kt, at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remark, as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative humidity %1 % (Magnus–Tetens, the Humidity page&apos;s formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dewpoint depression %1 (temperature minus dewpoint)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill %1 °F (NWS 2001 formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 hPa = %2 inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the temperature and dewpoint to the tenth in the remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the temperature and dewpoint of the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sounding</name>
+    <message>
+        <source>Showalter index</source>
+        <translation>Showalter-Index</translation>
+    </message>
+    <message>
+        <source>Lifted index</source>
+        <translation>Lifted Index</translation>
+    </message>
+    <message>
+        <source>Lifted index, virtual temperature</source>
+        <translation>Lifted Index, virtuelle Temperatur</translation>
+    </message>
+    <message>
+        <source>K index</source>
+        <translation>K-Index</translation>
+    </message>
+    <message>
+        <source>Cross totals</source>
+        <translation>Cross Totals</translation>
+    </message>
+    <message>
+        <source>Vertical totals</source>
+        <translation>Vertical Totals</translation>
+    </message>
+    <message>
+        <source>Total totals</source>
+        <translation>Total Totals</translation>
+    </message>
+    <message>
+        <source>SWEAT index</source>
+        <translation>SWEAT-Index</translation>
+    </message>
+    <message>
+        <source>CAPE</source>
+        <translation>CAPE</translation>
+    </message>
+    <message>
+        <source>CIN</source>
+        <translation>CIN</translation>
+    </message>
+    <message>
+        <source>CAPE, virtual temperature</source>
+        <translation>CAPE, virtuelle Temperatur</translation>
+    </message>
+    <message>
+        <source>CIN, virtual temperature</source>
+        <translation>CIN, virtuelle Temperatur</translation>
+    </message>
+    <message>
+        <source>Level of free convection</source>
+        <translation>Niveau der freien Konvektion</translation>
+    </message>
+    <message>
+        <source>Equilibrium level</source>
+        <translation>Gleichgewichtsniveau</translation>
+    </message>
+    <message>
+        <source>Lifted condensation level</source>
+        <translation>Hebungskondensationsniveau</translation>
+    </message>
+    <message>
+        <source>LCL temperature</source>
+        <translation>Temperatur am HKN</translation>
+    </message>
+    <message>
+        <source>Mixed-layer potential temperature</source>
+        <translation>Potenzielle Temperatur der Mischungsschicht</translation>
+    </message>
+    <message>
+        <source>Mixed-layer mixing ratio</source>
+        <translation>Mischungsverhältnis der Mischungsschicht</translation>
+    </message>
+    <message>
+        <source>1000–500 hPa thickness</source>
+        <translation>Schichtdicke 1000–500 hPa</translation>
+    </message>
+    <message>
+        <source>Precipitable water</source>
+        <translation>Niederschlagbares Wasser</translation>
+    </message>
+    <message>
+        <source>The table holds fewer than two levels with both a pressure and a temperature: there is no sounding to analyse.</source>
+        <translation>Die Tabelle enthält weniger als zwei Niveaus mit Druck und Temperatur: Es gibt keinen Aufstieg auszuwerten.</translation>
+    </message>
+    <message>
+        <source>The text has no %END%: the levels were read to its end.</source>
+        <translation>Der Text hat kein %END%: Die Niveaus wurden bis zu seinem Ende gelesen.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 MiB: no sounding is that long.</source>
+        <translation>Der Text ist länger als %1 MiB: So lang ist kein Aufstieg.</translation>
+    </message>
+    <message>
+        <source>The source names no station.</source>
+        <translation>Die Quelle nennt keine Station.</translation>
+    </message>
+    <message>
+        <source>The source gives no observation time.</source>
+        <translation>Die Quelle nennt keinen Beobachtungstermin.</translation>
+    </message>
+    <message>
+        <source>This is not a sounding Nimbrel can read. It reads the University of Wyoming&apos;s upper-air text list (a table headed PRES HGHT TEMP DWPT ..., as the page or its text), that site&apos;s CSV (a header row naming pressure_hPa, temperature_C ...) and the text of SPC and SHARPpy (levels between %RAW% and %END%).</source>
+        <translation>Diesen Aufstieg kann Nimbrel nicht lesen. Es liest die Textliste der University of Wyoming (eine Tabelle mit dem Kopf PRES HGHT TEMP DWPT ..., als Seite oder als Text), deren CSV (eine Kopfzeile mit pressure_hPa, temperature_C ...) und den Text von SPC und SHARPpy (Niveaus zwischen %RAW% und %END%).</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file with a sounding in it.</source>
+        <translation>„%1“ ist keine Datei mit einem Aufstieg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The CSV has no temperature column Nimbrel can read (such as &quot;temperature_C&quot;).</source>
+        <translation>Die CSV-Datei hat keine Temperaturspalte, die Nimbrel lesen kann (etwa „temperature_C“).</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; was left out: its unit is not one Nimbrel reads.</source>
+        <translation>Die Spalte „%1“ wurde ausgelassen: Ihre Einheit kann Nimbrel nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The CSV gives no dewpoints: they were worked out from the relative humidity.</source>
+        <translation>Die CSV-Datei enthält keine Taupunkte: Sie wurden aus der relativen Feuchte berechnet.</translation>
+    </message>
+    <message>
+        <source>The page holds more than one sounding; the first was read.</source>
+        <translation>Die Seite enthält mehr als einen Aufstieg; der erste wurde gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::AboutBox</name>
+    <message>
+        <source>About Nimbrel</source>
+        <translation>Über Nimbrel</translation>
+    </message>
+    <message>
+        <source>Nimbrel version %1</source>
+        <translation>Nimbrel Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::CalculatorControls</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::ClockText</name>
+    <message>
+        <source>%1 :  %2 hour(s)</source>
+        <translation>%1 :  %2 Stunde(n)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Conversions</name>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>°F converted to Celsius: </source>
+        <translation> °F in Celsius: </translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <source>°F converted to Kelvin: </source>
+        <translation> °F in Kelvin: </translation>
+    </message>
+    <message>
+        <source>°K</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>°C converted to Fahrenheit: </source>
+        <translation> °C in Fahrenheit: </translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation> °F</translation>
+    </message>
+    <message>
+        <source>°C converted to Kelvin: </source>
+        <translation> °C in Kelvin: </translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>°K converted to Fahrenheit: </source>
+        <translation> K in Fahrenheit: </translation>
+    </message>
+    <message>
+        <source>°K converted to Celsius: </source>
+        <translation> K in Celsius: </translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Hektopascal (hPa)</translation>
+    </message>
+    <message>
+        <source> millibars converts to </source>
+        <translation> hPa entsprechen </translation>
+    </message>
+    <message>
+        <source> Inches of Hg.</source>
+        <translation> inHg.</translation>
+    </message>
+    <message>
+        <source> Pascals.</source>
+        <translation> Pa.</translation>
+    </message>
+    <message>
+        <source>Inches of Hg</source>
+        <translation>Zoll Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source> Inches of Hg converts to </source>
+        <translation> inHg entsprechen </translation>
+    </message>
+    <message>
+        <source> millibars.</source>
+        <translation> hPa.</translation>
+    </message>
+    <message>
+        <source> pascals.</source>
+        <translation> Pa.</translation>
+    </message>
+    <message>
+        <source>Pascals</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source> Pascals converts to </source>
+        <translation> Pa entsprechen </translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source> Inches converts to </source>
+        <translation> Zoll entsprechen </translation>
+    </message>
+    <message>
+        <source> centimeters.</source>
+        <translation> cm.</translation>
+    </message>
+    <message>
+        <source> millimeters.</source>
+        <translation> mm.</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source> Centimeters converts to </source>
+        <translation> cm entsprechen </translation>
+    </message>
+    <message>
+        <source> inches.</source>
+        <translation> Zoll.</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source> Millimeters converts to </source>
+        <translation> mm entsprechen </translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source> MPH converts to </source>
+        <translation> mph entsprechen </translation>
+    </message>
+    <message>
+        <source> knots.</source>
+        <translation> Knoten.</translation>
+    </message>
+    <message>
+        <source> km/h.</source>
+        <translation> km/h.</translation>
+    </message>
+    <message>
+        <source> m/s.</source>
+        <translation> m/s.</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source> Knots converts to </source>
+        <translation> Knoten entsprechen </translation>
+    </message>
+    <message>
+        <source> mph.</source>
+        <translation> mph.</translation>
+    </message>
+    <message>
+        <source>Kilometers Per Hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source> km/h converts to </source>
+        <translation> km/h entsprechen </translation>
+    </message>
+    <message>
+        <source>Meters Per Second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source> m/s converts to </source>
+        <translation> m/s entsprechen </translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>North Northeast</source>
+        <translation>Nordnordost</translation>
+    </message>
+    <message>
+        <source>Northeast</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <source>East Northeast</source>
+        <translation>Ostnordost</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>East Southeast</source>
+        <translation>Ostsüdost</translation>
+    </message>
+    <message>
+        <source>Southeast</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <source>South Southeast</source>
+        <translation>Südsüdost</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>South Southwest</source>
+        <translation>Südsüdwest</translation>
+    </message>
+    <message>
+        <source>Southwest</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <source>West Southwest</source>
+        <translation>Westsüdwest</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>West Northwest</source>
+        <translation>Westnordwest</translation>
+    </message>
+    <message>
+        <source>Northwest</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <source>North Northwest</source>
+        <translation>Nordnordwest</translation>
+    </message>
+    <message>
+        <source>%1 degrees points to %2</source>
+        <translation>%1 Grad: Richtung %2</translation>
+    </message>
+    <message>
+        <source>The value is too large to convert.</source>
+        <translation>Der Wert ist zu groß für die Umrechnung.</translation>
+    </message>
+    <message>
+        <source>Degree -&gt; Direction</source>
+        <translation>Grad -&gt; Himmelsrichtung</translation>
+    </message>
+    <message>
+        <source>Please enter a value before hitting the Convert Button!</source>
+        <translation>Bitte geben Sie einen Wert ein, bevor Sie auf „Umrechnen“ klicken!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::ConversionsPage</name>
+    <message>
+        <source>In:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Value to convert</source>
+        <translation>Umzurechnender Wert</translation>
+    </message>
+    <message>
+        <source>Select an input Unit:</source>
+        <translation>Ausgangseinheit wählen:</translation>
+    </message>
+    <message>
+        <source>Input unit</source>
+        <translation>Ausgangseinheit</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Conversion result %1</source>
+        <translation>Umrechnungsergebnis %1</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::DecodeObservation</name>
+    <message>
+        <source>Decode Observation or Forecast</source>
+        <translation>Beobachtung oder Vorhersage entschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Reports (METAR, SPECI or TAF; one or many, bulletins too):</source>
+        <translation>&amp;Meldungen (METAR, SPECI oder TAF; eine oder mehrere, auch Sammelmeldungen):</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>&amp;Decode</source>
+        <translation>&amp;Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decode the reports (Ctrl+Enter)</source>
+        <translation>Die Meldungen entschlüsseln (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Humidity Page</source>
+        <translation>An die &amp;Feuchte-Seite</translation>
+    </message>
+    <message>
+        <source>Computes the relative humidity of the chosen report on the Humidity page</source>
+        <translation>Berechnet die relative Feuchte der gewählten Meldung auf der Feuchte-Seite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What was decoded</source>
+        <translation>Was entschlüsselt wurde</translation>
+    </message>
+    <message>
+        <source>Decoded groups</source>
+        <translation>Entschlüsselte Gruppen</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>No report to decode.</source>
+        <translation>Keine Meldung zum Entschlüsseln.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) decoded; </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group(s) not understood.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Not understood</source>
+        <translation>Nicht verstanden</translation>
+    </message>
+    <message>
+        <source>Not understood: %1</source>
+        <translation>Nicht verstanden: %1</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Abgeleitet</translation>
+    </message>
+    <message>
+        <source>What follows from the report</source>
+        <translation>Was aus der Meldung folgt</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::ETANGMFOUS</name>
+    <message>
+        <source>ETA/NGM FOUS Decoding Reference</source>
+        <translation>ETA/NGM FOUS: Entschlüsselung</translation>
+    </message>
+    <message>
+        <source>Sample ETA FOUS Bulletin</source>
+        <translation>Beispiel einer ETA-FOUS-Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::HeatIndex</name>
+    <message>
+        <source>Oops!  You must enter a Relative Humidity Value and Temperature to calculate Heat Index!</source>
+        <translation>Hoppla!  Für den Hitzeindex geben Sie bitte relative Feuchte und Temperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a realistic humidity value!</source>
+        <translation>Bitte geben Sie eine realistische Luftfeuchte ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a realistic temperature value!</source>
+        <translation>Bitte geben Sie eine realistische Temperatur ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::HeatIndexPage</name>
+    <message>
+        <source>Humidity:</source>
+        <translation>Rel. Feuchte:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Heat Index:</source>
+        <translation>Hitzeindex:</translation>
+    </message>
+    <message>
+        <source>Temperature entered in °F</source>
+        <translation>Temperatur in °F eingegeben</translation>
+    </message>
+    <message>
+        <source>Heat index in °F</source>
+        <translation>Hitzeindex in °F</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Temperature entered in °C</source>
+        <translation>Temperatur in °C eingegeben</translation>
+    </message>
+    <message>
+        <source>Heat index in °C</source>
+        <translation>Hitzeindex in °C</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Humidity</name>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Bitte geben Sie eine Zahl ein</translation>
+    </message>
+    <message>
+        <source>It is extremely rare to see the air temperature less than the dewpoint temperature. Please enter another value.</source>
+        <translation>Eine Lufttemperatur unter dem Taupunkt kommt so gut wie nie vor. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+    <message>
+        <source>The temperature is out of range for this calculation. Please enter another value.</source>
+        <translation>Die Temperatur liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+    <message>
+        <source>The dewpoint is out of range for this calculation. Please enter another value.</source>
+        <translation>Der Taupunkt liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::HumidityPage</name>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Dewpoint:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Dewpoint unit</source>
+        <translation>Taupunkteinheit</translation>
+    </message>
+    <message>
+        <source>Relative Humidity:</source>
+        <translation>Relative Feuchte:</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Language</name>
+    <message>
+        <source>English</source>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::MainForm</name>
+    <message>
+        <source>Conversions</source>
+        <translation>Umrechnung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time Conversions</source>
+        <translation>Zeitumrechnung</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Psychrometer</translation>
+    </message>
+    <message>
+        <source>Severe</source>
+        <translation>Unwetter</translation>
+    </message>
+    <message>
+        <source>Severe Tools</source>
+        <translation>Unwetterindizes</translation>
+    </message>
+    <message>
+        <source>&amp;Spotting</source>
+        <translation>&amp;Beobachtung</translation>
+    </message>
+    <message>
+        <source>&amp;Tropical</source>
+        <translation>&amp;Tropen</translation>
+    </message>
+    <message>
+        <source>&amp;Forecast Models</source>
+        <translation>&amp;Vorhersagemodelle</translation>
+    </message>
+    <message>
+        <source>NGM MOS</source>
+        <translation>NGM MOS</translation>
+    </message>
+    <message>
+        <source>ETA/NGM FOUS</source>
+        <translation>ETA/NGM FOUS</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Floating UTC Clock</source>
+        <translation>&amp;Schwebende UTC-Uhr</translation>
+    </message>
+    <message>
+        <source>W&amp;indows Calculator</source>
+        <translation>&amp;Taschenrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Reference</source>
+        <translation>&amp;Nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Nimbrel...</source>
+        <translation>&amp;Über Nimbrel...</translation>
+    </message>
+    <message>
+        <source>PopUp</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Show UTC Clock</source>
+        <translation>&amp;UTC-Uhr zeigen</translation>
+    </message>
+    <message>
+        <source>M&amp;aximize</source>
+        <translation>&amp;Maximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Decode Observation or Forecast...</source>
+        <translation>Beobachtung oder Vorhersage &amp;entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Sounding...</source>
+        <translation>&amp;Radiosondenaufstieg auswerten...</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::MapTime</name>
+    <message>
+        <source>Please enter a valid Greenwich Mean Time between 0000Z and 2359Z</source>
+        <translation>Bitte geben Sie eine gültige UTC-Zeit zwischen 0000Z und 2359Z ein</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Moisture</name>
+    <message>
+        <source>Sorry, these values are out of range for this calculation!</source>
+        <translation>Diese Werte liegen leider außerhalb des Bereichs dieser Berechnung!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Dry Bulb Temperature!</source>
+        <translation>Bitte geben Sie eine gültige Trockentemperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Wet Bulb Temperature!</source>
+        <translation>Bitte geben Sie eine gültige Feuchttemperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Station Pressure!</source>
+        <translation>Bitte geben Sie einen gültigen Stationsluftdruck ein!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature can not be greater then the Dry Bulb Temperature!</source>
+        <translation>Die Feuchttemperatur kann leider nicht höher als die Trockentemperatur sein!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature is too low for this calculation!</source>
+        <translation>Die Feuchttemperatur ist leider zu niedrig für diese Berechnung!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature is too far below the Dry Bulb Temperature to calculate a dewpoint!</source>
+        <translation>Die Feuchttemperatur liegt leider zu weit unter der Trockentemperatur, um einen Taupunkt zu berechnen!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::MoisturePage</name>
+    <message>
+        <source>Dry Bulb Temp:</source>
+        <translation>Trockentemp.:</translation>
+    </message>
+    <message>
+        <source>Dry bulb unit</source>
+        <translation>Einheit der Trockentemperatur</translation>
+    </message>
+    <message>
+        <source>Wet Bulb Temp:</source>
+        <translation>Feuchttemp.:</translation>
+    </message>
+    <message>
+        <source>Wet bulb unit</source>
+        <translation>Einheit der Feuchttemperatur</translation>
+    </message>
+    <message>
+        <source>Station Pressure:</source>
+        <translation>Stationsdruck:</translation>
+    </message>
+    <message>
+        <source>Station pressure unit</source>
+        <translation>Einheit des Stationsdrucks</translation>
+    </message>
+    <message>
+        <source>°F/In. of Hg</source>
+        <translation>°F/inHg</translation>
+    </message>
+    <message>
+        <source>°C/Millibars</source>
+        <translation>°C/hPa</translation>
+    </message>
+    <message>
+        <source>Relative Humidity:</source>
+        <translation>Relative Feuchte:</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Dewpoint Temp:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>In. Hg</source>
+        <translation>inHg</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>hPa</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::NGMMOS</name>
+    <message>
+        <source>NGM MOS Decoding Reference</source>
+        <translation>NGM MOS: Entschlüsselung</translation>
+    </message>
+    <message>
+        <source>Sample NGM MOS Bulletin</source>
+        <translation>Beispiel einer NGM-MOS-Meldung</translation>
+    </message>
+    <message>
+        <source>Forecast Reference:</source>
+        <translation>Nachschlagen:</translation>
+    </message>
+    <message>
+        <source>Reference type</source>
+        <translation>Art der Tabelle</translation>
+    </message>
+    <message>
+        <source>Reference Type</source>
+        <translation>Tabelle wählen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Options</name>
+    <message>
+        <source>Nimbrel Options</source>
+        <translation>Nimbrel-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Seiten der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Window Settings</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Floating Tools</source>
+        <translation>Schwebende Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Startup Preferences</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Adjusts whether or not Nimbrel is on &quot;top&quot; of all other running applications.</source>
+        <translation>Legt fest, ob Nimbrel immer über allen anderen laufenden Programmen liegt.</translation>
+    </message>
+    <message>
+        <source>Startup Minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Minimize to Tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Specify the Exact Location (Including Filename) of the Calculator you wish to use..</source>
+        <translation>Geben Sie den genauen Pfad (mit Dateinamen) des gewünschten Taschenrechners an.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Calculator location</source>
+        <translation>Pfad des Taschenrechners</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for a Folder...</source>
+        <translation>Einen Ordner suchen...</translation>
+    </message>
+    <message>
+        <source>UTC Clock</source>
+        <translation>UTC-Uhr</translation>
+    </message>
+    <message>
+        <source>Load Clock at Startup</source>
+        <translation>Uhr beim Start öffnen</translation>
+    </message>
+    <message>
+        <source>Make Clock Always on Top</source>
+        <translation>Uhr immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Select the Location of CALC.EXE ...</source>
+        <translation>Ordner von CALC.EXE wählen ...</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: Wayland lets no program keep its windows above the others. The stored choice is kept.</source>
+        <translation>Auf diesem Desktop nicht verfügbar: Unter Wayland darf kein Programm seine Fenster über den anderen halten. Die gespeicherte Einstellung bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::ReferenceWindowFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::SampleBulletin</name>
+    <message>
+        <source>Hold your mouse over a portion of the sample bulletin to see decoding information...</source>
+        <translation>Zeigen Sie mit der Maus auf einen Teil der Beispielmeldung, um seine Bedeutung zu sehen...</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Severe</name>
+    <message>
+        <source>Total Totals (TT)</source>
+        <translation>Total-Totals-Index (TT)</translation>
+    </message>
+    <message>
+        <source>Thunderstorms Possible</source>
+        <translation>Gewitter möglich</translation>
+    </message>
+    <message>
+        <source>Strong to Severe Thunderstorms more Likely</source>
+        <translation>Starke bis schwere Gewitter eher wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorms Likely</source>
+        <translation>Schwere Gewitter wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>K Index (KI)</source>
+        <translation>K-Index (KI)</translation>
+    </message>
+    <message>
+        <source>Isolated to Scattered Thunderstorms Possible</source>
+        <translation>Einzelne bis verbreitete Gewitter möglich</translation>
+    </message>
+    <message>
+        <source>Scattered to Numerous Thunderstorms with Heavy Rain Possible</source>
+        <translation>Verbreitete bis zahlreiche Gewitter mit Starkregen möglich</translation>
+    </message>
+    <message>
+        <source>Potential for Strong Thunderstorms with Very Heavy Rain</source>
+        <translation>Gefahr starker Gewitter mit heftigem Starkregen</translation>
+    </message>
+    <message>
+        <source>Lifted Index (LI)</source>
+        <translation>Lifted Index (LI)</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Slightly Unstable</source>
+        <translation>Leicht labil</translation>
+    </message>
+    <message>
+        <source>Moderately Unstable</source>
+        <translation>Mäßig labil</translation>
+    </message>
+    <message>
+        <source>Very Unstable</source>
+        <translation>Sehr labil</translation>
+    </message>
+    <message>
+        <source>Extremely Unstable</source>
+        <translation>Extrem labil</translation>
+    </message>
+    <message>
+        <source>Sweat</source>
+        <translation>SWEAT</translation>
+    </message>
+    <message>
+        <source>Potential for Severe Thunderstorms</source>
+        <translation>Gefahr schwerer Gewitter</translation>
+    </message>
+    <message>
+        <source>Potential for Tornadoes</source>
+        <translation>Tornadogefahr</translation>
+    </message>
+    <message>
+        <source>Cape</source>
+        <translation>CAPE</translation>
+    </message>
+    <message>
+        <source>Marginally Unstable</source>
+        <translation>Schwach labil</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::SeverePage</name>
+    <message>
+        <source>Total Totals (TT)</source>
+        <translation>Total-Totals-Index (TT)</translation>
+    </message>
+    <message>
+        <source>K Index (KI)</source>
+        <translation>K-Index (KI)</translation>
+    </message>
+    <message>
+        <source>Lifted Index (LI)</source>
+        <translation>Lifted Index (LI)</translation>
+    </message>
+    <message>
+        <source>Sweat</source>
+        <translation>SWEAT</translation>
+    </message>
+    <message>
+        <source>Cape</source>
+        <translation>CAPE</translation>
+    </message>
+    <message>
+        <source>Determine Severe Weather Criteria by selecting a unit below and entering a value to decode.</source>
+        <translation>Wählen Sie unten einen Index und geben Sie einen Wert ein, um das Unwetterpotenzial zu bestimmen.</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::SoundingWindow</name>
+    <message>
+        <source>Mixed layer (lowest 500 m)</source>
+        <translation>Mischungsschicht (unterste 500 m)</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Most unstable (lowest 300 hPa)</source>
+        <translation>Labilstes Teilchen (unterste 300 hPa)</translation>
+    </message>
+    <message>
+        <source>Analyse Sounding</source>
+        <translation>Radiosondenaufstieg auswerten</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rcel:</source>
+        <translation>&amp;Teilchen:</translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>Open a sounding&apos;s file, or copy one and paste it.</source>
+        <translation>Öffnen Sie die Datei eines Aufstiegs, oder kopieren Sie einen und fügen Sie ihn ein.</translation>
+    </message>
+    <message>
+        <source>The sounding shown</source>
+        <translation>Der angezeigte Aufstieg</translation>
+    </message>
+    <message>
+        <source>Indices</source>
+        <translation>Indizes</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Severe page band</source>
+        <translation>Bereich auf der Unwetter-Seite</translation>
+    </message>
+    <message>
+        <source>Skew-T log-p diagram</source>
+        <translation>Skew-T-log-p-Diagramm</translation>
+    </message>
+    <message>
+        <source>What could not be read or worked out</source>
+        <translation>Was nicht gelesen oder berechnet werden konnte</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Severe Page</source>
+        <translation>An die &amp;Unwetter-Seite</translation>
+    </message>
+    <message>
+        <source>Save Pict&amp;ure...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
+        <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n levels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa</source>
+        <translation>Temperatur und Taupunkt von %1 bis %2 hPa</translation>
+    </message>
+    <message>
+        <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
+        <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::Spotting</name>
+    <message>
+        <source>Spotting Reference</source>
+        <translation>Beobachtungshilfe</translation>
+    </message>
+    <message>
+        <source>Wind Measurement</source>
+        <translation>Windmessung</translation>
+    </message>
+    <message>
+        <source>Hail Measurement</source>
+        <translation>Hagelmessung</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::TabbedReferenceWindow</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::TimePage</name>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Current Local Time:</source>
+        <translation>Aktuelle Ortszeit:</translation>
+    </message>
+    <message>
+        <source>Current local time</source>
+        <translation>Aktuelle Ortszeit</translation>
+    </message>
+    <message>
+        <source>Current UTC Time:</source>
+        <translation>Aktuelle UTC-Zeit:</translation>
+    </message>
+    <message>
+        <source>Current UTC time</source>
+        <translation>Aktuelle UTC-Zeit</translation>
+    </message>
+    <message>
+        <source>Map/Image Time:</source>
+        <translation>Karten-/Bildzeit:</translation>
+    </message>
+    <message>
+        <source>Map time, UTC (HHMM)</source>
+        <translation>Kartenzeit, UTC (HHMM)</translation>
+    </message>
+    <message>
+        <source>UTC/Z</source>
+        <translation>UTC/Z</translation>
+    </message>
+    <message>
+        <source>In Local Time:</source>
+        <translation>In Ortszeit:</translation>
+    </message>
+    <message>
+        <source>Map time in local time</source>
+        <translation>Kartenzeit in Ortszeit</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::TropRef</name>
+    <message>
+        <source>North Atlantic</source>
+        <translation>Nordatlantik</translation>
+    </message>
+    <message>
+        <source>Eastern Pacific</source>
+        <translation>Östlicher Pazifik</translation>
+    </message>
+    <message>
+        <source>Central Pacific</source>
+        <translation>Zentralpazifik</translation>
+    </message>
+    <message>
+        <source>Western Pacific</source>
+        <translation>Westlicher Pazifik</translation>
+    </message>
+    <message>
+        <source>Northern Australian</source>
+        <translation>Nordaustralien</translation>
+    </message>
+    <message>
+        <source>Eastern Australian</source>
+        <translation>Ostaustralien</translation>
+    </message>
+    <message>
+        <source>Western Australian</source>
+        <translation>Westaustralien</translation>
+    </message>
+    <message>
+        <source>Saffir-Simpson Tropical Scale</source>
+        <translation>Saffir-Simpson-Skala</translation>
+    </message>
+    <message>
+        <source>Tropical Reference</source>
+        <translation>Tropische Wirbelstürme</translation>
+    </message>
+    <message>
+        <source>%1 names, column %2</source>
+        <translation>Namen %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>Namen %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::UTCClock</name>
+    <message>
+        <source>UTC Clock</source>
+        <translation>UTC-Uhr</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::WindChill</name>
+    <message>
+        <source>Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!</source>
+        <translation>Hoppla!  Für den Windchill geben Sie bitte Windgeschwindigkeit und Temperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a Wind Speed of zero or more!</source>
+        <translation>Bitte geben Sie eine Windgeschwindigkeit von null oder mehr ein!</translation>
+    </message>
+    <message>
+        <source>Please enter realistic Wind Speed and Temperature values!</source>
+        <translation>Bitte geben Sie realistische Werte für Windgeschwindigkeit und Temperatur ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::WindChillPage</name>
+    <message>
+        <source>Wind Speed:</source>
+        <translation>Windgeschw.:</translation>
+    </message>
+    <message>
+        <source>Wind speed unit</source>
+        <translation>Einheit der Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Wind Chill:</source>
+        <translation>Windchill:</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>°F - MPH</source>
+        <translation>°F - mph</translation>
+    </message>
+    <message>
+        <source>°C - km/h</source>
+        <translation>°C - km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+</TS>
