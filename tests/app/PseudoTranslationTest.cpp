@@ -128,9 +128,11 @@ bool showsText(const QWidget* widget) {
 }
 
 void expectTranslated(const QWidget* widget) {
-    for (const QString& text : textsOf(widget))
-        if (!text.isEmpty() && !untranslatedOnPurpose(widget, text))
+    for (const QString& text : textsOf(widget)) {
+        if (!text.isEmpty() && !untranslatedOnPurpose(widget, text)) {
             EXPECT_TRUE(marked(text)) << qPrintable(where(widget)) << ": " << qPrintable(text);
+        }
+    }
 }
 
 void expectWholeText(QWidget* widget) {
@@ -275,8 +277,9 @@ TEST_F(PseudoTranslation, EveryMessageIsTranslated) {
         ASSERT_TRUE(outcome.message) << what;
         EXPECT_TRUE(marked(outcome.message->text))
             << what << ": " << qPrintable(outcome.message->text);
-        if (outcome.message->caption != u"Nimbrel")
+        if (outcome.message->caption != u"Nimbrel") {
             EXPECT_TRUE(marked(outcome.message->caption)) << what;
+        }
     }
     // Results read whole in the user's language too.
     EXPECT_TRUE(marked(compassPoint(90)));
