@@ -3,7 +3,7 @@
 # Sets up what is missing on Debian 12, builds Nimbrel, then starts it or runs every test.
 #   ./dev.sh start    build and start Nimbrel
 #   ./dev.sh test     build and run all tests (no display needed), then build them again with
-#                     AddressSanitizer and UndefinedBehaviorSanitizer and run them so
+#                     AddressSanitizer and UndefinedBehaviorSanitizer and run them there (build-sanitize)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,6 +46,7 @@ build() {
 sanitized_tests() {
     export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/support/leaks.supp
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBREL_SANITIZE=ON \
         -DNIMBREL_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build build-sanitize --parallel

@@ -122,6 +122,11 @@ private:
 // Out of descriptors, a listener whose peer waits rests between its tries instead of trying at
 // once, again and again; with descriptors back, the peer is heard.
 TEST(LocalChannelPosix, AListenerOutOfDescriptorsRestsAndThenHearsThePeer) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers open a pipe to tell whether memory can be read: without a descriptor left
+    // they take every object for a broken one.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     QTemporaryDir folder;
     const QString path = folder.filePath("channel.socket");
     LocalChannel channel(maxLine);
