@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-using namespace nimbrel;
+using namespace nimbrel::desktop;
+using namespace nimbrel::settings;
+using namespace nimbrel::system;
+using namespace nimbrel::timetools;
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <functional>
 
+using namespace nimbrel::desktop;
+using namespace nimbrel::reference;
+
 namespace {
 
 double residentMegabytes() {
@@ -35,8 +38,8 @@ void openAndClose(QWidget* window) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
-    nimbrel::MessageBoxSink messages;
-    nimbrel::ReferenceWindows windows(messages);
+    nimbrel::desktop::MessageBoxSink messages;
+    nimbrel::reference::ReferenceWindows windows(messages);
     const std::function<QWidget*()> openers[] = {
         [&] { return windows.openNgmMos(); }, [&] { return windows.openEtaFous(); },
         [&] { return windows.openSpotting(); }, [&] { return windows.openTropRef(); }};

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-using namespace nimbrel;
+using namespace nimbrel::settings;
 
 namespace {
 

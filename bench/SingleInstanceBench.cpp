@@ -14,7 +14,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using nimbrel::SingleInstance;
+using namespace nimbrel::system;
+
+using nimbrel::system::SingleInstance;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-using namespace nimbrel;
+using namespace nimbrel::sounding;
 
 namespace {
 

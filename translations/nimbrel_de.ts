@@ -784,7 +784,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::AboutBox</name>
+    <name>nimbrel::app::AboutBox</name>
     <message>
         <source>About Nimbrel</source>
         <translation>Über Nimbrel</translation>
@@ -795,7 +795,229 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::CalculatorControls</name>
+    <name>nimbrel::app::MainForm</name>
+    <message>
+        <source>Conversions</source>
+        <translation>Umrechnung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time Conversions</source>
+        <translation>Zeitumrechnung</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Psychrometer</translation>
+    </message>
+    <message>
+        <source>Severe</source>
+        <translation>Unwetter</translation>
+    </message>
+    <message>
+        <source>Severe Tools</source>
+        <translation>Unwetterindizes</translation>
+    </message>
+    <message>
+        <source>&amp;Spotting</source>
+        <translation>&amp;Beobachtung</translation>
+    </message>
+    <message>
+        <source>&amp;Tropical</source>
+        <translation>&amp;Tropen</translation>
+    </message>
+    <message>
+        <source>&amp;Forecast Models</source>
+        <translation>&amp;Vorhersagemodelle</translation>
+    </message>
+    <message>
+        <source>NGM MOS</source>
+        <translation>NGM MOS</translation>
+    </message>
+    <message>
+        <source>ETA/NGM FOUS</source>
+        <translation>ETA/NGM FOUS</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Floating UTC Clock</source>
+        <translation>&amp;Schwebende UTC-Uhr</translation>
+    </message>
+    <message>
+        <source>W&amp;indows Calculator</source>
+        <translation>&amp;Taschenrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Reference</source>
+        <translation>&amp;Nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Nimbrel...</source>
+        <translation>&amp;Über Nimbrel...</translation>
+    </message>
+    <message>
+        <source>PopUp</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Show UTC Clock</source>
+        <translation>&amp;UTC-Uhr zeigen</translation>
+    </message>
+    <message>
+        <source>M&amp;aximize</source>
+        <translation>&amp;Maximieren</translation>
+    </message>
+    <message>
+        <source>&amp;Decode Observation or Forecast...</source>
+        <translation>Beobachtung oder Vorhersage &amp;entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Sounding...</source>
+        <translation>&amp;Radiosondenaufstieg auswerten...</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::app::Options</name>
+    <message>
+        <source>Nimbrel Options</source>
+        <translation>Nimbrel-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Option pages</source>
+        <translation>Seiten der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Window Settings</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>File Settings</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Floating Tools</source>
+        <translation>Schwebende Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Startup Preferences</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Adjusts whether or not Nimbrel is on &quot;top&quot; of all other running applications.</source>
+        <translation>Legt fest, ob Nimbrel immer über allen anderen laufenden Programmen liegt.</translation>
+    </message>
+    <message>
+        <source>Startup Minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Minimize to Tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Specify the Exact Location (Including Filename) of the Calculator you wish to use..</source>
+        <translation>Geben Sie den genauen Pfad (mit Dateinamen) des gewünschten Taschenrechners an.</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Calculator location</source>
+        <translation>Pfad des Taschenrechners</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for a Folder...</source>
+        <translation>Einen Ordner suchen...</translation>
+    </message>
+    <message>
+        <source>UTC Clock</source>
+        <translation>UTC-Uhr</translation>
+    </message>
+    <message>
+        <source>Load Clock at Startup</source>
+        <translation>Uhr beim Start öffnen</translation>
+    </message>
+    <message>
+        <source>Make Clock Always on Top</source>
+        <translation>Uhr immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Select the Location of CALC.EXE ...</source>
+        <translation>Ordner von CALC.EXE wählen ...</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: Wayland lets no program keep its windows above the others. The stored choice is kept.</source>
+        <translation>Auf diesem Desktop nicht verfügbar: Unter Wayland darf kein Programm seine Fenster über den anderen halten. Die gespeicherte Einstellung bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::CalculatorControls</name>
     <message>
         <source>Units</source>
         <translation>Einheiten</translation>
@@ -810,14 +1032,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::ClockText</name>
-    <message>
-        <source>%1 :  %2 hour(s)</source>
-        <translation>%1 :  %2 Stunde(n)</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::Conversions</name>
+    <name>nimbrel::calculators::Conversions</name>
     <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
@@ -1076,7 +1291,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::ConversionsPage</name>
+    <name>nimbrel::calculators::ConversionsPage</name>
     <message>
         <source>In:</source>
         <translation>Wert:</translation>
@@ -1111,7 +1326,433 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::DecodeObservation</name>
+    <name>nimbrel::calculators::HeatIndex</name>
+    <message>
+        <source>Oops!  You must enter a Relative Humidity Value and Temperature to calculate Heat Index!</source>
+        <translation>Hoppla!  Für den Hitzeindex geben Sie bitte relative Feuchte und Temperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a realistic humidity value!</source>
+        <translation>Bitte geben Sie eine realistische Luftfeuchte ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a realistic temperature value!</source>
+        <translation>Bitte geben Sie eine realistische Temperatur ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::HeatIndexPage</name>
+    <message>
+        <source>Humidity:</source>
+        <translation>Rel. Feuchte:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Heat Index:</source>
+        <translation>Hitzeindex:</translation>
+    </message>
+    <message>
+        <source>Temperature entered in °F</source>
+        <translation>Temperatur in °F eingegeben</translation>
+    </message>
+    <message>
+        <source>Heat index in °F</source>
+        <translation>Hitzeindex in °F</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Temperature entered in °C</source>
+        <translation>Temperatur in °C eingegeben</translation>
+    </message>
+    <message>
+        <source>Heat index in °C</source>
+        <translation>Hitzeindex in °C</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::Humidity</name>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Bitte geben Sie eine Zahl ein</translation>
+    </message>
+    <message>
+        <source>It is extremely rare to see the air temperature less than the dewpoint temperature. Please enter another value.</source>
+        <translation>Eine Lufttemperatur unter dem Taupunkt kommt so gut wie nie vor. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+    <message>
+        <source>The temperature is out of range for this calculation. Please enter another value.</source>
+        <translation>Die Temperatur liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+    <message>
+        <source>The dewpoint is out of range for this calculation. Please enter another value.</source>
+        <translation>Der Taupunkt liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::HumidityPage</name>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Dewpoint:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Dewpoint unit</source>
+        <translation>Taupunkteinheit</translation>
+    </message>
+    <message>
+        <source>Relative Humidity:</source>
+        <translation>Relative Feuchte:</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::Moisture</name>
+    <message>
+        <source>Sorry, these values are out of range for this calculation!</source>
+        <translation>Diese Werte liegen leider außerhalb des Bereichs dieser Berechnung!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Dry Bulb Temperature!</source>
+        <translation>Bitte geben Sie eine gültige Trockentemperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Wet Bulb Temperature!</source>
+        <translation>Bitte geben Sie eine gültige Feuchttemperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Station Pressure!</source>
+        <translation>Bitte geben Sie einen gültigen Stationsluftdruck ein!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature can not be greater then the Dry Bulb Temperature!</source>
+        <translation>Die Feuchttemperatur kann leider nicht höher als die Trockentemperatur sein!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature is too low for this calculation!</source>
+        <translation>Die Feuchttemperatur ist leider zu niedrig für diese Berechnung!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Wet Bulb Temperature is too far below the Dry Bulb Temperature to calculate a dewpoint!</source>
+        <translation>Die Feuchttemperatur liegt leider zu weit unter der Trockentemperatur, um einen Taupunkt zu berechnen!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::MoisturePage</name>
+    <message>
+        <source>Dry Bulb Temp:</source>
+        <translation>Trockentemp.:</translation>
+    </message>
+    <message>
+        <source>Dry bulb unit</source>
+        <translation>Einheit der Trockentemperatur</translation>
+    </message>
+    <message>
+        <source>Wet Bulb Temp:</source>
+        <translation>Feuchttemp.:</translation>
+    </message>
+    <message>
+        <source>Wet bulb unit</source>
+        <translation>Einheit der Feuchttemperatur</translation>
+    </message>
+    <message>
+        <source>Station Pressure:</source>
+        <translation>Stationsdruck:</translation>
+    </message>
+    <message>
+        <source>Station pressure unit</source>
+        <translation>Einheit des Stationsdrucks</translation>
+    </message>
+    <message>
+        <source>°F/In. of Hg</source>
+        <translation>°F/inHg</translation>
+    </message>
+    <message>
+        <source>°C/Millibars</source>
+        <translation>°C/hPa</translation>
+    </message>
+    <message>
+        <source>Relative Humidity:</source>
+        <translation>Relative Feuchte:</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Dewpoint Temp:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>In. Hg</source>
+        <translation>inHg</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>hPa</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::Severe</name>
+    <message>
+        <source>Total Totals (TT)</source>
+        <translation>Total-Totals-Index (TT)</translation>
+    </message>
+    <message>
+        <source>Thunderstorms Possible</source>
+        <translation>Gewitter möglich</translation>
+    </message>
+    <message>
+        <source>Strong to Severe Thunderstorms more Likely</source>
+        <translation>Starke bis schwere Gewitter eher wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>Severe Thunderstorms Likely</source>
+        <translation>Schwere Gewitter wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>K Index (KI)</source>
+        <translation>K-Index (KI)</translation>
+    </message>
+    <message>
+        <source>Isolated to Scattered Thunderstorms Possible</source>
+        <translation>Einzelne bis verbreitete Gewitter möglich</translation>
+    </message>
+    <message>
+        <source>Scattered to Numerous Thunderstorms with Heavy Rain Possible</source>
+        <translation>Verbreitete bis zahlreiche Gewitter mit Starkregen möglich</translation>
+    </message>
+    <message>
+        <source>Potential for Strong Thunderstorms with Very Heavy Rain</source>
+        <translation>Gefahr starker Gewitter mit heftigem Starkregen</translation>
+    </message>
+    <message>
+        <source>Lifted Index (LI)</source>
+        <translation>Lifted Index (LI)</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Slightly Unstable</source>
+        <translation>Leicht labil</translation>
+    </message>
+    <message>
+        <source>Moderately Unstable</source>
+        <translation>Mäßig labil</translation>
+    </message>
+    <message>
+        <source>Very Unstable</source>
+        <translation>Sehr labil</translation>
+    </message>
+    <message>
+        <source>Extremely Unstable</source>
+        <translation>Extrem labil</translation>
+    </message>
+    <message>
+        <source>Sweat</source>
+        <translation>SWEAT</translation>
+    </message>
+    <message>
+        <source>Potential for Severe Thunderstorms</source>
+        <translation>Gefahr schwerer Gewitter</translation>
+    </message>
+    <message>
+        <source>Potential for Tornadoes</source>
+        <translation>Tornadogefahr</translation>
+    </message>
+    <message>
+        <source>Cape</source>
+        <translation>CAPE</translation>
+    </message>
+    <message>
+        <source>Marginally Unstable</source>
+        <translation>Schwach labil</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::SeverePage</name>
+    <message>
+        <source>Total Totals (TT)</source>
+        <translation>Total-Totals-Index (TT)</translation>
+    </message>
+    <message>
+        <source>K Index (KI)</source>
+        <translation>K-Index (KI)</translation>
+    </message>
+    <message>
+        <source>Lifted Index (LI)</source>
+        <translation>Lifted Index (LI)</translation>
+    </message>
+    <message>
+        <source>Sweat</source>
+        <translation>SWEAT</translation>
+    </message>
+    <message>
+        <source>Cape</source>
+        <translation>CAPE</translation>
+    </message>
+    <message>
+        <source>Determine Severe Weather Criteria by selecting a unit below and entering a value to decode.</source>
+        <translation>Wählen Sie unten einen Index und geben Sie einen Wert ein, um das Unwetterpotenzial zu bestimmen.</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::WindChill</name>
+    <message>
+        <source>Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!</source>
+        <translation>Hoppla!  Für den Windchill geben Sie bitte Windgeschwindigkeit und Temperatur ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number!</source>
+        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+    </message>
+    <message>
+        <source>Please enter a Wind Speed of zero or more!</source>
+        <translation>Bitte geben Sie eine Windgeschwindigkeit von null oder mehr ein!</translation>
+    </message>
+    <message>
+        <source>Please enter realistic Wind Speed and Temperature values!</source>
+        <translation>Bitte geben Sie realistische Werte für Windgeschwindigkeit und Temperatur ein!</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::calculators::WindChillPage</name>
+    <message>
+        <source>Wind Speed:</source>
+        <translation>Windgeschw.:</translation>
+    </message>
+    <message>
+        <source>Wind speed unit</source>
+        <translation>Einheit der Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Wind Chill:</source>
+        <translation>Windchill:</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>°F - MPH</source>
+        <translation>°F - mph</translation>
+    </message>
+    <message>
+        <source>°C - km/h</source>
+        <translation>°C - km/h</translation>
+    </message>
+    <message>
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observations::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
         <translation>Beobachtung oder Vorhersage entschlüsseln</translation>
@@ -1200,7 +1841,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::ETANGMFOUS</name>
+    <name>nimbrel::reference::ETANGMFOUS</name>
     <message>
         <source>ETA/NGM FOUS Decoding Reference</source>
         <translation>ETA/NGM FOUS: Entschlüsselung</translation>
@@ -1211,382 +1852,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::HeatIndex</name>
-    <message>
-        <source>Oops!  You must enter a Relative Humidity Value and Temperature to calculate Heat Index!</source>
-        <translation>Hoppla!  Für den Hitzeindex geben Sie bitte relative Feuchte und Temperatur ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number!</source>
-        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a realistic humidity value!</source>
-        <translation>Bitte geben Sie eine realistische Luftfeuchte ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a realistic temperature value!</source>
-        <translation>Bitte geben Sie eine realistische Temperatur ein!</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::HeatIndexPage</name>
-    <message>
-        <source>Humidity:</source>
-        <translation>Rel. Feuchte:</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Temperature:</source>
-        <translation>Temperatur:</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Temperatureinheit</translation>
-    </message>
-    <message>
-        <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>Celsius</source>
-        <translation>Celsius</translation>
-    </message>
-    <message>
-        <source>Heat Index:</source>
-        <translation>Hitzeindex:</translation>
-    </message>
-    <message>
-        <source>Temperature entered in °F</source>
-        <translation>Temperatur in °F eingegeben</translation>
-    </message>
-    <message>
-        <source>Heat index in °F</source>
-        <translation>Hitzeindex in °F</translation>
-    </message>
-    <message>
-        <source>°F</source>
-        <translation>°F</translation>
-    </message>
-    <message>
-        <source>Temperature entered in °C</source>
-        <translation>Temperatur in °C eingegeben</translation>
-    </message>
-    <message>
-        <source>Heat index in °C</source>
-        <translation>Hitzeindex in °C</translation>
-    </message>
-    <message>
-        <source>°C</source>
-        <translation>°C</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::Humidity</name>
-    <message>
-        <source>Please enter a number</source>
-        <translation>Bitte geben Sie eine Zahl ein</translation>
-    </message>
-    <message>
-        <source>It is extremely rare to see the air temperature less than the dewpoint temperature. Please enter another value.</source>
-        <translation>Eine Lufttemperatur unter dem Taupunkt kommt so gut wie nie vor. Bitte geben Sie einen anderen Wert ein.</translation>
-    </message>
-    <message>
-        <source>The temperature is out of range for this calculation. Please enter another value.</source>
-        <translation>Die Temperatur liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
-    </message>
-    <message>
-        <source>The dewpoint is out of range for this calculation. Please enter another value.</source>
-        <translation>Der Taupunkt liegt außerhalb des Bereichs dieser Berechnung. Bitte geben Sie einen anderen Wert ein.</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::HumidityPage</name>
-    <message>
-        <source>Temperature:</source>
-        <translation>Temperatur:</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Temperatureinheit</translation>
-    </message>
-    <message>
-        <source>Dewpoint:</source>
-        <translation>Taupunkt:</translation>
-    </message>
-    <message>
-        <source>Dewpoint unit</source>
-        <translation>Taupunkteinheit</translation>
-    </message>
-    <message>
-        <source>Relative Humidity:</source>
-        <translation>Relative Feuchte:</translation>
-    </message>
-    <message>
-        <source>Relative humidity</source>
-        <translation>Relative Feuchte</translation>
-    </message>
-    <message>
-        <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>Celsius</source>
-        <translation>Celsius</translation>
-    </message>
-    <message>
-        <source>°F</source>
-        <translation>°F</translation>
-    </message>
-    <message>
-        <source>°C</source>
-        <translation>°C</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::Language</name>
-    <message>
-        <source>English</source>
-        <translation>Deutsch</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::MainForm</name>
-    <message>
-        <source>Conversions</source>
-        <translation>Umrechnung</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Wind Chill</source>
-        <translation>Windchill</translation>
-    </message>
-    <message>
-        <source>Heat Index</source>
-        <translation>Hitzeindex</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Time Conversions</source>
-        <translation>Zeitumrechnung</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Feuchte</translation>
-    </message>
-    <message>
-        <source>Relative Humidity</source>
-        <translation>Relative Feuchte</translation>
-    </message>
-    <message>
-        <source>Moisture</source>
-        <translation>Psychrometer</translation>
-    </message>
-    <message>
-        <source>Severe</source>
-        <translation>Unwetter</translation>
-    </message>
-    <message>
-        <source>Severe Tools</source>
-        <translation>Unwetterindizes</translation>
-    </message>
-    <message>
-        <source>&amp;Spotting</source>
-        <translation>&amp;Beobachtung</translation>
-    </message>
-    <message>
-        <source>&amp;Tropical</source>
-        <translation>&amp;Tropen</translation>
-    </message>
-    <message>
-        <source>&amp;Forecast Models</source>
-        <translation>&amp;Vorhersagemodelle</translation>
-    </message>
-    <message>
-        <source>NGM MOS</source>
-        <translation>NGM MOS</translation>
-    </message>
-    <message>
-        <source>ETA/NGM FOUS</source>
-        <translation>ETA/NGM FOUS</translation>
-    </message>
-    <message>
-        <source>Pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Options...</source>
-        <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Floating UTC Clock</source>
-        <translation>&amp;Schwebende UTC-Uhr</translation>
-    </message>
-    <message>
-        <source>W&amp;indows Calculator</source>
-        <translation>&amp;Taschenrechner</translation>
-    </message>
-    <message>
-        <source>&amp;Reference</source>
-        <translation>&amp;Nachschlagen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About Nimbrel...</source>
-        <translation>&amp;Über Nimbrel...</translation>
-    </message>
-    <message>
-        <source>PopUp</source>
-        <translation>Kontextmenü</translation>
-    </message>
-    <message>
-        <source>&amp;Show UTC Clock</source>
-        <translation>&amp;UTC-Uhr zeigen</translation>
-    </message>
-    <message>
-        <source>M&amp;aximize</source>
-        <translation>&amp;Maximieren</translation>
-    </message>
-    <message>
-        <source>&amp;Decode Observation or Forecast...</source>
-        <translation>Beobachtung oder Vorhersage &amp;entschlüsseln...</translation>
-    </message>
-    <message>
-        <source>&amp;Analyse Sounding...</source>
-        <translation>&amp;Radiosondenaufstieg auswerten...</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::MapTime</name>
-    <message>
-        <source>Please enter a valid Greenwich Mean Time between 0000Z and 2359Z</source>
-        <translation>Bitte geben Sie eine gültige UTC-Zeit zwischen 0000Z und 2359Z ein</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::Moisture</name>
-    <message>
-        <source>Sorry, these values are out of range for this calculation!</source>
-        <translation>Diese Werte liegen leider außerhalb des Bereichs dieser Berechnung!</translation>
-    </message>
-    <message>
-        <source>Please enter a valid Dry Bulb Temperature!</source>
-        <translation>Bitte geben Sie eine gültige Trockentemperatur ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a valid Wet Bulb Temperature!</source>
-        <translation>Bitte geben Sie eine gültige Feuchttemperatur ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a valid Station Pressure!</source>
-        <translation>Bitte geben Sie einen gültigen Stationsluftdruck ein!</translation>
-    </message>
-    <message>
-        <source>Sorry, the Wet Bulb Temperature can not be greater then the Dry Bulb Temperature!</source>
-        <translation>Die Feuchttemperatur kann leider nicht höher als die Trockentemperatur sein!</translation>
-    </message>
-    <message>
-        <source>Sorry, the Wet Bulb Temperature is too low for this calculation!</source>
-        <translation>Die Feuchttemperatur ist leider zu niedrig für diese Berechnung!</translation>
-    </message>
-    <message>
-        <source>Sorry, the Wet Bulb Temperature is too far below the Dry Bulb Temperature to calculate a dewpoint!</source>
-        <translation>Die Feuchttemperatur liegt leider zu weit unter der Trockentemperatur, um einen Taupunkt zu berechnen!</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::MoisturePage</name>
-    <message>
-        <source>Dry Bulb Temp:</source>
-        <translation>Trockentemp.:</translation>
-    </message>
-    <message>
-        <source>Dry bulb unit</source>
-        <translation>Einheit der Trockentemperatur</translation>
-    </message>
-    <message>
-        <source>Wet Bulb Temp:</source>
-        <translation>Feuchttemp.:</translation>
-    </message>
-    <message>
-        <source>Wet bulb unit</source>
-        <translation>Einheit der Feuchttemperatur</translation>
-    </message>
-    <message>
-        <source>Station Pressure:</source>
-        <translation>Stationsdruck:</translation>
-    </message>
-    <message>
-        <source>Station pressure unit</source>
-        <translation>Einheit des Stationsdrucks</translation>
-    </message>
-    <message>
-        <source>°F/In. of Hg</source>
-        <translation>°F/inHg</translation>
-    </message>
-    <message>
-        <source>°C/Millibars</source>
-        <translation>°C/hPa</translation>
-    </message>
-    <message>
-        <source>Relative Humidity:</source>
-        <translation>Relative Feuchte:</translation>
-    </message>
-    <message>
-        <source>Relative humidity</source>
-        <translation>Relative Feuchte</translation>
-    </message>
-    <message>
-        <source>Dewpoint Temp:</source>
-        <translation>Taupunkt:</translation>
-    </message>
-    <message>
-        <source>Dewpoint</source>
-        <translation>Taupunkt</translation>
-    </message>
-    <message>
-        <source>°F</source>
-        <translation>°F</translation>
-    </message>
-    <message>
-        <source>In. Hg</source>
-        <translation>inHg</translation>
-    </message>
-    <message>
-        <source>°C</source>
-        <translation>°C</translation>
-    </message>
-    <message>
-        <source>millibars</source>
-        <translation>hPa</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::NGMMOS</name>
+    <name>nimbrel::reference::NGMMOS</name>
     <message>
         <source>NGM MOS Decoding Reference</source>
         <translation>NGM MOS: Entschlüsselung</translation>
@@ -1613,238 +1879,90 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::Options</name>
-    <message>
-        <source>Nimbrel Options</source>
-        <translation>Nimbrel-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Option pages</source>
-        <translation>Seiten der Einstellungen</translation>
-    </message>
-    <message>
-        <source>Window Settings</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>File Settings</source>
-        <translation>Dateien</translation>
-    </message>
-    <message>
-        <source>Floating Tools</source>
-        <translation>Schwebende Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Save Settings</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Startup Preferences</source>
-        <translation>Beim Start</translation>
-    </message>
-    <message>
-        <source>Always on top</source>
-        <translation>Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Adjusts whether or not Nimbrel is on &quot;top&quot; of all other running applications.</source>
-        <translation>Legt fest, ob Nimbrel immer über allen anderen laufenden Programmen liegt.</translation>
-    </message>
-    <message>
-        <source>Startup Minimized</source>
-        <translation>Minimiert starten</translation>
-    </message>
-    <message>
-        <source>Minimize to Tray</source>
-        <translation>In den Infobereich minimieren</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Taschenrechner</translation>
-    </message>
-    <message>
-        <source>Specify the Exact Location (Including Filename) of the Calculator you wish to use..</source>
-        <translation>Geben Sie den genauen Pfad (mit Dateinamen) des gewünschten Taschenrechners an.</translation>
-    </message>
-    <message>
-        <source>Location:</source>
-        <translation>Pfad:</translation>
-    </message>
-    <message>
-        <source>Calculator location</source>
-        <translation>Pfad des Taschenrechners</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Browse for a Folder...</source>
-        <translation>Einen Ordner suchen...</translation>
-    </message>
-    <message>
-        <source>UTC Clock</source>
-        <translation>UTC-Uhr</translation>
-    </message>
-    <message>
-        <source>Load Clock at Startup</source>
-        <translation>Uhr beim Start öffnen</translation>
-    </message>
-    <message>
-        <source>Make Clock Always on Top</source>
-        <translation>Uhr immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Select the Location of CALC.EXE ...</source>
-        <translation>Ordner von CALC.EXE wählen ...</translation>
-    </message>
-    <message>
-        <source>Not available on this desktop: Wayland lets no program keep its windows above the others. The stored choice is kept.</source>
-        <translation>Auf diesem Desktop nicht verfügbar: Unter Wayland darf kein Programm seine Fenster über den anderen halten. Die gespeicherte Einstellung bleibt erhalten.</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::ReferenceWindowFrame</name>
+    <name>nimbrel::reference::ReferenceWindowFrame</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::SampleBulletin</name>
+    <name>nimbrel::reference::SampleBulletin</name>
     <message>
         <source>Hold your mouse over a portion of the sample bulletin to see decoding information...</source>
         <translation>Zeigen Sie mit der Maus auf einen Teil der Beispielmeldung, um seine Bedeutung zu sehen...</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::Severe</name>
+    <name>nimbrel::reference::Spotting</name>
     <message>
-        <source>Total Totals (TT)</source>
-        <translation>Total-Totals-Index (TT)</translation>
+        <source>Spotting Reference</source>
+        <translation>Beobachtungshilfe</translation>
     </message>
     <message>
-        <source>Thunderstorms Possible</source>
-        <translation>Gewitter möglich</translation>
+        <source>Wind Measurement</source>
+        <translation>Windmessung</translation>
     </message>
     <message>
-        <source>Strong to Severe Thunderstorms more Likely</source>
-        <translation>Starke bis schwere Gewitter eher wahrscheinlich</translation>
-    </message>
-    <message>
-        <source>Severe Thunderstorms Likely</source>
-        <translation>Schwere Gewitter wahrscheinlich</translation>
-    </message>
-    <message>
-        <source>K Index (KI)</source>
-        <translation>K-Index (KI)</translation>
-    </message>
-    <message>
-        <source>Isolated to Scattered Thunderstorms Possible</source>
-        <translation>Einzelne bis verbreitete Gewitter möglich</translation>
-    </message>
-    <message>
-        <source>Scattered to Numerous Thunderstorms with Heavy Rain Possible</source>
-        <translation>Verbreitete bis zahlreiche Gewitter mit Starkregen möglich</translation>
-    </message>
-    <message>
-        <source>Potential for Strong Thunderstorms with Very Heavy Rain</source>
-        <translation>Gefahr starker Gewitter mit heftigem Starkregen</translation>
-    </message>
-    <message>
-        <source>Lifted Index (LI)</source>
-        <translation>Lifted Index (LI)</translation>
-    </message>
-    <message>
-        <source>Stable</source>
-        <translation>Stabil</translation>
-    </message>
-    <message>
-        <source>Slightly Unstable</source>
-        <translation>Leicht labil</translation>
-    </message>
-    <message>
-        <source>Moderately Unstable</source>
-        <translation>Mäßig labil</translation>
-    </message>
-    <message>
-        <source>Very Unstable</source>
-        <translation>Sehr labil</translation>
-    </message>
-    <message>
-        <source>Extremely Unstable</source>
-        <translation>Extrem labil</translation>
-    </message>
-    <message>
-        <source>Sweat</source>
-        <translation>SWEAT</translation>
-    </message>
-    <message>
-        <source>Potential for Severe Thunderstorms</source>
-        <translation>Gefahr schwerer Gewitter</translation>
-    </message>
-    <message>
-        <source>Potential for Tornadoes</source>
-        <translation>Tornadogefahr</translation>
-    </message>
-    <message>
-        <source>Cape</source>
-        <translation>CAPE</translation>
-    </message>
-    <message>
-        <source>Marginally Unstable</source>
-        <translation>Schwach labil</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number!</source>
-        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
+        <source>Hail Measurement</source>
+        <translation>Hagelmessung</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::SeverePage</name>
+    <name>nimbrel::reference::TabbedReferenceWindow</name>
     <message>
-        <source>Total Totals (TT)</source>
-        <translation>Total-Totals-Index (TT)</translation>
-    </message>
-    <message>
-        <source>K Index (KI)</source>
-        <translation>K-Index (KI)</translation>
-    </message>
-    <message>
-        <source>Lifted Index (LI)</source>
-        <translation>Lifted Index (LI)</translation>
-    </message>
-    <message>
-        <source>Sweat</source>
-        <translation>SWEAT</translation>
-    </message>
-    <message>
-        <source>Cape</source>
-        <translation>CAPE</translation>
-    </message>
-    <message>
-        <source>Determine Severe Weather Criteria by selecting a unit below and entering a value to decode.</source>
-        <translation>Wählen Sie unten einen Index und geben Sie einen Wert ein, um das Unwetterpotenzial zu bestimmen.</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wert:</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berechnen</translation>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::SoundingWindow</name>
+    <name>nimbrel::reference::TropRef</name>
+    <message>
+        <source>North Atlantic</source>
+        <translation>Nordatlantik</translation>
+    </message>
+    <message>
+        <source>Eastern Pacific</source>
+        <translation>Östlicher Pazifik</translation>
+    </message>
+    <message>
+        <source>Central Pacific</source>
+        <translation>Zentralpazifik</translation>
+    </message>
+    <message>
+        <source>Western Pacific</source>
+        <translation>Westlicher Pazifik</translation>
+    </message>
+    <message>
+        <source>Northern Australian</source>
+        <translation>Nordaustralien</translation>
+    </message>
+    <message>
+        <source>Eastern Australian</source>
+        <translation>Ostaustralien</translation>
+    </message>
+    <message>
+        <source>Western Australian</source>
+        <translation>Westaustralien</translation>
+    </message>
+    <message>
+        <source>Saffir-Simpson Tropical Scale</source>
+        <translation>Saffir-Simpson-Skala</translation>
+    </message>
+    <message>
+        <source>Tropical Reference</source>
+        <translation>Tropische Wirbelstürme</translation>
+    </message>
+    <message>
+        <source>%1 names, column %2</source>
+        <translation>Namen %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>Namen %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::sounding::SoundingWindow</name>
     <message>
         <source>Mixed layer (lowest 500 m)</source>
         <translation>Mischungsschicht (unterste 500 m)</translation>
@@ -1950,29 +2068,21 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::Spotting</name>
+    <name>nimbrel::timetools::ClockText</name>
     <message>
-        <source>Spotting Reference</source>
-        <translation>Beobachtungshilfe</translation>
-    </message>
-    <message>
-        <source>Wind Measurement</source>
-        <translation>Windmessung</translation>
-    </message>
-    <message>
-        <source>Hail Measurement</source>
-        <translation>Hagelmessung</translation>
+        <source>%1 :  %2 hour(s)</source>
+        <translation>%1 :  %2 Stunde(n)</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::TabbedReferenceWindow</name>
+    <name>nimbrel::timetools::MapTime</name>
     <message>
-        <source>Pages</source>
-        <translation>Seiten</translation>
+        <source>Please enter a valid Greenwich Mean Time between 0000Z and 2359Z</source>
+        <translation>Bitte geben Sie eine gültige UTC-Zeit zwischen 0000Z und 2359Z ein</translation>
     </message>
 </context>
 <context>
-    <name>nimbrel::TimePage</name>
+    <name>nimbrel::timetools::TimePage</name>
     <message>
         <source>Time zone</source>
         <translation>Zeitzone</translation>
@@ -2019,54 +2129,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::TropRef</name>
-    <message>
-        <source>North Atlantic</source>
-        <translation>Nordatlantik</translation>
-    </message>
-    <message>
-        <source>Eastern Pacific</source>
-        <translation>Östlicher Pazifik</translation>
-    </message>
-    <message>
-        <source>Central Pacific</source>
-        <translation>Zentralpazifik</translation>
-    </message>
-    <message>
-        <source>Western Pacific</source>
-        <translation>Westlicher Pazifik</translation>
-    </message>
-    <message>
-        <source>Northern Australian</source>
-        <translation>Nordaustralien</translation>
-    </message>
-    <message>
-        <source>Eastern Australian</source>
-        <translation>Ostaustralien</translation>
-    </message>
-    <message>
-        <source>Western Australian</source>
-        <translation>Westaustralien</translation>
-    </message>
-    <message>
-        <source>Saffir-Simpson Tropical Scale</source>
-        <translation>Saffir-Simpson-Skala</translation>
-    </message>
-    <message>
-        <source>Tropical Reference</source>
-        <translation>Tropische Wirbelstürme</translation>
-    </message>
-    <message>
-        <source>%1 names, column %2</source>
-        <translation>Namen %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>%1 names %2</source>
-        <translation>Namen %1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::UTCClock</name>
+    <name>nimbrel::timetools::UTCClock</name>
     <message>
         <source>UTC Clock</source>
         <translation>UTC-Uhr</translation>
@@ -2077,73 +2140,10 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::WindChill</name>
+    <name>nimbrel::widgets::Language</name>
     <message>
-        <source>Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!</source>
-        <translation>Hoppla!  Für den Windchill geben Sie bitte Windgeschwindigkeit und Temperatur ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a valid number!</source>
-        <translation>Bitte geben Sie eine gültige Zahl ein!</translation>
-    </message>
-    <message>
-        <source>Please enter a Wind Speed of zero or more!</source>
-        <translation>Bitte geben Sie eine Windgeschwindigkeit von null oder mehr ein!</translation>
-    </message>
-    <message>
-        <source>Please enter realistic Wind Speed and Temperature values!</source>
-        <translation>Bitte geben Sie realistische Werte für Windgeschwindigkeit und Temperatur ein!</translation>
-    </message>
-</context>
-<context>
-    <name>nimbrel::WindChillPage</name>
-    <message>
-        <source>Wind Speed:</source>
-        <translation>Windgeschw.:</translation>
-    </message>
-    <message>
-        <source>Wind speed unit</source>
-        <translation>Einheit der Windgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Temperature:</source>
-        <translation>Temperatur:</translation>
-    </message>
-    <message>
-        <source>Temperature unit</source>
-        <translation>Temperatureinheit</translation>
-    </message>
-    <message>
-        <source>Wind Chill:</source>
-        <translation>Windchill:</translation>
-    </message>
-    <message>
-        <source>Wind chill</source>
-        <translation>Windchill</translation>
-    </message>
-    <message>
-        <source>°F - MPH</source>
-        <translation>°F - mph</translation>
-    </message>
-    <message>
-        <source>°C - km/h</source>
-        <translation>°C - km/h</translation>
-    </message>
-    <message>
-        <source>MPH</source>
-        <translation>mph</translation>
-    </message>
-    <message>
-        <source>°F</source>
-        <translation>°F</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>°C</source>
-        <translation>°C</translation>
+        <source>English</source>
+        <translation>Deutsch</translation>
     </message>
 </context>
 </TS>

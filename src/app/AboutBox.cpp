@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -27,4 +27,4 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     accept();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

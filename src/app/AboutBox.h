@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 // The program's picture in a bare modal window; a click anywhere in it closes it.
 class AboutBox : public QDialog {
@@ -16,4 +16,4 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

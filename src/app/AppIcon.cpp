@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/AppIcon.h"
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 QIcon applicationIcon() {
     const QIcon scalable(QStringLiteral(":/icons/nimbrel.svg"));
@@ -13,4 +13,4 @@ QIcon applicationIcon() {
     return drawn;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

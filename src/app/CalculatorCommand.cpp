@@ -3,11 +3,11 @@
 
 #include "settings/SettingsStore.h"
 
-namespace nimbrel {
+namespace nimbrel::app {
 
-void startCalculator(const SettingsStore& settings, const Launcher& launch) {
-    const QString stored = readOption(settings, QStringLiteral("wincalcloc"));
-    launch(stored.isEmpty() ? systemCalculator() : splitCommandLine(stored));
+void startCalculator(const settings::SettingsStore& settings, const system::Launcher& launch) {
+    const QString stored = settings::readOption(settings, QStringLiteral("wincalcloc"));
+    launch(stored.isEmpty() ? system::systemCalculator() : system::splitCommandLine(stored));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

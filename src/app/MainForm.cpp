@@ -37,43 +37,43 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::app {
 namespace {
 
 struct PageLayout {
     const char* caption;
     const char* toolTip;
-    TwipsBox box;
+    desktop::TwipsBox box;
     const char* defaultButton;
 };
 
 constexpr std::array<PageLayout, MainForm::pageCount> pageLayouts{{
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Conversions"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Temperature"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Conversions"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Temperature"),
      {120, 840, 4695, 2235},
      "TempConv"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Wind Chill"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Wind Chill"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Wind Chill"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Wind Chill"),
      {120, 780, 4695, 2355},
      "Command4"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Heat Index"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Heat Index"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Heat Index"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Heat Index"),
      {120, 780, 4695, 2355},
      "Command7"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Time"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Time Conversions"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Time"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Time Conversions"),
      {120, 840, 4695, 2295},
      "Command9"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Humidity"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Relative Humidity"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Humidity"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Relative Humidity"),
      {120, 780, 4695, 2295},
      "ResetRH"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Moisture"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Moisture"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Moisture"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Moisture"),
      {120, 780, 4695, 2295},
      "Command6"},
-    {QT_TRANSLATE_NOOP("nimbrel::MainForm", "Severe"),
-     QT_TRANSLATE_NOOP("nimbrel::MainForm", "Severe Tools"),
+    {QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Severe"),
+     QT_TRANSLATE_NOOP("nimbrel::app::MainForm", "Severe Tools"),
      {120, 840, 4695, 2295},
      "Cmd_Severe"},
 }};
@@ -117,16 +117,17 @@ struct ReferenceMenuNames {
     const char* etaFous;
 };
 
-void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names, ReferenceWindows* windows) {
+void addReferenceItems(QMenu* menu, const ReferenceMenuNames& names,
+                       reference::ReferenceWindows* windows) {
     QObject::connect(addItem(menu, names.spotting, MainForm::tr("&Spotting")), &QAction::triggered,
-                     windows, &ReferenceWindows::openSpotting);
+                     windows, &reference::ReferenceWindows::openSpotting);
     QObject::connect(addItem(menu, names.tropical, MainForm::tr("&Tropical")), &QAction::triggered,
-                     windows, &ReferenceWindows::openTropRef);
+                     windows, &reference::ReferenceWindows::openTropRef);
     QMenu* models = addMenu(menu, names.models, MainForm::tr("&Forecast Models"));
     QObject::connect(addItem(models, names.ngmMos, MainForm::tr("NGM MOS")), &QAction::triggered,
-                     windows, &ReferenceWindows::openNgmMos);
+                     windows, &reference::ReferenceWindows::openNgmMos);
     QObject::connect(addItem(models, names.etaFous, MainForm::tr("ETA/NGM FOUS")),
-                     &QAction::triggered, windows, &ReferenceWindows::openEtaFous);
+                     &QAction::triggered, windows, &reference::ReferenceWindows::openEtaFous);
 }
 
 // The control of `page` that last had the focus, or else its first control in the tab order.
@@ -144,22 +145,22 @@ QWidget* pageFocus(QWidget* page) {
 
 MainForm::MainForm(MainFormContext context, QWidget* parent)
     : QMainWindow(parent), m_context(std::move(context)),
-      m_clock([this] { return new UTCClock(m_context.settings); }), m_decoder([this] {
-          auto* window = new DecodeObservation(windowIcon());
-          connect(window, &DecodeObservation::humidityRequested, this,
+      m_clock([this] { return new timetools::UTCClock(m_context.settings); }), m_decoder([this] {
+          auto* window = new observations::DecodeObservation(windowIcon());
+          connect(window, &observations::DecodeObservation::humidityRequested, this,
                   &MainForm::calculateHumidity);
           return window;
       }),
       m_sounding([this] { return makeSoundingWindow(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nimbrel"));
-    followNormalFrame(this);
-    m_references = new ReferenceWindows(m_context.messages, this);
+    desktop::followNormalFrame(this);
+    m_references = new reference::ReferenceWindows(m_context.messages, this);
     buildMenus();
     m_tray = new MainWindowTray(this, m_popup, m_context.settings, m_context.notificationArea);
     buildClientArea();
-    letEnterPressButtons(this, [this] { return m_defaultButton; });
-    addPageKeys(this, m_tabs);
+    widgets::letEnterPressButtons(this, [this] { return m_defaultButton; });
+    widgets::addPageKeys(this, m_tabs);
     load();
 }
 
@@ -169,7 +170,7 @@ MainForm::~MainForm() {
     delete m_sounding.get();
 }
 
-DecodeObservation* MainForm::openDecoder() {
+observations::DecodeObservation* MainForm::openDecoder() {
     return m_decoder.open();
 }
 
@@ -177,32 +178,34 @@ DecodeObservation* MainForm::openDecoder() {
 void MainForm::calculateHumidity(double temperatureC, double dewpointC) {
     auto typed = [](double value) {
         const bool whole = value == std::floor(value);
-        return formatNumber(value, whole ? NumberPattern::Whole : NumberPattern::OneDecimal);
+        return numbers::formatNumber(value, whole ? numbers::NumberPattern::Whole
+                                                  : numbers::NumberPattern::OneDecimal);
     };
     m_humidity->calculateInCelsius(typed(temperatureC), typed(dewpointC));
     showPage(5);
     m_tray->bringForward();
 }
 
-UTCClock* MainForm::utcClock() {
+timetools::UTCClock* MainForm::utcClock() {
     return m_clock.ensure();
 }
 
 void MainForm::buildClientArea() {
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_line2 = new LineControl(QStringLiteral("Line2"), LineControl::Shadow, 0, 5340, 7, m_client);
-    m_line3 =
-        new LineControl(QStringLiteral("Line3"), LineControl::Highlight, 0, 5340, 9, m_client);
+    m_line2 = new widgets::LineControl(QStringLiteral("Line2"), widgets::LineControl::Shadow, 0,
+                                       5340, 7, m_client);
+    m_line3 = new widgets::LineControl(QStringLiteral("Line3"), widgets::LineControl::Highlight, 0,
+                                       5340, 9, m_client);
 
-    m_tabs = new TabStrip(m_client);
+    m_tabs = new widgets::TabStrip(m_client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(tr("Pages"));
-    m_tabs->setFont(arialFont(9));
-    placeTwips(m_tabs, 60, 120, 4815, 3075);
+    m_tabs->setFont(desktop::arialFont(9));
+    desktop::placeTwips(m_tabs, 60, 120, 4815, 3075);
     for (const PageLayout& layout : pageLayouts)
         m_tabs->addTab(tr(layout.caption), tr(layout.toolTip));
-    connect(m_tabs, &TabStrip::clicked, this, &MainForm::onTabsClicked);
+    connect(m_tabs, &widgets::TabStrip::clicked, this, &MainForm::onTabsClicked);
     buildPages();
     makeRoomForTranslation();
 }
@@ -210,32 +213,33 @@ void MainForm::buildClientArea() {
 // Pages whose translated texts need more room grow, and the tab strip and the window with them.
 void MainForm::makeRoomForTranslation() {
     for (QWidget* page : m_pages)
-        m_textGrowth = m_textGrowth.expandedTo(makeRoomForText(page));
+        m_textGrowth = m_textGrowth.expandedTo(widgets::makeRoomForText(page));
     m_tabs->resize(m_tabs->size() + m_textGrowth);
 }
 
 void MainForm::buildPages() {
-    MessageSink& messages = m_context.messages;
-    m_conversions = new ConversionsPage(messages, m_client);
-    m_windChill = new WindChillPage(messages, m_client);
-    m_heatIndex = new HeatIndexPage(messages, m_client);
-    m_time = new TimePage(messages, m_client);
-    m_humidity = new HumidityPage(messages, m_client);
-    m_moisture = new MoisturePage(messages, m_client);
-    connect(m_moisture, &MoisturePage::humidityCalculated, m_heatIndex,
-            &HeatIndexPage::setHumidity);
-    connect(m_time, &TimePage::floatingClockText, this,
+    desktop::MessageSink& messages = m_context.messages;
+    m_conversions = new calculators::ConversionsPage(messages, m_client);
+    m_windChill = new calculators::WindChillPage(messages, m_client);
+    m_heatIndex = new calculators::HeatIndexPage(messages, m_client);
+    m_time = new timetools::TimePage(messages, m_client);
+    m_humidity = new calculators::HumidityPage(messages, m_client);
+    m_moisture = new calculators::MoisturePage(messages, m_client);
+    connect(m_moisture, &calculators::MoisturePage::humidityCalculated, m_heatIndex,
+            &calculators::HeatIndexPage::setHumidity);
+    connect(m_time, &timetools::TimePage::floatingClockText, this,
             [this](const QString& text) { utcClock()->setTime(text); });
-    m_severe = new SeverePage(messages, m_client);
+    m_severe = new calculators::SeverePage(messages, m_client);
     m_pages = {m_conversions, m_windChill, m_heatIndex, m_time, m_humidity, m_moisture, m_severe};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
-    const int pageAreaTop = pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
+    const int pageAreaTop = desktop::pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
     for (int i = 0; i < pageCount; ++i) {
-        const TwipsBox& box = pageLayouts[i].box;
+        const desktop::TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
         m_pages[i]->setAccessibleName(tr(pageLayouts[i].caption));
-        placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width, box.height);
+        desktop::placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width,
+                            box.height);
     }
 }
 
@@ -295,12 +299,12 @@ void MainForm::load() {
     m_humidity->optF1Clicked();
     m_moisture->optF2Clicked();
     m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
-    move(twipsToPixels(designedLeft), twipsToPixels(designedTop));
+    move(desktop::twipsToPixels(designedLeft), desktop::twipsToPixels(designedTop));
     if (preferences.openClock)
         m_clock.open();
-    moveToStoredPosition(this, preferences.window);
+    desktop::moveToStoredPosition(this, preferences.window);
     setOuterSize(outerWidth, outerHeight);
-    keepTitleBarReachable(this);
+    desktop::keepTitleBarReachable(this);
     // Set after the size: resizing a hidden window that is to start minimised shows it normal.
     if (preferences.startMinimized && !m_context.openNormal)
         setWindowState(*preferences.startMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
@@ -308,7 +312,7 @@ void MainForm::load() {
     // A user who types at once types into the front page's box, not into the tab strip.
     tabstrips(1)->findChild<QLineEdit*>(QStringLiteral("txtInput"))->setFocus();
     if (preferences.window.alwaysOnTop)
-        setAlwaysOnTop(this, true);
+        desktop::setAlwaysOnTop(this, true);
 }
 
 // The window manager's frame is known only once the window is on screen; until then the frame of
@@ -316,10 +320,10 @@ void MainForm::load() {
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {
     QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
-        frame = QSize(twipsToPixels(designedFrameWidth),
-                      twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
-    resize(twipsToPixels(widthTwips) - frame.width() + m_textGrowth.width(),
-           twipsToPixels(heightTwips) - frame.height() + m_textGrowth.height());
+        frame = QSize(desktop::twipsToPixels(designedFrameWidth),
+                      desktop::twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
+    resize(desktop::twipsToPixels(widthTwips) - frame.width() + m_textGrowth.width(),
+           desktop::twipsToPixels(heightTwips) - frame.height() + m_textGrowth.height());
 }
 
 // As in any tabbed window, a focus that was in the page going away moves into the new page: to
@@ -360,7 +364,7 @@ void MainForm::exitnimbrel() {
     if (m_exiting)
         return;
     m_exiting = true;
-    storeNormalPosition(m_context.settings, mainWindowKeys, this);
+    desktop::storeNormalPosition(m_context.settings, settings::mainWindowKeys, this);
     close();
     m_context.endProcess();
 }
@@ -382,24 +386,25 @@ void MainForm::changeEvent(QEvent* event) {
         return;
     onResize();
     if (!isMinimized())
-        bringBackMinimisedModal();
+        desktop::bringBackMinimisedModal();
 }
 
 void MainForm::onResize() {
     m_tray->minimizeCheck();
-    const int width = pixelsToTwips(frameGeometry().width());
+    const int width = desktop::pixelsToTwips(frameGeometry().width());
     m_line2->setX2(width);
     m_line3->setX2(width);
 }
 
 // The analysis window hands an index to the Severe page, which takes it as a user would.
-SoundingWindow* MainForm::makeSoundingWindow() {
-    auto* window = new SoundingWindow(m_context.messages, applicationIcon());
-    connect(window, &SoundingWindow::sendToSevere, this, [this](SevereIndex index, double value) {
-        bringForward(this);
-        showPage(severePage);
-        m_severe->enterValue(index, value);
-    });
+sounding::SoundingWindow* MainForm::makeSoundingWindow() {
+    auto* window = new sounding::SoundingWindow(m_context.messages, applicationIcon());
+    connect(window, &sounding::SoundingWindow::sendToSevere, this,
+            [this](calculators::SevereIndex index, double value) {
+                desktop::bringForward(this);
+                showPage(severePage);
+                m_severe->enterValue(index, value);
+            });
     return window;
 }
 
@@ -413,4 +418,4 @@ void MainForm::openAbout() {
     (new AboutBox(this))->exec();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -13,35 +13,59 @@ class QAction;
 class QMenu;
 class QPushButton;
 
-namespace nimbrel {
-
+namespace nimbrel::calculators {
 class ConversionsPage;
-class DecodeObservation;
 class HeatIndexPage;
 class HumidityPage;
-class LineControl;
-class MainWindowTray;
-class MessageSink;
 class MoisturePage;
-class ReferenceWindows;
-class SettingsStore;
 class SeverePage;
+class WindChillPage;
+} // namespace nimbrel::calculators
+
+namespace nimbrel::desktop {
+class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::observations {
+class DecodeObservation;
+} // namespace nimbrel::observations
+
+namespace nimbrel::reference {
+class ReferenceWindows;
+} // namespace nimbrel::reference
+
+namespace nimbrel::settings {
+class SettingsStore;
+} // namespace nimbrel::settings
+
+namespace nimbrel::sounding {
 class SoundingWindow;
-class TabStrip;
+} // namespace nimbrel::sounding
+
+namespace nimbrel::timetools {
 class TimePage;
 class UTCClock;
-class WindChillPage;
+} // namespace nimbrel::timetools
+
+namespace nimbrel::widgets {
+class LineControl;
+class TabStrip;
+} // namespace nimbrel::widgets
+
+namespace nimbrel::app {
+
+class MainWindowTray;
 
 // What the main window needs from the program around it.
 struct MainFormContext {
-    MessageSink& messages;
-    SettingsStore& settings;
+    desktop::MessageSink& messages;
+    settings::SettingsStore& settings;
     // Ends the process at once; the other windows go with it without their own closing.
     std::function<void()> endProcess;
     // Starts the calculator and any other outside program.
-    Launcher launch = startDetached;
+    system::Launcher launch = system::startDetached;
     // Whether the desktop has a notification area to minimise into.
-    std::function<bool()> notificationArea = TrayIcon::available;
+    std::function<bool()> notificationArea = desktop::TrayIcon::available;
     // A later start asked for the window before it loaded: it opens normal whatever the
     // start-minimised preference says.
     bool openNormal = false;
@@ -66,14 +90,14 @@ public:
     void showPage(int index);
 
     QWidget* tabstrips(int index) const { return m_pages.at(index - 1); }
-    TabStrip* tabs() const { return m_tabs; }
+    widgets::TabStrip* tabs() const { return m_tabs; }
     QPushButton* defaultButton() const { return m_defaultButton; }
     QMenu* popupMenu() const { return m_popup; }
     MainWindowTray* tray() const { return m_tray; }
     // The floating clock, created hidden when it does not exist.
-    UTCClock* utcClock();
+    timetools::UTCClock* utcClock();
     // The window that decodes reports, created and brought forward.
-    DecodeObservation* openDecoder();
+    observations::DecodeObservation* openDecoder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,30 +118,30 @@ private:
     void openAbout();
     void setDefaultButton(QPushButton* button);
     void calculateHumidity(double temperatureC, double dewpointC);
-    SoundingWindow* makeSoundingWindow();
+    sounding::SoundingWindow* makeSoundingWindow();
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
     QSize m_textGrowth{0, 0}; // how much a translation's longer texts widened the pages
-    TabStrip* m_tabs = nullptr;
-    LineControl* m_line2 = nullptr;
-    LineControl* m_line3 = nullptr;
+    widgets::TabStrip* m_tabs = nullptr;
+    widgets::LineControl* m_line2 = nullptr;
+    widgets::LineControl* m_line3 = nullptr;
     std::array<QWidget*, pageCount> m_pages{};
-    ConversionsPage* m_conversions = nullptr;
-    WindChillPage* m_windChill = nullptr;
-    HeatIndexPage* m_heatIndex = nullptr;
-    HumidityPage* m_humidity = nullptr;
-    MoisturePage* m_moisture = nullptr;
-    TimePage* m_time = nullptr;
-    WindowSlot<UTCClock> m_clock;
-    WindowSlot<DecodeObservation> m_decoder;
-    WindowSlot<SoundingWindow> m_sounding;
-    SeverePage* m_severe = nullptr;
+    calculators::ConversionsPage* m_conversions = nullptr;
+    calculators::WindChillPage* m_windChill = nullptr;
+    calculators::HeatIndexPage* m_heatIndex = nullptr;
+    calculators::HumidityPage* m_humidity = nullptr;
+    calculators::MoisturePage* m_moisture = nullptr;
+    timetools::TimePage* m_time = nullptr;
+    desktop::WindowSlot<timetools::UTCClock> m_clock;
+    desktop::WindowSlot<observations::DecodeObservation> m_decoder;
+    desktop::WindowSlot<sounding::SoundingWindow> m_sounding;
+    calculators::SeverePage* m_severe = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;
     MainWindowTray* m_tray = nullptr;
-    ReferenceWindows* m_references = nullptr;
+    reference::ReferenceWindows* m_references = nullptr;
     bool m_exiting = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

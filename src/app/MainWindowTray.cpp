@@ -12,15 +12,15 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
-MainWindowTray::MainWindowTray(QWidget* window, QMenu* popup, SettingsStore& settings,
+MainWindowTray::MainWindowTray(QWidget* window, QMenu* popup, settings::SettingsStore& settings,
                                std::function<bool()> notificationArea)
     : QObject(window), m_window(window), m_popup(popup), m_settings(settings),
       m_notificationArea(std::move(notificationArea)),
-      m_icon(new TrayIcon(applicationIcon(), QStringLiteral("Nimbrel"), this)) {
+      m_icon(new desktop::TrayIcon(applicationIcon(), QStringLiteral("Nimbrel"), this)) {
     m_icon->setObjectName(QStringLiteral("TrayIcon1"));
-    connect(m_icon, &TrayIcon::requested, this, &MainWindowTray::onRequest);
+    connect(m_icon, &desktop::TrayIcon::requested, this, &MainWindowTray::onRequest);
     m_window->installEventFilter(this);
 }
 
@@ -28,7 +28,7 @@ MainWindowTray::MainWindowTray(QWidget* window, QMenu* popup, SettingsStore& set
 void MainWindowTray::minimizeCheck() {
     if (!m_window->windowState().testFlag(Qt::WindowMinimized))
         return;
-    const QString minimizeTray = readOption(m_settings, QStringLiteral("MinimizeTray"));
+    const QString minimizeTray = settings::readOption(m_settings, QStringLiteral("MinimizeTray"));
     if (minimizeTray != QLatin1String("1") || !m_notificationArea())
         return;
     m_icon->show();
@@ -46,7 +46,7 @@ void MainWindowTray::hideWhileInTray() {
 
 void MainWindowTray::restore() {
     m_window->setWindowState(Qt::WindowNoState);
-    nimbrel::bringForward(m_window);
+    nimbrel::desktop::bringForward(m_window);
     m_icon->remove();
 }
 
@@ -54,7 +54,7 @@ void MainWindowTray::bringForward() {
     if (isInTray())
         restore();
     else
-        nimbrel::bringForward(m_window);
+        nimbrel::desktop::bringForward(m_window);
 }
 
 // A window minimised before it was ever shown (a start minimised into the tray) has that state
@@ -83,10 +83,10 @@ bool MainWindowTray::isInTray() const {
 }
 
 void MainWindowTray::onRequest(int request) {
-    if (request == TrayIcon::Restore)
+    if (request == desktop::TrayIcon::Restore)
         restore();
-    else if (request == TrayIcon::PopupMenu)
+    else if (request == desktop::TrayIcon::PopupMenu)
         m_popup->popup(QCursor::pos());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -7,10 +7,15 @@
 class QMenu;
 class QWidget;
 
-namespace nimbrel {
-
-class SettingsStore;
+namespace nimbrel::desktop {
 class TrayIcon;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::settings {
+class SettingsStore;
+} // namespace nimbrel::settings
+
+namespace nimbrel::app {
 
 // The main window's place in the notification area: minimising hides the window there when the
 // user has asked for it, and the icon brings it back or opens the pop-up menu.
@@ -20,7 +25,7 @@ class MainWindowTray : public QObject {
 public:
     // `notificationArea` tells, at each minimise, whether the desktop has somewhere to put the
     // icon; where it has none the window stays in the taskbar, so it can always come back.
-    MainWindowTray(QWidget* window, QMenu* popup, SettingsStore& settings,
+    MainWindowTray(QWidget* window, QMenu* popup, settings::SettingsStore& settings,
                    std::function<bool()> notificationArea);
 
     // Runs at every change of the window's size or state.
@@ -31,7 +36,7 @@ public:
     // into the state it had before.
     void bringForward();
     bool isInTray() const;
-    TrayIcon* icon() const { return m_icon; }
+    desktop::TrayIcon* icon() const { return m_icon; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,10 +48,10 @@ private:
 
     QWidget* m_window;
     QMenu* m_popup;
-    SettingsStore& m_settings;
+    settings::SettingsStore& m_settings;
     std::function<bool()> m_notificationArea;
-    TrayIcon* m_icon;
+    desktop::TrayIcon* m_icon;
     bool m_everShown = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MessageLanguage.h"
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 QLocale messageLocale(const std::function<QByteArray(const char*)>& variable) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -17,4 +17,4 @@ bool needsTranslation(const QLocale& locale) {
     return locale.language() != QLocale::C && locale.language() != QLocale::English;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -11,19 +11,21 @@ class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 
-namespace nimbrel {
-
+namespace nimbrel::settings {
 class SettingsStore;
+} // namespace nimbrel::settings
+
+namespace nimbrel::app {
 
 // What the Options dialog works on besides its own controls.
 struct OptionsContext {
-    SettingsStore& settings;
+    settings::SettingsStore& settings;
     QWidget* mainWindow;
     // The floating clock's window, created hidden when it does not exist yet.
     std::function<QWidget*()> clockWindow;
-    FolderPicker pickFolder = nimbrel::pickFolder;
+    widgets::FolderPicker pickFolder = nimbrel::widgets::pickFolder;
     // Where the platform keeps no window on top, both choices are shown as unavailable.
-    bool alwaysOnTopAvailable = nimbrel::alwaysOnTopAvailable();
+    bool alwaysOnTopAvailable = nimbrel::desktop::alwaysOnTopAvailable();
 };
 
 // Edits every stored preference. Opening it takes the main window and the clock out of the
@@ -63,4 +65,4 @@ private:
     QLineEdit* m_wincalclocation = nullptr;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace nimbrel {
+namespace nimbrel::app {
 namespace {
 
 // A high-density screen takes the double-size drawing where there is one, brought smoothly to
@@ -72,14 +72,15 @@ QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeigh
     window->setFrameStyle(QFrame::Panel | QFrame::Raised);
     window->setLineWidth(2);
     const int border = window->frameWidth();
-    window->setFixedSize(twipsToPixels(clientWidthTwips) + 2 * border,
-                         twipsToPixels(clientHeightTwips) + 2 * border);
+    window->setFixedSize(desktop::twipsToPixels(clientWidthTwips) + 2 * border,
+                         desktop::twipsToPixels(clientHeightTwips) + 2 * border);
 
     auto* picture = new QLabel(window);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Base);
-    picture->setGeometry(border, border, twipsToPixels(6015), twipsToPixels(3720));
+    picture->setGeometry(border, border, desktop::twipsToPixels(6015),
+                         desktop::twipsToPixels(3720));
     loadPicture(picture);
     return picture;
 }
@@ -92,10 +93,10 @@ void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QSize screenTwips = screen->geometry().size() * twipsPerPixel;
-    const QSize windowTwips = window->frameGeometry().size() * twipsPerPixel;
-    window->move(twipsToPixels((screenTwips.width() - windowTwips.width()) / 2),
-                 twipsToPixels((screenTwips.height() - windowTwips.height()) / 2));
+    const QSize screenTwips = screen->geometry().size() * desktop::twipsPerPixel;
+    const QSize windowTwips = window->frameGeometry().size() * desktop::twipsPerPixel;
+    window->move(desktop::twipsToPixels((screenTwips.width() - windowTwips.width()) / 2),
+                 desktop::twipsToPixels((screenTwips.height() - windowTwips.height()) / 2));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

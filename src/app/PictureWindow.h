@@ -7,7 +7,7 @@ class QFrame;
 class QLabel;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 // Where "nimbrelsplash.jpg" is: the current directory first, then the program's own folder (a
 // build), then the installed program's data folder. Empty when none holds it.
@@ -25,4 +25,4 @@ void namePicture(QLabel* picture);
 // Centres a window on its screen, rounding in whole twips as the original layout does.
 void centreOnScreen(QWidget* window);
 
-} // namespace nimbrel
+} // namespace nimbrel::app

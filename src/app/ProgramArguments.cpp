@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace nimbrel {
+namespace nimbrel::app {
 namespace {
 
 // The options Qt's application object and its platform plugins consume, by the name after the
@@ -125,4 +125,4 @@ int printedStatus(std::FILE* stream, const QString& text, int status) {
     return outputFailure;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

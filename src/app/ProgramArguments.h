@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 // What the desktop program's command line asks for. It is read before the application object
 // exists, so that --help and --version need no display.
@@ -38,4 +38,4 @@ inline constexpr int outputFailure = 4;
 // becomes outputFailure, said on stderr, when the line did not reach the stream (a full disk).
 int printedStatus(std::FILE* stream, const QString& text, int status);
 
-} // namespace nimbrel
+} // namespace nimbrel::app

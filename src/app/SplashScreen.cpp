@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <utility>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 SplashScreen::SplashScreen(QWidget* parent)
     : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -45,4 +45,4 @@ void SplashScreen::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, &SplashScreen::drawn);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -6,7 +6,7 @@
 class QLabel;
 class QTimer;
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 // The borderless start-up picture, centred on the screen, with Timer2 that hands over to the
 // main window.
@@ -33,4 +33,4 @@ private:
     bool m_drawn = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 StartUp::StartUp(MainFormContext context) : m_context(std::move(context)) {}
 
@@ -35,7 +35,7 @@ void StartUp::bringForward(const QByteArray& activationToken) {
 }
 
 void StartUp::comeForward() {
-    const ActivationToken token(std::exchange(m_activationToken, {}));
+    const desktop::ActivationToken token(std::exchange(m_activationToken, {}));
     m_mainForm->tray()->bringForward();
 }
 
@@ -83,4 +83,4 @@ void StartUp::showMainForm() {
         m_mainForm->activateWindow();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <memory>
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 class SplashScreen;
 
@@ -40,4 +40,4 @@ private:
     QByteArray m_activationToken;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::app

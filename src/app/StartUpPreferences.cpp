@@ -3,16 +3,17 @@
 
 #include "settings/SettingsStore.h"
 
-namespace nimbrel {
+namespace nimbrel::app {
 
-StartUpPreferences readStartUpPreferences(const SettingsStore& settings) {
+StartUpPreferences readStartUpPreferences(const settings::SettingsStore& settings) {
     StartUpPreferences preferences;
-    preferences.window = readWindowPreferences(settings, mainWindowKeys);
-    preferences.startMinimized = storedFlag(readOption(settings, QStringLiteral("startminimized")));
+    preferences.window = settings::readWindowPreferences(settings, settings::mainWindowKeys);
+    preferences.startMinimized =
+        settings::storedFlag(settings::readOption(settings, QStringLiteral("startminimized")));
     // Written as "AlwaysUTC" by the options; the same entry, whatever the letter case.
-    preferences.openClock =
-        storedChecked(readOption(settings, QStringLiteral("alwaysutc"), QStringLiteral("0")));
+    preferences.openClock = settings::storedChecked(
+        settings::readOption(settings, QStringLiteral("alwaysutc"), QStringLiteral("0")));
     return preferences;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

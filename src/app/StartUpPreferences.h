@@ -3,16 +3,16 @@
 
 #include "settings/WindowPreferences.h"
 
-namespace nimbrel {
+namespace nimbrel::app {
 
 // What the main window takes from the store while it loads.
 struct StartUpPreferences {
-    WindowPreferences window;
+    settings::WindowPreferences window;
     // Minimised (true) or normal (false); nothing stored leaves the state alone.
     std::optional<bool> startMinimized;
     bool openClock = false;
 };
 
-StartUpPreferences readStartUpPreferences(const SettingsStore& settings);
+StartUpPreferences readStartUpPreferences(const settings::SettingsStore& settings);
 
-} // namespace nimbrel
+} // namespace nimbrel::app

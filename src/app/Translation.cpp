@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace nimbrel {
+namespace nimbrel::app {
 namespace {
 
 // Built translations lie beside the program in the build folder, installed ones in the share
@@ -42,4 +42,4 @@ void installTranslation(QCoreApplication& application, const QLocale& locale) {
     install(application, locale, QStringLiteral("nimbrel"), translationFolders());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::app

@@ -16,7 +16,7 @@
 namespace {
 
 int printed(std::FILE* stream, const QString& text, int status) {
-    return nimbrel::printedStatus(stream, text, status);
+    return nimbrel::app::printedStatus(stream, text, status);
 }
 
 // The words after the program's name, as the command line gave them.
@@ -36,28 +36,29 @@ void tell(const QString& problem) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    using Action = nimbrel::ProgramArguments::Action;
-    using Role = nimbrel::SingleInstance::Role;
-    const nimbrel::ProgramArguments arguments =
-        nimbrel::readProgramArguments(argumentsOf(argc, argv));
+    using Action = nimbrel::app::ProgramArguments::Action;
+    using Role = nimbrel::system::SingleInstance::Role;
+    const nimbrel::app::ProgramArguments arguments =
+        nimbrel::app::readProgramArguments(argumentsOf(argc, argv));
     switch (arguments.action) {
     case Action::Help:
-        return printed(stdout, nimbrel::programHelpText(), 0);
+        return printed(stdout, nimbrel::app::programHelpText(), 0);
     case Action::Version:
-        return printed(stdout, nimbrel::programVersionText(), 0);
+        return printed(stdout, nimbrel::app::programVersionText(), 0);
     case Action::Refuse:
         return printed(stderr, arguments.complaint, 2);
     case Action::Start:
         break;
     }
-    const QString noDisplay = nimbrel::noDisplayHint(QStringLiteral("nimbrel"));
-    if (!arguments.windowSystemGiven && !nimbrel::displayAvailable())
+    const QString noDisplay = nimbrel::desktop::noDisplayHint(QStringLiteral("nimbrel"));
+    if (!arguments.windowSystemGiven && !nimbrel::desktop::displayAvailable())
         return printed(stderr, noDisplay, 1);
 
     // The desktop's leave for a window to come forward, handed to a copy that runs already.
     const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
 
-    nimbrel::PlatformStart platformStart(arguments.platformGiven, arguments.display, noDisplay);
+    nimbrel::desktop::PlatformStart platformStart(arguments.platformGiven, arguments.display,
+                                                  noDisplay);
     QApplication app(argc, argv);
     platformStart.finish();
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
@@ -65,22 +66,22 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(NIMBREL_APPLICATION_ID));
     // The main window may hide in the tray: only the exit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    nimbrel::installTranslation(app, nimbrel::messageLocale(qgetenv));
+    nimbrel::app::installTranslation(app, nimbrel::app::messageLocale(qgetenv));
 
-    const nimbrel::GuardFolder guardFolder = nimbrel::guardFolder();
+    const nimbrel::system::GuardFolder guardFolder = nimbrel::system::guardFolder();
     tell(guardFolder.problem);
-    nimbrel::SingleInstance singleInstance(guardFolder.path,
-                                           nimbrel::sessionIdentity(arguments.display));
+    nimbrel::system::SingleInstance singleInstance(
+        guardFolder.path, nimbrel::desktop::sessionIdentity(arguments.display));
     const Role role = singleInstance.claim(activationToken);
     tell(singleInstance.problem());
     if (role == Role::Second || role == Role::Unanswered)
         return 0;
 
-    nimbrel::MessageBoxSink messages;
-    nimbrel::SettingsStore settings;
-    nimbrel::StartUp startUp({messages, settings, [] { QCoreApplication::exit(0); }});
-    QObject::connect(&singleInstance, &nimbrel::SingleInstance::activationRequested, &startUp,
-                     &nimbrel::StartUp::bringForward);
+    nimbrel::desktop::MessageBoxSink messages;
+    nimbrel::settings::SettingsStore settings;
+    nimbrel::app::StartUp startUp({messages, settings, [] { QCoreApplication::exit(0); }});
+    QObject::connect(&singleInstance, &nimbrel::system::SingleInstance::activationRequested,
+                     &startUp, &nimbrel::app::StartUp::bringForward);
     startUp.start();
     return QApplication::exec();
 }

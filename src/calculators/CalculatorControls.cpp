@@ -11,15 +11,16 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 QLineEdit* makeCaptionedBox(QWidget* page, NamedBox caption, NamedBox box) {
     const QString& captionText = caption.text;
-    QLabel* label = makeLabel(page, QString::fromUtf8(caption.name), captionText,
-                              arialFont(9.75, Bold), caption.box);
+    QLabel* label = widgets::makeLabel(page, QString::fromUtf8(caption.name), captionText,
+                                       desktop::arialFont(9.75, desktop::Bold), caption.box);
     QString accessibleName = captionText;
     accessibleName.remove(u':');
-    QLineEdit* edit = makeTextBox(page, QString::fromUtf8(box.name), accessibleName, box.box);
+    QLineEdit* edit =
+        widgets::makeTextBox(page, QString::fromUtf8(box.name), accessibleName, box.box);
     label->setBuddy(edit);
     return edit;
 }
@@ -45,13 +46,14 @@ UnitFamily UnitOptions::selected() const {
     return fahrenheit->isChecked() ? UnitFamily::Fahrenheit : UnitFamily::Celsius;
 }
 
-UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
+UnitOptions makeUnitOptions(QWidget* page, const char* frameName, desktop::TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
-    QFrame* box = makeFrame(page, QString::fromUtf8(frameName), frame);
-    box->setAccessibleName(QCoreApplication::translate("nimbrel::CalculatorControls", "Units"));
+    QFrame* box = widgets::makeFrame(page, QString::fromUtf8(frameName), frame);
+    box->setAccessibleName(
+        QCoreApplication::translate("nimbrel::calculators::CalculatorControls", "Units"));
     const auto option = [box](const NamedBox& named) {
-        return makeOption(box, QString::fromUtf8(named.name), named.text, arialFont(9, Bold),
-                          named.box);
+        return widgets::makeOption(box, QString::fromUtf8(named.name), named.text,
+                                   desktop::arialFont(9, desktop::Bold), named.box);
     };
     const UnitOptions options{option(fahrenheit), option(celsius)};
     options.fahrenheit->setChecked(true);
@@ -69,12 +71,14 @@ UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame
 
 CalculatorButtons makeCalculatorButtons(QWidget* page, const char* calculateName,
                                         const char* resetName) {
-    return {makeButton(page, QString::fromUtf8(calculateName),
-                       QCoreApplication::translate("nimbrel::CalculatorControls", "Calculate"),
-                       {3600, 1320, 975, 315}),
-            makeButton(page, QString::fromUtf8(resetName),
-                       QCoreApplication::translate("nimbrel::CalculatorControls", "Reset"),
-                       {3600, 1620, 975, 315})};
+    return {widgets::makeButton(page, QString::fromUtf8(calculateName),
+                                QCoreApplication::translate(
+                                    "nimbrel::calculators::CalculatorControls", "Calculate"),
+                                {3600, 1320, 975, 315}),
+            widgets::makeButton(
+                page, QString::fromUtf8(resetName),
+                QCoreApplication::translate("nimbrel::calculators::CalculatorControls", "Reset"),
+                {3600, 1620, 975, 315})};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

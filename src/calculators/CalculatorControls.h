@@ -4,12 +4,12 @@
 #include "calculators/UnitFamily.h"
 #include "widgets/Controls.h"
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 struct NamedBox {
     const char* name;
     QString text;
-    TwipsBox box;
+    desktop::TwipsBox box;
 };
 
 // A bold caption and the text box it names; the box's accessible name is the caption without its
@@ -29,7 +29,7 @@ struct UnitOptions {
 
     UnitFamily selected() const;
 };
-UnitOptions makeUnitOptions(QWidget* page, const char* frameName, TwipsBox frame,
+UnitOptions makeUnitOptions(QWidget* page, const char* frameName, desktop::TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius);
 
 // The "Calculate" button above the "Reset" button at the bottom right of a calculator page.
@@ -40,4 +40,4 @@ struct CalculatorButtons {
 CalculatorButtons makeCalculatorButtons(QWidget* page, const char* calculateName,
                                         const char* resetName);
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

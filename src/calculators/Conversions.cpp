@@ -9,14 +9,14 @@
 #include <cmath>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
-using P = NumberPattern;
+using P = numbers::NumberPattern;
 
 // Texts marked in the tables below, in the user's language.
 QString translated(const char* text) {
-    return QCoreApplication::translate("nimbrel::Conversions", text);
+    return QCoreApplication::translate("nimbrel::calculators::Conversions", text);
 }
 
 // A second or third line computed from the rounded first line uses R1, the others the typed value.
@@ -38,109 +38,109 @@ struct Unit {
 const std::vector<Unit>& unitTable() {
     using S = Source;
     static const std::vector<Unit> table{
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Fahrenheit"),
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Fahrenheit"),
          {{S::Typed, [](double x) { return (x - 32) / 1.8; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°F converted to Celsius: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°C")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°F converted to Celsius: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°C")},
           {S::Typed, [](double x) { return (x - 32) / 1.8 + 273.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°F converted to Kelvin: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°K")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Celsius"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°F converted to Kelvin: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°K")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Celsius"),
          {{S::Typed, [](double x) { return x * 1.8 + 32; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°C converted to Fahrenheit: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°F")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°C converted to Fahrenheit: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°F")},
           {S::Typed, [](double x) { return x + 273.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°C converted to Kelvin: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°K")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Kelvin"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°C converted to Kelvin: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°K")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Kelvin"),
          {{S::Typed, [](double x) { return (x - 273.15) * 1.8 + 32; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°K converted to Fahrenheit: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°F")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°K converted to Fahrenheit: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°F")},
           {S::Typed, [](double x) { return x - 273.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°K converted to Celsius: "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", "°C")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Millibars"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°K converted to Celsius: "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°C")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millibars"),
          {{S::Typed, [](double x) { return x * 0.02953; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millibars converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches of Hg.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg.")},
           {S::Typed, [](double x) { return x * 100; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millibars converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Pascals.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Inches of Hg"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches of Hg"),
          {{S::Typed, [](double x) { return x / 0.02953; }, P::Whole,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches of Hg converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millibars.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars.")},
           {S::FirstResult, [](double r) { return r * 100; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches of Hg converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " pascals.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Pascals"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " pascals.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Pascals"),
          {{S::Typed, [](double x) { return x * 0.01; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Pascals converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millibars.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars.")},
           {S::FirstResult, [](double r) { return r * 0.02953; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Pascals converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches of Hg.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Inches"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches"),
          {{S::Typed, [](double x) { return x * 2.54; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " centimeters.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " centimeters.")},
           {S::Typed, [](double x) { return x * 25.4; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Inches converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millimeters.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Centimeters"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millimeters.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Centimeters"),
          {{S::Typed, [](double x) { return x * 0.394; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Centimeters converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " inches.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Centimeters converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " inches.")},
           {S::FirstResult, [](double r) { return r * 25.4; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Centimeters converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " millimeters.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Millimeters"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Centimeters converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millimeters.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millimeters"),
          {{S::Typed, [](double x) { return x * 0.0394; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Millimeters converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " inches.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Millimeters converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " inches.")},
           {S::FirstResult, [](double r) { return r * 2.54; }, P::TwoDecimals,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Millimeters converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " centimeters.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "MPH"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Millimeters converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " centimeters.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "MPH"),
          {{S::Typed, [](double x) { return x / 1.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " MPH converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " knots.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
           {S::Typed, [](double x) { return x * 1.61; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " MPH converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")},
           {S::Typed, [](double x) { return x * 0.44704; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " MPH converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Knots"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Knots"),
          {{S::Typed, [](double x) { return x * 1.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Knots converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " mph.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
           {S::FirstResult, [](double r) { return r * 1.61; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Knots converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")},
           {S::Typed, [](double x) { return x * 0.514791; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " Knots converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Kilometers Per Hour"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Kilometers Per Hour"),
          {{S::Typed, [](double x) { return x * 0.6214; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " mph.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
           {S::FirstResult, [](double r) { return r / 1.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " knots.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
           {S::FirstResult, [](double r) { return r * 0.44704; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s.")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Conversions", "Meters Per Second"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Meters Per Second"),
          {{S::Typed, [](double x) { return x * 2.23694; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " mph.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
           {S::FirstResult, [](double r) { return r / 1.15; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " knots.")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
           {S::FirstResult, [](double r) { return r * 1.61; }, P::OneDecimal,
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " m/s converts to "),
-           QT_TRANSLATE_NOOP("nimbrel::Conversions", " km/h.")}}},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")}}},
     };
     return table;
 }
@@ -157,23 +157,23 @@ struct Sector {
 
 // Both bounds belong to a sector; the hundredth-wide gaps between sectors name nothing.
 constexpr std::array<Sector, 17> sectors{{
-    {0, 11.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "North")},
-    {11.26, 33.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "North Northeast")},
-    {33.76, 56.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "Northeast")},
-    {56.26, 78.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "East Northeast")},
-    {78.76, 101.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "East")},
-    {101.26, 123.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "East Southeast")},
-    {123.76, 146.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "Southeast")},
-    {146.26, 168.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "South Southeast")},
-    {168.76, 191.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "South")},
-    {191.26, 213.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "South Southwest")},
-    {213.76, 236.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "Southwest")},
-    {236.26, 258.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "West Southwest")},
-    {258.76, 281.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "West")},
-    {281.26, 303.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "West Northwest")},
-    {303.76, 326.25, QT_TRANSLATE_NOOP("nimbrel::Conversions", "Northwest")},
-    {326.26, 348.75, QT_TRANSLATE_NOOP("nimbrel::Conversions", "North Northwest")},
-    {348.76, 360, QT_TRANSLATE_NOOP("nimbrel::Conversions", "North")},
+    {0, 11.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "North")},
+    {11.26, 33.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "North Northeast")},
+    {33.76, 56.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Northeast")},
+    {56.26, 78.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "East Northeast")},
+    {78.76, 101.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "East")},
+    {101.26, 123.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "East Southeast")},
+    {123.76, 146.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Southeast")},
+    {146.26, 168.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "South Southeast")},
+    {168.76, 191.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "South")},
+    {191.26, 213.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "South Southwest")},
+    {213.76, 236.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Southwest")},
+    {236.26, 258.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "West Southwest")},
+    {258.76, 281.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "West")},
+    {281.26, 303.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "West Northwest")},
+    {303.76, 326.25, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Northwest")},
+    {326.26, 348.75, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "North Northwest")},
+    {348.76, 360, QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "North")},
 }};
 
 const Unit* findUnit(const QString& item) {
@@ -183,30 +183,31 @@ const Unit* findUnit(const QString& item) {
     return nullptr;
 }
 
-void convertDirection(PageOutcome& outcome, const QString& typed, double bearing) {
+void convertDirection(widgets::PageOutcome& outcome, const QString& typed, double bearing) {
     const QString point = compassPoint(bearing);
     if (!point.isEmpty())
         outcome.write(resultLabels[0],
-                      QCoreApplication::translate("nimbrel::Conversions", "%1 degrees points to %2")
+                      QCoreApplication::translate("nimbrel::calculators::Conversions",
+                                                  "%1 degrees points to %2")
                           .arg(typed, point));
 }
 
 // Every line is worked out before any is written, so a value too large for double precision
 // leaves the labels empty instead of half filled.
-void convertUnit(PageOutcome& outcome, const Unit& unit, const QString& typed, double x,
+void convertUnit(widgets::PageOutcome& outcome, const Unit& unit, const QString& typed, double x,
                  const QLocale& locale) {
     QStringList sentences;
     double firstResult = 0;
     for (const Line& line : unit.lines) {
         const double value = line.value(line.source == Source::Typed ? x : firstResult);
         if (!std::isfinite(value)) {
-            outcome.fail(QCoreApplication::translate("nimbrel::Conversions",
+            outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
                                                      "The value is too large to convert."));
             return;
         }
-        const QString number = formatNumber(value, line.pattern, locale);
+        const QString number = numbers::formatNumber(value, line.pattern, locale);
         if (sentences.isEmpty())
-            firstResult = readNumber(number, locale).value_or(value);
+            firstResult = numbers::readNumber(number, locale).value_or(value);
         sentences.append(typed + translated(line.leadIn) + number + translated(line.suffix));
     }
     for (qsizetype i = 0; i < sentences.size(); ++i)
@@ -216,20 +217,21 @@ void convertUnit(PageOutcome& outcome, const Unit& unit, const QString& typed, d
 } // namespace
 
 const QStringList& conversionUnits() {
-    static const QStringList units{QT_TRANSLATE_NOOP("nimbrel::Conversions", "Fahrenheit"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Celsius"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Kelvin"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Millibars"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Inches of Hg"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Pascals"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Inches"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Centimeters"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Millimeters"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "MPH"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Knots"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Kilometers Per Hour"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Degree -> Direction"),
-                                   QT_TRANSLATE_NOOP("nimbrel::Conversions", "Meters Per Second")};
+    static const QStringList units{
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Fahrenheit"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Celsius"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Kelvin"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millibars"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches of Hg"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Pascals"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Centimeters"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millimeters"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "MPH"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Knots"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Kilometers Per Hour"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Degree -> Direction"),
+        QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Meters Per Second")};
     return units;
 }
 
@@ -240,21 +242,21 @@ QString compassPoint(double bearing) {
     return {};
 }
 
-PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale) {
-    PageOutcome outcome;
+widgets::PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale) {
+    widgets::PageOutcome outcome;
     for (const QString& label : resultLabels)
         outcome.write(label, QString());
     if (input.isEmpty()) {
         outcome.fail(
-            QCoreApplication::translate("nimbrel::Conversions",
+            QCoreApplication::translate("nimbrel::calculators::Conversions",
                                         "Please enter a value before hitting the Convert Button!"),
             QStringLiteral("txtInput"));
         return outcome;
     }
-    const std::optional<double> x = readNumber(input, locale);
+    const std::optional<double> x = numbers::readNumber(input, locale);
     if (!x) {
-        outcome.fail(
-            QCoreApplication::translate("nimbrel::Conversions", "Please enter a valid number!"));
+        outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
+                                                 "Please enter a valid number!"));
         return outcome;
     }
     if (const Unit* found = findUnit(unit))
@@ -264,4 +266,4 @@ PageOutcome convert(const QString& input, const QString& unit, const QLocale& lo
     return outcome;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

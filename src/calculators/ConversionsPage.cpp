@@ -14,47 +14,54 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
-ConversionsPage::ConversionsPage(MessageSink& messages, QWidget* parent)
+ConversionsPage::ConversionsPage(desktop::MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
     buildInputFrame();
     buildResults();
 }
 
 void ConversionsPage::buildInputFrame() {
-    QFrame* frame = makeFrame(this, "Frame7", {0, 0, 4635, 915});
-    makeLabel(frame, "Label17", tr("In:"), arialFont(9.75, Bold), {120, 180, 315, 255});
-    m_input = makeTextBox(frame, "txtInput", tr("Value to convert"), {420, 180, 1095, 285});
-    m_unitIn = makeLabel(frame, "lblTempUnitIn", {}, arialFont(9.75, Bold), {1620, 180, 555, 255});
-    QLabel* prompt = makeLabel(frame, "Label14", tr("Select an input Unit:"),
-                               arialFont(9.75, Bold | Italic), {2340, 180, 2055, 255});
+    QFrame* frame = widgets::makeFrame(this, "Frame7", {0, 0, 4635, 915});
+    widgets::makeLabel(frame, "Label17", tr("In:"), desktop::arialFont(9.75, desktop::Bold),
+                       {120, 180, 315, 255});
+    m_input =
+        widgets::makeTextBox(frame, "txtInput", tr("Value to convert"), {420, 180, 1095, 285});
+    m_unitIn = widgets::makeLabel(frame, "lblTempUnitIn", {},
+                                  desktop::arialFont(9.75, desktop::Bold), {1620, 180, 555, 255});
+    QLabel* prompt = widgets::makeLabel(frame, "Label14", tr("Select an input Unit:"),
+                                        desktop::arialFont(9.75, desktop::Bold | desktop::Italic),
+                                        {2340, 180, 2055, 255});
 
-    m_units = makeDropDown(frame, QStringLiteral("Conversions"), tr("Input unit"), false,
-                           arialFont(8.25), {2340, 480, 2175, 330});
+    m_units = widgets::makeDropDown(frame, QStringLiteral("Conversions"), tr("Input unit"), false,
+                                    desktop::arialFont(8.25), {2340, 480, 2175, 330});
     // The list shows each unit in the user's language; the page converts by its English name.
     for (const QString& unit : conversionUnits())
-        m_units->addItem(
-            QCoreApplication::translate("nimbrel::Conversions", unit.toUtf8().constData()), unit);
+        m_units->addItem(QCoreApplication::translate("nimbrel::calculators::Conversions",
+                                                     unit.toUtf8().constData()),
+                         unit);
     m_units->setCurrentIndex(-1);
     m_units->setMaxVisibleItems(static_cast<int>(conversionUnits().size()));
     prompt->setBuddy(m_units);
 
-    QPushButton* convertButton = makeButton(frame, "TempConv", tr("Convert"), {120, 540, 855, 315});
+    QPushButton* convertButton =
+        widgets::makeButton(frame, "TempConv", tr("Convert"), {120, 540, 855, 315});
     connect(convertButton, &QPushButton::clicked, this, &ConversionsPage::convertClicked);
-    QPushButton* resetButton = makeButton(frame, "Command11", tr("Reset"), {960, 540, 855, 315});
+    QPushButton* resetButton =
+        widgets::makeButton(frame, "Command11", tr("Reset"), {960, 540, 855, 315});
     connect(resetButton, &QPushButton::clicked, this, &ConversionsPage::resetClicked);
 }
 
 void ConversionsPage::buildResults() {
     const int widths[3] = {4455, 4515, 4455};
     for (int i = 0; i < 3; ++i) {
-        m_out[i] = makeResultLabel(this, QStringLiteral("lblOut%1").arg(i + 1),
-                                   tr("Conversion result %1").arg(i + 1), arialFont(9.75),
-                                   {120, 960 + 240 * i, widths[i], 255});
+        m_out[i] = widgets::makeResultLabel(
+            this, QStringLiteral("lblOut%1").arg(i + 1), tr("Conversion result %1").arg(i + 1),
+            desktop::arialFont(9.75), {120, 960 + 240 * i, widths[i], 255});
     }
     QPushButton* copyButton =
-        makeButton(this, "Command2", tr("Copy to Clipboard"), {3000, 1920, 1635, 315});
+        widgets::makeButton(this, "Command2", tr("Copy to Clipboard"), {3000, 1920, 1635, 315});
     connect(copyButton, &QPushButton::clicked, this, &ConversionsPage::copyClicked);
 }
 
@@ -65,7 +72,7 @@ void ConversionsPage::selectUnit(const QString& item) {
 
 void ConversionsPage::convertClicked() {
     const QString unit = m_units->currentData().toString();
-    applyOutcome(this, convert(m_input->text(), unit), m_messages);
+    widgets::applyOutcome(this, convert(m_input->text(), unit), m_messages);
 }
 
 void ConversionsPage::resetClicked() {
@@ -80,4 +87,4 @@ void ConversionsPage::copyClicked() {
     QGuiApplication::clipboard()->setText(text);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -8,16 +8,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Conversions page: one typed value in a chosen unit, up to three converted sentences.
 class ConversionsPage : public QWidget {
     Q_OBJECT
 
 public:
-    ConversionsPage(MessageSink& messages, QWidget* parent = nullptr);
+    ConversionsPage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void selectUnit(const QString& item);
     void convertClicked();
@@ -28,11 +30,11 @@ private:
     void buildInputFrame();
     void buildResults();
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QLineEdit* m_input = nullptr;
     QLabel* m_unitIn = nullptr;
     QComboBox* m_units = nullptr;
     QLabel* m_out[3] = {};
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

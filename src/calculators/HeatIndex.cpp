@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 double square(double x) {
@@ -28,14 +28,14 @@ double heatIndexFahrenheit(double t, double h) {
 }
 
 QString oneDecimal(double value, const QLocale& locale) {
-    return formatNumber(value, NumberPattern::OneDecimal, locale);
+    return numbers::formatNumber(value, numbers::NumberPattern::OneDecimal, locale);
 }
 
 const QString marker = QStringLiteral("->");
 
-PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
-                          const QLocale& locale) {
-    PageOutcome outcome;
+widgets::PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
+                                   const QLocale& locale) {
+    widgets::PageOutcome outcome;
     if (unit == UnitFamily::Fahrenheit) {
         outcome.write(QStringLiteral("outf"), oneDecimal(fahrenheit, locale));
         outcome.write(QStringLiteral("outc"), oneDecimal(celsius, locale));
@@ -52,36 +52,36 @@ PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
 
 } // namespace
 
-PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
-                      const QLocale& locale) {
+widgets::PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
+                               const QLocale& locale) {
     const QString missing = QCoreApplication::translate(
-        "nimbrel::HeatIndex", "Oops!  You must enter a Relative Humidity Value and "
-                              "Temperature to calculate Heat Index!");
-    const QString notANumber =
-        QCoreApplication::translate("nimbrel::HeatIndex", "Please enter a valid number!");
+        "nimbrel::calculators::HeatIndex", "Oops!  You must enter a Relative Humidity Value and "
+                                           "Temperature to calculate Heat Index!");
+    const QString notANumber = QCoreApplication::translate("nimbrel::calculators::HeatIndex",
+                                                           "Please enter a valid number!");
     // The humidity is tested completely before the temperature.
     if (humidity.isEmpty())
-        return failure(missing, QStringLiteral("RH"));
-    const std::optional<double> h = readNumber(humidity, locale);
+        return widgets::failure(missing, QStringLiteral("RH"));
+    const std::optional<double> h = numbers::readNumber(humidity, locale);
     if (!h)
-        return failure(notANumber);
+        return widgets::failure(notANumber);
     if (temperature.isEmpty())
-        return failure(missing, QStringLiteral("temp"));
-    const std::optional<double> t = readNumber(temperature, locale);
+        return widgets::failure(missing, QStringLiteral("temp"));
+    const std::optional<double> t = numbers::readNumber(temperature, locale);
     if (!t)
-        return failure(notANumber);
+        return widgets::failure(notANumber);
     if (*h < 0 || *h > 100)
-        return failure(QCoreApplication::translate("nimbrel::HeatIndex",
-                                                   "Please enter a realistic humidity value!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::HeatIndex", "Please enter a realistic humidity value!"));
 
     const double fahrenheit = unit == UnitFamily::Fahrenheit ? *t : *t * 1.8 + 32;
     const double index = heatIndexFahrenheit(fahrenheit, *h);
     const double celsius = (index - 32) / 1.8;
     // The squares of a huge temperature overflow.
     if (!std::isfinite(index) || !std::isfinite(celsius))
-        return failure(QCoreApplication::translate("nimbrel::HeatIndex",
-                                                   "Please enter a realistic temperature value!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::HeatIndex", "Please enter a realistic temperature value!"));
     return showHeatIndex(index, celsius, unit, locale);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -6,12 +6,12 @@
 
 #include <QLocale>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 // The Calculate button of the Heat Index page: relative humidity in percent and temperature
 // exactly as typed, the temperature in °F or °C. Writes outf, outc and the "->" markers optf and
 // optc beside the row of the unit entered.
-PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
-                      const QLocale& locale = QLocale());
+widgets::PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
+                               const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

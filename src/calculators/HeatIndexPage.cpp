@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 // The markers' dark blue, kept wherever it reads.
@@ -20,31 +20,32 @@ const QColor markerBlue(0, 0, 192);
 
 // Points at the row of the unit the temperature was entered in.
 QLabel* makeMarker(QWidget* page, const char* name, const QString& shows, int top) {
-    return makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
+    return widgets::makeResultLabel(page, name, shows, page->font(), {1380, top, 255, 255});
 }
 
 QLabel* makeResult(QWidget* page, const char* name, const QString& shows, int top) {
-    QLabel* result =
-        makeResultLabel(page, name, shows, arialFont(9.75, Bold), {1680, top, 555, 255});
+    QLabel* result = widgets::makeResultLabel(
+        page, name, shows, desktop::arialFont(9.75, desktop::Bold), {1680, top, 555, 255});
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    letMouseCopy(result);
+    widgets::letMouseCopy(result);
     return result;
 }
 
 } // namespace
 
-HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
+HeatIndexPage::HeatIndexPage(desktop::MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
-    const QFont bold = arialFont(9.75, Bold);
+    const QFont bold = desktop::arialFont(9.75, desktop::Bold);
     m_humidity = makeCaptionedBox(this, {"Label6", tr("Humidity:"), {60, 120, 1035, 255}},
                                   {"RH", "", {1440, 120, 735, 285}});
-    makeRoomForReading(m_humidity, makeLabel(this, "Label5", tr("%"), arialFont(11.25, Bold),
-                                             {2220, 120, 225, 255}));
+    makeRoomForReading(m_humidity, widgets::makeLabel(this, "Label5", tr("%"),
+                                                      desktop::arialFont(11.25, desktop::Bold),
+                                                      {2220, 120, 225, 255}));
     m_temperature = makeCaptionedBox(this, {"Label7", tr("Temperature:"), {60, 480, 1395, 255}},
                                      {"temp", "", {1440, 480, 735, 285}});
-    m_temperatureUnit =
-        makeResultLabel(this, "tempunit", tr("Temperature unit"), bold, {2220, 480, 435, 255});
-    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
+    m_temperatureUnit = widgets::makeResultLabel(this, "tempunit", tr("Temperature unit"), bold,
+                                                 {2220, 480, 435, 255});
+    widgets::keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     buildResults();
 
@@ -60,14 +61,14 @@ HeatIndexPage::HeatIndexPage(MessageSink& messages, QWidget* parent)
 }
 
 void HeatIndexPage::buildResults() {
-    const QFont bold = arialFont(9.75, Bold);
-    makeLabel(this, "Label1", tr("Heat Index:"), bold, {60, 1020, 1155, 255});
+    const QFont bold = desktop::arialFont(9.75, desktop::Bold);
+    widgets::makeLabel(this, "Label1", tr("Heat Index:"), bold, {60, 1020, 1155, 255});
     m_markerF = makeMarker(this, "optf", tr("Temperature entered in °F"), 1080);
     m_outF = makeResult(this, "outf", tr("Heat index in °F"), 1080);
-    makeLabel(this, "Label8", tr("°F"), bold, {2280, 1080, 255, 255});
+    widgets::makeLabel(this, "Label8", tr("°F"), bold, {2280, 1080, 255, 255});
     m_markerC = makeMarker(this, "optc", tr("Temperature entered in °C"), 1380);
     m_outC = makeResult(this, "outc", tr("Heat index in °C"), 1380);
-    makeLabel(this, "Label9", tr("°C"), bold, {2280, 1380, 255, 255});
+    widgets::makeLabel(this, "Label9", tr("°C"), bold, {2280, 1380, 255, 255});
 }
 
 // Only the text colour is the markers' own: the rest of their palette follows the page's. The
@@ -76,9 +77,10 @@ void HeatIndexPage::buildResults() {
 void HeatIndexPage::colourMarkers() {
     QPalette markerPalette;
     markerPalette.setColor(QPalette::WindowText,
-                           shadeWithContrast(markerBlue,
-                                             {paintedBehind(m_markerF), paintedBehind(m_markerC)},
-                                             readableContrast));
+                           widgets::shadeWithContrast(markerBlue,
+                                                      {widgets::paintedBehind(m_markerF),
+                                                       widgets::paintedBehind(m_markerC)},
+                                                      widgets::readableContrast));
     m_markerF->setPalette(markerPalette);
     m_markerC->setPalette(markerPalette);
 }
@@ -96,8 +98,8 @@ void HeatIndexPage::showEvent(QShowEvent* event) {
 }
 
 void HeatIndexPage::calculateClicked() {
-    applyOutcome(this, heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected()),
-                 m_messages);
+    widgets::applyOutcome(
+        this, heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected()), m_messages);
 }
 
 void HeatIndexPage::resetClicked() {
@@ -130,4 +132,4 @@ void HeatIndexPage::setHumidity(const QString& text) {
     m_humidity->setText(text);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -5,16 +5,18 @@
 
 #include <QWidget>
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Heat Index page: relative humidity and temperature, the heat index in °F and °C.
 class HeatIndexPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HeatIndexPage(MessageSink& messages, QWidget* parent = nullptr);
+    explicit HeatIndexPage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void calculateClicked();
     void resetClicked();
@@ -33,7 +35,7 @@ private:
     void colourMarkers();
     void showUnit(const QString& unit);
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QLineEdit* m_humidity = nullptr;
     QLineEdit* m_temperature = nullptr;
     QLabel* m_temperatureUnit = nullptr;
@@ -44,4 +46,4 @@ private:
     UnitOptions m_units{};
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

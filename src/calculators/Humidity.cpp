@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 const QString temperatureBox = QStringLiteral("txtRHTemp");
@@ -40,19 +40,19 @@ std::optional<double> relativeHumidityPercent(double temperatureC, double dewpoi
     return (*e / *es) * 100;
 }
 
-PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint, UnitFamily units,
-                             const QLocale& locale) {
+widgets::PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint,
+                                      UnitFamily units, const QLocale& locale) {
     const QString notANumber =
-        QCoreApplication::translate("nimbrel::Humidity", "Please enter a number");
-    const std::optional<double> t = readNumber(temperature, locale);
+        QCoreApplication::translate("nimbrel::calculators::Humidity", "Please enter a number");
+    const std::optional<double> t = numbers::readNumber(temperature, locale);
     if (!t)
-        return failure(notANumber, temperatureBox, true);
-    const std::optional<double> d = readNumber(dewpoint, locale);
+        return widgets::failure(notANumber, temperatureBox, true);
+    const std::optional<double> d = numbers::readNumber(dewpoint, locale);
     if (!d)
-        return failure(notANumber, dewpointBox, true);
+        return widgets::failure(notANumber, dewpointBox, true);
     if (*t < *d)
-        return failure(
-            QCoreApplication::translate("nimbrel::Humidity",
+        return widgets::failure(
+            QCoreApplication::translate("nimbrel::calculators::Humidity",
                                         "It is extremely rare to see the air temperature less than "
                                         "the dewpoint temperature. Please enter another value."),
             dewpointBox, true);
@@ -60,21 +60,22 @@ PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint
     // Just above -237.7 °C the saturation pressure underflows to zero and the ratio is undefined.
     const std::optional<double> es = saturationPressure(toCelsius(*t, units));
     if (!es || *es == 0)
-        return failure(
-            QCoreApplication::translate("nimbrel::Humidity",
+        return widgets::failure(
+            QCoreApplication::translate("nimbrel::calculators::Humidity",
                                         "The temperature is out of range for this calculation. "
                                         "Please enter another value."),
             temperatureBox, true);
     const std::optional<double> e = saturationPressure(toCelsius(*d, units));
     if (!e)
-        return failure(
-            QCoreApplication::translate("nimbrel::Humidity",
+        return widgets::failure(
+            QCoreApplication::translate("nimbrel::calculators::Humidity",
                                         "The dewpoint is out of range for this calculation. Please "
                                         "enter another value."),
             dewpointBox, true);
     const double humidity = (*e / *es) * 100;
-    return written(QStringLiteral("lblRH"),
-                   formatNumber(humidity, NumberPattern::TwoDigits, locale, u"%"));
+    return widgets::written(
+        QStringLiteral("lblRH"),
+        numbers::formatNumber(humidity, numbers::NumberPattern::TwoDigits, locale, u"%"));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -10,28 +10,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
-HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
+HumidityPage::HumidityPage(desktop::MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
-    const QFont bold = arialFont(9, Bold);
+    const QFont bold = desktop::arialFont(9, desktop::Bold);
     m_temperature = makeCaptionedBox(this, {"Label20", tr("Temperature:"), {60, 120, 1395, 255}},
                                      {"txtRHTemp", "", {1440, 120, 915, 285}});
-    m_temperatureUnit =
-        makeResultLabel(this, "lbltemp", tr("Temperature unit"), bold, {2400, 120, 795, 255});
-    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
+    m_temperatureUnit = widgets::makeResultLabel(this, "lbltemp", tr("Temperature unit"), bold,
+                                                 {2400, 120, 795, 255});
+    widgets::keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
     m_dewpoint = makeCaptionedBox(this, {"Label21", tr("Dewpoint:"), {60, 480, 1155, 255}},
                                   {"txtRHDew", "", {1440, 480, 915, 285}});
     m_dewpointUnit =
-        makeResultLabel(this, "lbldew", tr("Dewpoint unit"), bold, {2400, 480, 975, 255});
-    keepRoomFor(m_dewpointUnit, {tr("°F"), tr("°C")});
+        widgets::makeResultLabel(this, "lbldew", tr("Dewpoint unit"), bold, {2400, 480, 975, 255});
+    widgets::keepRoomFor(m_dewpointUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dewpoint, m_dewpointUnit);
-    makeLabel(this, "Label22", tr("Relative Humidity:"), arialFont(9.75, Bold),
-              {60, 1320, 1815, 255});
-    m_humidity =
-        makeResultLabel(this, "lblRH", tr("Relative humidity"), bold, {1980, 1320, 1095, 255});
-    letMouseCopy(m_humidity);
+    widgets::makeLabel(this, "Label22", tr("Relative Humidity:"),
+                       desktop::arialFont(9.75, desktop::Bold), {60, 1320, 1815, 255});
+    m_humidity = widgets::makeResultLabel(this, "lblRH", tr("Relative humidity"), bold,
+                                          {1980, 1320, 1095, 255});
+    widgets::letMouseCopy(m_humidity);
 
     m_units = makeUnitOptions(this, "Frame2", {3300, 0, 1335, 615},
                               {"optF1", tr("Fahrenheit"), {60, 130, 1215, 225}},
@@ -45,9 +45,9 @@ HumidityPage::HumidityPage(MessageSink& messages, QWidget* parent)
 }
 
 void HumidityPage::calculateClicked() {
-    applyOutcome(this,
-                 relativeHumidity(m_temperature->text(), m_dewpoint->text(), m_units.selected()),
-                 m_messages);
+    widgets::applyOutcome(
+        this, relativeHumidity(m_temperature->text(), m_dewpoint->text(), m_units.selected()),
+        m_messages);
 }
 
 void HumidityPage::resetClicked() {
@@ -76,4 +76,4 @@ void HumidityPage::showUnit(const QString& unit) {
     m_dewpointUnit->setText(unit);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -5,16 +5,18 @@
 
 #include <QWidget>
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Humidity page: temperature and dewpoint, the relative humidity.
 class HumidityPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HumidityPage(MessageSink& messages, QWidget* parent = nullptr);
+    explicit HumidityPage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void calculateClicked();
     void resetClicked();
@@ -26,7 +28,7 @@ public:
 private:
     void showUnit(const QString& unit);
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QLineEdit* m_temperature = nullptr;
     QLineEdit* m_dewpoint = nullptr;
     QLabel* m_temperatureUnit = nullptr;
@@ -35,4 +37,4 @@ private:
     UnitOptions m_units{};
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

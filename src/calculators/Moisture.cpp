@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 struct Readings {
@@ -26,21 +26,24 @@ double saturationPressure(double kelvin) {
     return std::exp(21.4 - (5351 / kelvin));
 }
 
-PageOutcome outOfRange() {
-    return failure(QCoreApplication::translate(
-        "nimbrel::Moisture", "Sorry, these values are out of range for this calculation!"));
+widgets::PageOutcome outOfRange() {
+    return widgets::failure(
+        QCoreApplication::translate("nimbrel::calculators::Moisture",
+                                    "Sorry, these values are out of range for this calculation!"));
 }
 
-PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units,
-                         const QLocale& locale) {
+widgets::PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily units,
+                                  const QLocale& locale) {
     const bool fahrenheit = units == UnitFamily::Fahrenheit;
     const double dewpoint = fahrenheit ? dewpointCelsius * 1.8 + 32 : dewpointCelsius;
     if (!std::isfinite(dewpoint) || !std::isfinite(humidity))
         return outOfRange();
-    PageOutcome outcome;
-    outcome.write(QStringLiteral("lblDew1"), formatNumber(dewpoint, NumberPattern::OneDecimal,
-                                                          locale, fahrenheit ? u"°F" : u"°C"));
-    const QString percent = formatNumber(humidity, NumberPattern::OneDecimal, locale);
+    widgets::PageOutcome outcome;
+    outcome.write(QStringLiteral("lblDew1"),
+                  numbers::formatNumber(dewpoint, numbers::NumberPattern::OneDecimal, locale,
+                                        fahrenheit ? u"°F" : u"°C"));
+    const QString percent =
+        numbers::formatNumber(humidity, numbers::NumberPattern::OneDecimal, locale);
     outcome.write(heatIndexHumidityBox, percent);
     outcome.write(QStringLiteral("lblRel"), percent + QStringLiteral("%"));
     return outcome;
@@ -48,44 +51,47 @@ PageOutcome showMoisture(double dewpointCelsius, double humidity, UnitFamily uni
 
 } // namespace
 
-PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
-                          UnitFamily units, const QLocale& locale) {
-    const std::optional<double> d = readNumber(dryBulb, locale);
+widgets::PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb,
+                                   const QString& pressure, UnitFamily units,
+                                   const QLocale& locale) {
+    const std::optional<double> d = numbers::readNumber(dryBulb, locale);
     if (!d)
-        return failure(QCoreApplication::translate("nimbrel::Moisture",
-                                                   "Please enter a valid Dry Bulb Temperature!"));
-    const std::optional<double> w = readNumber(wetBulb, locale);
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::Moisture", "Please enter a valid Dry Bulb Temperature!"));
+    const std::optional<double> w = numbers::readNumber(wetBulb, locale);
     if (!w)
-        return failure(QCoreApplication::translate("nimbrel::Moisture",
-                                                   "Please enter a valid Wet Bulb Temperature!"));
-    const std::optional<double> p = readNumber(pressure, locale);
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::Moisture", "Please enter a valid Wet Bulb Temperature!"));
+    const std::optional<double> p = numbers::readNumber(pressure, locale);
     if (!p)
-        return failure(QCoreApplication::translate("nimbrel::Moisture",
-                                                   "Please enter a valid Station Pressure!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::Moisture", "Please enter a valid Station Pressure!"));
 
     const auto [kd, kw, mb] = inKelvinAndMillibars(*d, *w, *p, units);
     if (kw > kd)
-        return failure(QCoreApplication::translate(
-            "nimbrel::Moisture", "Sorry, the Wet Bulb Temperature can not be greater then the "
-                                 "Dry Bulb Temperature!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::Moisture",
+            "Sorry, the Wet Bulb Temperature can not be greater then the "
+            "Dry Bulb Temperature!"));
     const double es = saturationPressure(kd);
     const double ew = saturationPressure(kw);
     // At absolute zero and below the saturation pressure means nothing; a few kelvin above it
     // underflows to zero.
     if (!(kw > 0 && ew > 0))
-        return failure(QCoreApplication::translate(
-            "nimbrel::Moisture",
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::Moisture",
             "Sorry, the Wet Bulb Temperature is too low for this calculation!"));
     const double e = ew - mb * ((kd - kw) / 1555);
     if (!std::isfinite(e))
         return outOfRange();
     // No air holds a vapour pressure of zero or less: there is no dewpoint to find.
     if (e <= 0)
-        return failure(QCoreApplication::translate(
-            "nimbrel::Moisture", "Sorry, the Wet Bulb Temperature is too far below the Dry "
-                                 "Bulb Temperature to calculate a dewpoint!"));
+        return widgets::failure(
+            QCoreApplication::translate("nimbrel::calculators::Moisture",
+                                        "Sorry, the Wet Bulb Temperature is too far below the Dry "
+                                        "Bulb Temperature to calculate a dewpoint!"));
     const double dewpointCelsius = 5351 / (21.4 - std::log(e)) - 273.15;
     return showMoisture(dewpointCelsius, 100 * (e / es), units, locale);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

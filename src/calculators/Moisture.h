@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 // The humidity box of the Heat Index page, which the Moisture page fills in.
 inline const QString heatIndexHumidityBox = QStringLiteral("RH");
@@ -14,7 +14,8 @@ inline const QString heatIndexHumidityBox = QStringLiteral("RH");
 // The Calculate button of the Moisture page: dry bulb, wet bulb and station pressure exactly as
 // typed, in °F and inches of mercury or in °C and millibars. Writes lblDew1, the humidity into
 // heatIndexHumidityBox, then lblRel.
-PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb, const QString& pressure,
-                          UnitFamily units, const QLocale& locale = QLocale());
+widgets::PageOutcome psychrometric(const QString& dryBulb, const QString& wetBulb,
+                                   const QString& pressure, UnitFamily units,
+                                   const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

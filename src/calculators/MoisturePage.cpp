@@ -10,26 +10,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
-MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
+MoisturePage::MoisturePage(desktop::MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
-    const QFont bold = arialFont(9.75, Bold);
+    const QFont bold = desktop::arialFont(9.75, desktop::Bold);
     m_dry = makeCaptionedBox(this, {"Label32", tr("Dry Bulb Temp:"), {60, 120, 1515, 255}},
                              {"txtDry", "", {1740, 120, 615, 285}});
-    m_dryUnit = makeResultLabel(this, "dryunit", tr("Dry bulb unit"), bold, {2400, 120, 315, 255});
-    keepRoomFor(m_dryUnit, {tr("°F"), tr("°C")});
+    m_dryUnit =
+        widgets::makeResultLabel(this, "dryunit", tr("Dry bulb unit"), bold, {2400, 120, 315, 255});
+    widgets::keepRoomFor(m_dryUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_dry, m_dryUnit);
     m_wet = makeCaptionedBox(this, {"Label31", tr("Wet Bulb Temp:"), {60, 480, 1575, 255}},
                              {"txtWet", "", {1740, 480, 615, 285}});
-    m_wetUnit = makeResultLabel(this, "wetunit", tr("Wet bulb unit"), bold, {2400, 480, 435, 255});
-    keepRoomFor(m_wetUnit, {tr("°F"), tr("°C")});
+    m_wetUnit =
+        widgets::makeResultLabel(this, "wetunit", tr("Wet bulb unit"), bold, {2400, 480, 435, 255});
+    widgets::keepRoomFor(m_wetUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_wet, m_wetUnit);
     m_pressure = makeCaptionedBox(this, {"Label23", tr("Station Pressure:"), {60, 840, 1635, 255}},
                                   {"txtPressure", "", {1740, 840, 615, 285}});
-    m_pressureUnit = makeResultLabel(this, "pressunit", tr("Station pressure unit"), bold,
-                                     {2400, 840, 855, 255});
-    keepRoomFor(m_pressureUnit, {tr("In. Hg"), tr("millibars")});
+    m_pressureUnit = widgets::makeResultLabel(this, "pressunit", tr("Station pressure unit"), bold,
+                                              {2400, 840, 855, 255});
+    widgets::keepRoomFor(m_pressureUnit, {tr("In. Hg"), tr("millibars")});
     makeRoomForReading(m_pressure, m_pressureUnit);
     buildResults();
 
@@ -44,21 +46,22 @@ MoisturePage::MoisturePage(MessageSink& messages, QWidget* parent)
 }
 
 void MoisturePage::buildResults() {
-    const QFont bold = arialFont(9.75, Bold);
-    makeLabel(this, "Label30", tr("Relative Humidity:"), bold, {60, 1380, 1755, 255});
-    m_humidity =
-        makeResultLabel(this, "lblRel", tr("Relative humidity"), bold, {1920, 1380, 675, 255});
-    makeLabel(this, "Label26", tr("Dewpoint Temp:"), bold, {60, 1680, 1635, 255});
-    m_dewpoint = makeResultLabel(this, "lblDew1", tr("Dewpoint"), bold, {1920, 1680, 675, 255});
-    letMouseCopy(m_humidity);
-    letMouseCopy(m_dewpoint);
+    const QFont bold = desktop::arialFont(9.75, desktop::Bold);
+    widgets::makeLabel(this, "Label30", tr("Relative Humidity:"), bold, {60, 1380, 1755, 255});
+    m_humidity = widgets::makeResultLabel(this, "lblRel", tr("Relative humidity"), bold,
+                                          {1920, 1380, 675, 255});
+    widgets::makeLabel(this, "Label26", tr("Dewpoint Temp:"), bold, {60, 1680, 1635, 255});
+    m_dewpoint =
+        widgets::makeResultLabel(this, "lblDew1", tr("Dewpoint"), bold, {1920, 1680, 675, 255});
+    widgets::letMouseCopy(m_humidity);
+    widgets::letMouseCopy(m_dewpoint);
 }
 
 void MoisturePage::calculateClicked() {
-    const PageOutcome outcome =
+    const widgets::PageOutcome outcome =
         psychrometric(m_dry->text(), m_wet->text(), m_pressure->text(), m_units.selected());
-    applyOutcome(this, outcome, m_messages);
-    for (const ResultText& result : outcome.results)
+    widgets::applyOutcome(this, outcome, m_messages);
+    for (const widgets::ResultText& result : outcome.results)
         if (result.control == heatIndexHumidityBox)
             Q_EMIT humidityCalculated(result.text);
 }
@@ -86,4 +89,4 @@ void MoisturePage::showUnits(const QString& temperatureUnit, const QString& pres
     m_pressureUnit->setText(pressureUnit);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

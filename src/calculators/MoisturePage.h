@@ -5,16 +5,18 @@
 
 #include <QWidget>
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Moisture page: dry bulb, wet bulb and station pressure, the dewpoint and relative humidity.
 class MoisturePage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MoisturePage(MessageSink& messages, QWidget* parent = nullptr);
+    explicit MoisturePage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void calculateClicked();
     void resetClicked();
@@ -29,7 +31,7 @@ private:
     void buildResults();
     void showUnits(const QString& temperatureUnit, const QString& pressureUnit);
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QLineEdit* m_dry = nullptr;
     QLineEdit* m_wet = nullptr;
     QLineEdit* m_pressure = nullptr;
@@ -41,4 +43,4 @@ private:
     UnitOptions m_units{};
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 // Both bounds belong to a band. The bands meet at whole numbers, so a value between one band's
@@ -32,59 +32,65 @@ constexpr double aboveZero = std::numeric_limits<double>::denorm_min();
 // In the order of SevereIndex.
 const std::array<Index, 5>& indexTable() {
     static const std::array<Index, 5> table{{
-        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Total Totals (TT)"),
-         {{45, 50, QT_TRANSLATE_NOOP("nimbrel::Severe", "Thunderstorms Possible")},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Total Totals (TT)"),
+         {{45, 50, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Thunderstorms Possible")},
           {51, 55,
-           QT_TRANSLATE_NOOP("nimbrel::Severe", "Strong to Severe Thunderstorms more Likely")},
-          {56, 60, QT_TRANSLATE_NOOP("nimbrel::Severe", "Severe Thunderstorms Likely")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Severe", "K Index (KI)"),
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe",
+                             "Strong to Severe Thunderstorms more Likely")},
+          {56, 60,
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Severe Thunderstorms Likely")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "K Index (KI)"),
          {{orLess, 30,
-           QT_TRANSLATE_NOOP("nimbrel::Severe", "Isolated to Scattered Thunderstorms Possible")},
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe",
+                             "Isolated to Scattered Thunderstorms Possible")},
           {31, 40,
-           QT_TRANSLATE_NOOP("nimbrel::Severe",
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe",
                              "Scattered to Numerous Thunderstorms with Heavy Rain Possible")},
           {41, orMore,
-           QT_TRANSLATE_NOOP("nimbrel::Severe",
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe",
                              "Potential for Strong Thunderstorms with Very Heavy Rain")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Lifted Index (LI)"),
-         {{aboveZero, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Stable")},
-          {-2, -1, QT_TRANSLATE_NOOP("nimbrel::Severe", "Slightly Unstable")},
-          {-6, -3, QT_TRANSLATE_NOOP("nimbrel::Severe", "Moderately Unstable")},
-          {-9, -7, QT_TRANSLATE_NOOP("nimbrel::Severe", "Very Unstable")},
-          {orLess, -10, QT_TRANSLATE_NOOP("nimbrel::Severe", "Extremely Unstable")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Sweat"),
-         {{300, 399, QT_TRANSLATE_NOOP("nimbrel::Severe", "Potential for Severe Thunderstorms")},
-          {400, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Potential for Tornadoes")}}},
-        {QT_TRANSLATE_NOOP("nimbrel::Severe", "Cape"),
-         {{1, 999, QT_TRANSLATE_NOOP("nimbrel::Severe", "Marginally Unstable")},
-          {1000, 2499, QT_TRANSLATE_NOOP("nimbrel::Severe", "Moderately Unstable")},
-          {2500, 3499, QT_TRANSLATE_NOOP("nimbrel::Severe", "Very Unstable")},
-          {3500, orMore, QT_TRANSLATE_NOOP("nimbrel::Severe", "Extremely Unstable")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Lifted Index (LI)"),
+         {{aboveZero, orMore, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Stable")},
+          {-2, -1, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Slightly Unstable")},
+          {-6, -3, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Moderately Unstable")},
+          {-9, -7, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Very Unstable")},
+          {orLess, -10, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Extremely Unstable")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Sweat"),
+         {{300, 399,
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Potential for Severe Thunderstorms")},
+          {400, orMore,
+           QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Potential for Tornadoes")}}},
+        {QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Cape"),
+         {{1, 999, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Marginally Unstable")},
+          {1000, 2499, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Moderately Unstable")},
+          {2500, 3499, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Very Unstable")},
+          {3500, orMore, QT_TRANSLATE_NOOP("nimbrel::calculators::Severe", "Extremely Unstable")}}},
     }};
     return table;
 }
 
 } // namespace
 
-PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
-                                 const QLocale& locale) {
+widgets::PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                          const QLocale& locale) {
     if (!index)
         return {};
-    const std::optional<double> v = readNumber(value, locale);
+    const std::optional<double> v = numbers::readNumber(value, locale);
     if (!v)
-        return failure(
-            QCoreApplication::translate("nimbrel::Severe", "Please enter a valid number!"),
-            QStringLiteral("severein"), true);
+        return widgets::failure(QCoreApplication::translate("nimbrel::calculators::Severe",
+                                                            "Please enter a valid number!"),
+                                QStringLiteral("severein"), true);
     const Index& chosen = indexTable()[static_cast<std::size_t>(*index)];
-    PageOutcome outcome;
+    widgets::PageOutcome outcome;
     for (const Band& band : chosen.bands) {
         if (*v >= band.lower && *v <= band.upper) {
-            outcome.answer(QCoreApplication::translate("nimbrel::Severe", band.message),
-                           QCoreApplication::translate("nimbrel::Severe", chosen.title));
+            outcome.answer(
+                QCoreApplication::translate("nimbrel::calculators::Severe", band.message),
+                QCoreApplication::translate("nimbrel::calculators::Severe", chosen.title));
             break;
         }
     }
     return outcome;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 // The stability indices of the Severe page, in the order of its option buttons: Total Totals,
 // K index, lifted index, SWEAT and CAPE.
@@ -15,7 +15,7 @@ enum class SevereIndex { TT, KI, LI, Sweat, Cape };
 // The Calculate button of the Severe page: the chosen index (none when no option is selected) and
 // the value exactly as typed. The answer is a message naming the value's band, captioned with the
 // index's title; a value outside every band, or no index, gives nothing at all.
-PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
-                                 const QLocale& locale = QLocale());
+widgets::PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                          const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

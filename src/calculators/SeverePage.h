@@ -9,16 +9,18 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Severe page: names the band of a stability index's value in a message box.
 class SeverePage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SeverePage(MessageSink& messages, QWidget* parent = nullptr);
+    explicit SeverePage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void interpretClicked();
 
@@ -29,9 +31,9 @@ public:
 private:
     void buildValueFrame();
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     std::array<QRadioButton*, 5> m_indices{}; // in the order of SevereIndex
     QLineEdit* m_value = nullptr;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

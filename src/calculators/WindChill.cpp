@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 namespace {
 
 const QString speedBox = QStringLiteral("windspeed");
@@ -28,36 +28,38 @@ double windChillIn(UnitFamily units, double speed, double temperature) {
 
 } // namespace
 
-PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
-                      const QLocale& locale) {
+widgets::PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
+                               const QLocale& locale) {
     const QString missing = QCoreApplication::translate(
-        "nimbrel::WindChill",
+        "nimbrel::calculators::WindChill",
         "Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!");
-    const QString notANumber =
-        QCoreApplication::translate("nimbrel::WindChill", "Please enter a valid number!");
+    const QString notANumber = QCoreApplication::translate("nimbrel::calculators::WindChill",
+                                                           "Please enter a valid number!");
     // Both boxes are tested for emptiness before either is tested for a number.
     if (speed.isEmpty())
-        return failure(missing, speedBox);
+        return widgets::failure(missing, speedBox);
     if (temperature.isEmpty())
-        return failure(missing, temperatureBox);
-    const std::optional<double> v = readNumber(speed, locale);
+        return widgets::failure(missing, temperatureBox);
+    const std::optional<double> v = numbers::readNumber(speed, locale);
     if (!v)
-        return failure(notANumber);
-    const std::optional<double> t = readNumber(temperature, locale);
+        return widgets::failure(notANumber);
+    const std::optional<double> t = numbers::readNumber(temperature, locale);
     if (!t)
-        return failure(notANumber);
+        return widgets::failure(notANumber);
     // A negative speed has no square root.
     if (*v < 0)
-        return failure(QCoreApplication::translate("nimbrel::WindChill",
-                                                   "Please enter a Wind Speed of zero or more!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::WindChill", "Please enter a Wind Speed of zero or more!"));
 
     const double chill = windChillIn(units, *v, *t);
     if (!std::isfinite(chill))
-        return failure(QCoreApplication::translate(
-            "nimbrel::WindChill", "Please enter realistic Wind Speed and Temperature values!"));
+        return widgets::failure(QCoreApplication::translate(
+            "nimbrel::calculators::WindChill",
+            "Please enter realistic Wind Speed and Temperature values!"));
     const QStringView unit = units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
-    return written(QStringLiteral("windchill"),
-                   formatNumber(chill, NumberPattern::OneDecimal, locale, unit));
+    return widgets::written(
+        QStringLiteral("windchill"),
+        numbers::formatNumber(chill, numbers::NumberPattern::OneDecimal, locale, unit));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

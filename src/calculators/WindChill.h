@@ -6,11 +6,11 @@
 
 #include <QLocale>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
 // The Calculate button of the Wind Chill page: wind speed and temperature exactly as typed, in MPH
 // and °F or in km/h and °C. Writes windchill.
-PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
-                      const QLocale& locale = QLocale());
+widgets::PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
+                               const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -10,28 +10,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::calculators {
 
-WindChillPage::WindChillPage(MessageSink& messages, QWidget* parent)
+WindChillPage::WindChillPage(desktop::MessageSink& messages, QWidget* parent)
     : QWidget(parent), m_messages(messages) {
-    const QFont bold = arialFont(9.75, Bold);
+    const QFont bold = desktop::arialFont(9.75, desktop::Bold);
     m_speed = makeCaptionedBox(this, {"Label2", tr("Wind Speed:"), {60, 120, 1335, 255}},
                                {"windspeed", "", {1440, 120, 615, 285}});
-    m_speedUnit =
-        makeResultLabel(this, "windunit", tr("Wind speed unit"), bold, {2100, 120, 555, 255});
-    keepRoomFor(m_speedUnit, {tr("MPH"), tr("km/h")});
+    m_speedUnit = widgets::makeResultLabel(this, "windunit", tr("Wind speed unit"), bold,
+                                           {2100, 120, 555, 255});
+    widgets::keepRoomFor(m_speedUnit, {tr("MPH"), tr("km/h")});
     makeRoomForReading(m_speed, m_speedUnit);
     m_temperature = makeCaptionedBox(this, {"Label12", tr("Temperature:"), {60, 480, 1275, 255}},
                                      {"temperature", "", {1440, 480, 615, 285}});
-    m_temperatureUnit =
-        makeResultLabel(this, "tunit", tr("Temperature unit"), bold, {2100, 480, 375, 255});
-    keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
+    m_temperatureUnit = widgets::makeResultLabel(this, "tunit", tr("Temperature unit"), bold,
+                                                 {2100, 480, 375, 255});
+    widgets::keepRoomFor(m_temperatureUnit, {tr("°F"), tr("°C")});
     makeRoomForReading(m_temperature, m_temperatureUnit);
-    makeLabel(this, "Label13", tr("Wind Chill:"), bold, {60, 1080, 1095, 255});
+    widgets::makeLabel(this, "Label13", tr("Wind Chill:"), bold, {60, 1080, 1095, 255});
     m_windChill =
-        makeResultLabel(this, "windchill", tr("Wind chill"), bold, {1320, 1080, 855, 255});
+        widgets::makeResultLabel(this, "windchill", tr("Wind chill"), bold, {1320, 1080, 855, 255});
     m_windChill->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    letMouseCopy(m_windChill);
+    widgets::letMouseCopy(m_windChill);
 
     m_units = makeUnitOptions(this, "Frame5", {3300, 0, 1335, 675},
                               {"FOption", tr("°F - MPH"), {60, 180, 1095, 225}},
@@ -44,8 +44,8 @@ WindChillPage::WindChillPage(MessageSink& messages, QWidget* parent)
 }
 
 void WindChillPage::calculateClicked() {
-    applyOutcome(this, windChill(m_speed->text(), m_temperature->text(), m_units.selected()),
-                 m_messages);
+    widgets::applyOutcome(
+        this, windChill(m_speed->text(), m_temperature->text(), m_units.selected()), m_messages);
 }
 
 void WindChillPage::resetClicked() {
@@ -69,4 +69,4 @@ void WindChillPage::showUnits(const QString& speedUnit, const QString& temperatu
     m_windChill->clear();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

@@ -5,16 +5,18 @@
 
 #include <QWidget>
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::calculators {
 
 // The Wind Chill page: wind speed and temperature, the wind-chill temperature.
 class WindChillPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WindChillPage(MessageSink& messages, QWidget* parent = nullptr);
+    explicit WindChillPage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     void calculateClicked();
     void resetClicked();
@@ -24,7 +26,7 @@ public:
 private:
     void showUnits(const QString& speedUnit, const QString& temperatureUnit);
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QLineEdit* m_speed = nullptr;
     QLineEdit* m_temperature = nullptr;
     QLabel* m_speedUnit = nullptr;
@@ -33,4 +35,4 @@ private:
     UnitOptions m_units{};
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::calculators

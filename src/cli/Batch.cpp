@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 namespace {
 
 constexpr qsizetype chunkSize = qsizetype(1) << 16;
@@ -221,4 +221,4 @@ int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors) {
     return readError || out.failed() ? inputOutputFailure : 0;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 
 // The longest input line answered, not counting its line end; a longer one is answered `usage`
 // and skipped.
@@ -50,4 +50,4 @@ private:
 // write on `errors`. Returns the process exit status.
 int runBatch(std::FILE* input, std::FILE* output, std::FILE* errors);
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 namespace {
 
 constexpr char16_t replacement = 0xFFFD;
@@ -149,4 +149,4 @@ char* writeEscapedUtf8(char* out, QStringView text) {
     return out;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 
 // Decodes one line of UTF-8 from `out`, which needs room for as many units as the line has bytes
 // (no sequence gives more); returns the end. Every byte that does not belong to a complete, valid
@@ -22,4 +22,4 @@ constexpr qsizetype longestEscapedUnit = 6;
 // surrogate becomes U+FFFD. `out` needs room for longestEscapedUnit bytes a unit; returns the end.
 char* writeEscapedUtf8(char* out, QStringView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

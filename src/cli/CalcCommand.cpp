@@ -18,7 +18,7 @@
 
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 namespace {
 
 using Status = CommandResult::Status;
@@ -64,19 +64,20 @@ struct Command {
     QStringList flags;
     // A complaint when the words name no unit or index the command knows; none: all are known.
     QString (*complaint)(const Arguments&);
-    PageOutcome (*run)(const Arguments&);
+    widgets::PageOutcome (*run)(const Arguments&);
     QList<Shown> shown; // empty: every result text the page writes
 };
 
-UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
-    return arguments.flags.contains(flag) ? UnitFamily::Celsius : UnitFamily::Fahrenheit;
+calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
+    return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
+                                          : calculators::UnitFamily::Fahrenheit;
 }
 
 QString unknownUnit(const Arguments& a) {
-    if (conversionUnits().contains(a.values[1]))
+    if (calculators::conversionUnits().contains(a.values[1]))
         return {};
     return QStringLiteral("unknown UNIT \"%1\"; UNIT is one of: %2")
-        .arg(a.values[1], conversionUnits().join(QStringLiteral(", ")));
+        .arg(a.values[1], calculators::conversionUnits().join(QStringLiteral(", ")));
 }
 
 const QStringList& severeIndexNames() {
@@ -91,9 +92,10 @@ QString unknownIndex(const Arguments& a) {
         .arg(a.values[0], severeIndexNames().join(QStringLiteral(", ")));
 }
 
-PageOutcome severeCommand(const Arguments& a) {
-    const auto index = static_cast<SevereIndex>(severeIndexNames().indexOf(a.values[0]));
-    return interpretSevereIndex(index, a.values[1], *a.locale);
+widgets::PageOutcome severeCommand(const Arguments& a) {
+    const auto index =
+        static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.values[0]));
+    return calculators::interpretSevereIndex(index, a.values[1], *a.locale);
 }
 
 std::optional<int> offsetHours(const Arguments& a) {
@@ -109,17 +111,17 @@ QString offsetNotWhole(const Arguments& a) {
 }
 
 // Whole hours east of UTC when given, otherwise this computer's zone.
-PageOutcome maptimeCommand(const Arguments& a) {
-    const qint32 minutes =
-        a.offset ? (*offsetHours(a) % 24) * 60 : zoneOffsetMinutes(SystemTimeZone().read());
-    return mapTime(a.values[0], minutes, *a.locale);
+widgets::PageOutcome maptimeCommand(const Arguments& a) {
+    const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
+                                    : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
+    return timetools::mapTime(a.values[0], minutes, *a.locale);
 }
 
-PageOutcome zoneCommand(const Arguments&) {
+widgets::PageOutcome zoneCommand(const Arguments&) {
     QString name;
-    const qint32 offset = getzoneoffset(SystemTimeZone().read(), name);
-    PageOutcome outcome;
-    outcome.write(QStringLiteral("lblZone"), zoneLabel(name, offset));
+    const qint32 offset = timetools::getzoneoffset(system::SystemTimeZone().read(), name);
+    widgets::PageOutcome outcome;
+    outcome.write(QStringLiteral("lblZone"), timetools::zoneLabel(name, offset));
     return outcome;
 }
 
@@ -130,7 +132,9 @@ const QList<Command>& commands() {
          2,
          {},
          unknownUnit,
-         [](const Arguments& a) { return convert(a.values[0], a.values[1], *a.locale); },
+         [](const Arguments& a) {
+             return calculators::convert(a.values[0], a.values[1], *a.locale);
+         },
          {}},
         {u"windchill",
          u"SPEED TEMPERATURE [--metric]",
@@ -138,7 +142,8 @@ const QList<Command>& commands() {
          {metric},
          nullptr,
          [](const Arguments& a) {
-             return windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale);
+             return calculators::windChill(a.values[0], a.values[1], familyOf(a, metric),
+                                           *a.locale);
          },
          {{u"windchill", u""}}},
         {u"heatindex",
@@ -147,7 +152,8 @@ const QList<Command>& commands() {
          {celsius},
          nullptr,
          [](const Arguments& a) {
-             return heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale);
+             return calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius),
+                                           *a.locale);
          },
          {{u"outf", u" °F"}, {u"outc", u" °C"}}},
         {u"humidity",
@@ -156,7 +162,8 @@ const QList<Command>& commands() {
          {celsius},
          nullptr,
          [](const Arguments& a) {
-             return relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale);
+             return calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius),
+                                                  *a.locale);
          },
          {{u"lblRH", u""}}},
         {u"moisture",
@@ -165,8 +172,8 @@ const QList<Command>& commands() {
          {metric},
          nullptr,
          [](const Arguments& a) {
-             return psychrometric(a.values[0], a.values[1], a.values[2], familyOf(a, metric),
-                                  *a.locale);
+             return calculators::psychrometric(a.values[0], a.values[1], a.values[2],
+                                               familyOf(a, metric), *a.locale);
          },
          {{u"lblDew1", u""}, {u"lblRel", u""}}},
         {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand, {}},
@@ -215,15 +222,15 @@ bool splitArguments(Words words, Arguments& arguments) {
 }
 
 // The texts move from the outcome to the result: each is shown at most once.
-CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
+CommandResult shownTexts(const Command& command, widgets::PageOutcome& outcome) {
     CommandResult result;
     result.status = Status::Ok;
     if (command.shown.isEmpty())
-        for (ResultText& written : outcome.results)
+        for (widgets::ResultText& written : outcome.results)
             if (!written.text.isEmpty())
                 result.texts.append({std::move(written.text), {}});
     for (const Shown& shown : command.shown)
-        for (ResultText& written : outcome.results)
+        for (widgets::ResultText& written : outcome.results)
             if (!written.text.isEmpty() && sameText(written.control, shown.control))
                 result.texts.append({std::move(written.text), shown.suffix});
     if (result.texts.isEmpty())
@@ -231,8 +238,8 @@ CommandResult shownTexts(const Command& command, PageOutcome& outcome) {
     return result;
 }
 
-CommandResult resultOf(const Command& command, PageOutcome&& outcome) {
-    if (outcome.message && outcome.message->role == PageMessage::Role::Problem)
+CommandResult resultOf(const Command& command, widgets::PageOutcome&& outcome) {
+    if (outcome.message && outcome.message->role == widgets::PageMessage::Role::Problem)
         return answerOf(Status::Message, outcome.message->text);
     if (outcome.message)
         return answerOf(Status::Ok,
@@ -284,7 +291,7 @@ QString usageText() {
         << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
         << QStringLiteral("  nimbrel-calc --batch")
         << QStringLiteral("  nimbrel-calc -h | --help | --version")
-        << QStringLiteral("UNIT: ") + conversionUnits().join(QStringLiteral(", "))
+        << QStringLiteral("UNIT: ") + calculators::conversionUnits().join(QStringLiteral(", "))
         << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
         << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
         << QStringLiteral("FILE: a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
@@ -308,4 +315,4 @@ QString usageText() {
     return lines.join(u'\n');
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

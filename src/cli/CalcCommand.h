@@ -8,7 +8,7 @@
 #include <QVarLengthArray>
 #include <span>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 
 // One text of an answer: a text as the page writes it, and what the command line puts after it
 // (a unit). Kept apart so that no answer needs a text of its own.
@@ -38,4 +38,4 @@ CommandResult runCommand(Words words, const QLocale& locale = QLocale());
 // The short usage text, listing every command and what each accepts.
 QString usageText();
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -7,21 +7,21 @@
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
 
-namespace nimbrel {
+namespace nimbrel::cli {
 namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 
-Report decoded(const RawReport& raw, bool json) {
-    return decodeReport(raw.text, {!json, raw.bulletin});
+observations::Report decoded(const observations::RawReport& raw, bool json) {
+    return observations::decodeReport(raw.text, {!json, raw.bulletin});
 }
 
 // The lines of one report, as text or as one line of JSON.
-QStringList answerLines(const RawReport& raw, bool json) {
-    const Report report = decoded(raw, json);
+QStringList answerLines(const observations::RawReport& raw, bool json) {
+    const observations::Report report = decoded(raw, json);
     if (json)
-        return {QString::fromUtf8(reportJson(report))};
-    return reportLines(report);
+        return {QString::fromUtf8(observations::reportJson(report))};
+    return observations::reportLines(report);
 }
 
 bool wantsJson(Words words) {
@@ -41,7 +41,7 @@ public:
             addLine();
         }
         m_line.append(chunk);
-        if (m_line.size() > ReportSplitter::longestReport)
+        if (m_line.size() > observations::ReportSplitter::longestReport)
             addLine();
         write();
     }
@@ -67,15 +67,15 @@ private:
 
     // Appends the answers to the reports completed so far.
     void decodeDone() {
-        for (const RawReport& raw : std::as_const(m_done)) {
-            const Report report = decoded(raw, m_json);
+        for (const observations::RawReport& raw : std::as_const(m_done)) {
+            const observations::Report report = decoded(raw, m_json);
             if (m_json) {
-                appendReportJson(m_buffer, report);
+                observations::appendReportJson(m_buffer, report);
             } else {
                 // Plain reports are parted by a blank line.
                 if (m_count > 0)
                     m_buffer += '\n';
-                m_buffer += reportLines(report).join(u'\n').toStdString();
+                m_buffer += observations::reportLines(report).join(u'\n').toStdString();
             }
             m_buffer += '\n';
             ++m_count;
@@ -92,8 +92,8 @@ private:
 
     std::FILE* m_output;
     bool m_json;
-    ReportSplitter m_splitter;
-    QList<RawReport> m_done;
+    observations::ReportSplitter m_splitter;
+    QList<observations::RawReport> m_done;
     QByteArray m_line;
     std::string m_buffer;
     qsizetype m_count = 0;
@@ -112,10 +112,10 @@ CommandResult decodeCommand(Words words) {
     const bool json = wantsJson(words);
     CommandResult result;
     result.status = CommandResult::Status::Usage;
-    QList<RawReport> reports;
+    QList<observations::RawReport> reports;
     for (size_t i = 1; i < words.size(); ++i)
         if (words[i] != jsonOption)
-            reports += splitReports(words[i]);
+            reports += observations::splitReports(words[i]);
     if (decodesStandardInput(words)) {
         result.texts.append({QStringLiteral("usage: nimbrel-calc decode [--json] REPORT..."), {}});
         return result;
@@ -152,4 +152,4 @@ int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool js
     return decoder.anyReport() ? 0 : 3;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 
 // decode [--json] REPORT...: each word may hold one report or several. Plain, each report is
 // its lines of group and meaning; with --json, one JSON object a report.
@@ -19,4 +19,4 @@ bool decodesStandardInput(Words words);
 // when the input could not be read or the output written.
 int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json);
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

@@ -14,22 +14,22 @@
 #include <array>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 namespace {
 
 struct ParcelName {
     const char* word;
     const char* description;
-    ParcelKind kind;
+    sounding::ParcelKind kind;
 };
 
 constexpr std::array<ParcelName, 3> parcelNames{{
-    {"mixed", "mixed layer (the lowest 500 m)", ParcelKind::MixedLayer},
-    {"surface", "surface", ParcelKind::Surface},
-    {"most-unstable", "most unstable (in the lowest 300 hPa)", ParcelKind::MostUnstable},
+    {"mixed", "mixed layer (the lowest 500 m)", sounding::ParcelKind::MixedLayer},
+    {"surface", "surface", sounding::ParcelKind::Surface},
+    {"most-unstable", "most unstable (in the lowest 300 hPa)", sounding::ParcelKind::MostUnstable},
 }};
 
-const ParcelName& parcelName(ParcelKind kind) {
+const ParcelName& parcelName(sounding::ParcelKind kind) {
     for (const ParcelName& name : parcelNames)
         if (name.kind == kind)
             return name;
@@ -38,7 +38,7 @@ const ParcelName& parcelName(ParcelKind kind) {
 
 struct SoundingArguments {
     bool json = false;
-    ParcelKind parcel = ParcelKind::MixedLayer;
+    sounding::ParcelKind parcel = sounding::ParcelKind::MixedLayer;
     std::optional<QString> file;
 };
 
@@ -81,7 +81,7 @@ void printLine(std::FILE* stream, const QString& text) {
 std::optional<QByteArray> readInput(std::FILE* input) {
     QByteArray bytes;
     char chunk[1 << 16];
-    while (bytes.size() <= longestSoundingText) {
+    while (bytes.size() <= sounding::longestSoundingText) {
         const size_t count = std::fread(chunk, 1, sizeof chunk, input);
         bytes.append(chunk, static_cast<qsizetype>(count));
         if (count < sizeof chunk)
@@ -92,15 +92,16 @@ std::optional<QByteArray> readInput(std::FILE* input) {
     return bytes;
 }
 
-QString isoTime(const Sounding& sounding) {
+QString isoTime(const sounding::Sounding& sounding) {
     return sounding.time ? sounding.time->toUTC().toString(Qt::ISODate) : QString();
 }
 
-QStringList notesOf(const Sounding& sounding, const SoundingAnalysis& analysis) {
+QStringList notesOf(const sounding::Sounding& sounding,
+                    const sounding::SoundingAnalysis& analysis) {
     return sounding.notes + analysis.notes;
 }
 
-QString plainText(const Sounding& sounding, const SoundingAnalysis& analysis,
+QString plainText(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis,
                   const QLocale& locale) {
     const QString none = QStringLiteral("none");
     QStringList lines{
@@ -108,12 +109,13 @@ QString plainText(const Sounding& sounding, const SoundingAnalysis& analysis,
         QStringLiteral("Time: ") + (sounding.time ? isoTime(sounding) : none),
         QStringLiteral("Levels: %1").arg(sounding.levels.size()),
         QStringLiteral("Parcel: ") + QLatin1String(parcelName(analysis.parcel).description)};
-    for (const IndexEntry& entry : indexCatalogue()) {
+    for (const sounding::IndexEntry& entry : sounding::indexCatalogue()) {
         const std::optional<double> value = analysis.indices.*entry.value;
         const QString unit =
             *entry.unit ? QStringLiteral(" ") + QString::fromUtf8(entry.unit) : QString();
         lines << QString::fromUtf8(entry.name) + QStringLiteral(": ") +
-                     (value ? formatNumber(*value, NumberPattern::TwoDecimals, locale, unit)
+                     (value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals,
+                                                    locale, unit)
                             : none);
     }
     return lines.join(u'\n');
@@ -124,9 +126,9 @@ double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
-QString jsonText(const Sounding& sounding, const SoundingAnalysis& analysis) {
+QString jsonText(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis) {
     QJsonObject indices;
-    for (const IndexEntry& entry : indexCatalogue()) {
+    for (const sounding::IndexEntry& entry : sounding::indexCatalogue()) {
         const std::optional<double> value = analysis.indices.*entry.value;
         indices.insert(QLatin1String(entry.key),
                        value ? QJsonValue(rounded(*value)) : QJsonValue());
@@ -163,7 +165,7 @@ std::optional<Source> sourceOf(const SoundingArguments& arguments, std::FILE* in
             reportFailure(errors, "read the input", lastFailure());
         return bytes ? std::optional<Source>(Source{std::move(*bytes), {}}) : std::nullopt;
     }
-    SoundingFile file = loadSoundingFile(*arguments.file);
+    sounding::SoundingFile file = sounding::loadSoundingFile(*arguments.file);
     if (!file.error.isEmpty()) {
         printLine(errors, QStringLiteral("nimbrel-calc: ") + file.error);
         return std::nullopt;
@@ -182,12 +184,13 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
     const std::optional<Source> source = sourceOf(*arguments, input, errors);
     if (!source)
         return inputOutputFailure;
-    const SoundingRead read = readSoundingBytes(source->bytes, source->name);
+    const sounding::SoundingRead read = sounding::readSoundingBytes(source->bytes, source->name);
     if (!read.sounding) {
         printLine(errors, QStringLiteral("nimbrel-calc: ") + read.error);
         return 1;
     }
-    const SoundingAnalysis analysis = analyseSounding(*read.sounding, arguments->parcel);
+    const sounding::SoundingAnalysis analysis =
+        sounding::analyseSounding(*read.sounding, arguments->parcel);
     if (arguments->json) {
         printLine(output, jsonText(*read.sounding, analysis));
     } else {
@@ -202,4 +205,4 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
     return 0;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

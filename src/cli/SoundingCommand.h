@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <cstdio>
 
-namespace nimbrel {
+namespace nimbrel::cli {
 
 inline constexpr const char* soundingSynopsis =
     "nimbrel-calc sounding [--json] [--parcel mixed|surface|most-unstable] [FILE]";
@@ -17,4 +17,4 @@ inline constexpr const char* soundingSynopsis =
 int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* errors,
                 const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::cli

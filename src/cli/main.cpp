@@ -11,7 +11,7 @@
 
 namespace {
 
-using nimbrel::CommandResult;
+using nimbrel::cli::CommandResult;
 
 void printLine(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -21,7 +21,7 @@ void printLine(std::FILE* stream, const QString& text) {
 
 QString joined(const CommandResult& result, QStringView separator) {
     QString text;
-    for (const nimbrel::AnswerText& part : result.texts) {
+    for (const nimbrel::cli::AnswerText& part : result.texts) {
         if (!text.isEmpty())
             text += separator;
         text += part.text + part.suffix;
@@ -51,21 +51,21 @@ int answer(const CommandResult& result) {
 int checkedOutput(int status) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
-    nimbrel::reportFailure(stderr, "write the output", nimbrel::lastFailure());
-    return nimbrel::inputOutputFailure;
+    nimbrel::cli::reportFailure(stderr, "write the output", nimbrel::cli::lastFailure());
+    return nimbrel::cli::inputOutputFailure;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     // Numbers are read and written as the desktop program reads and writes them.
-    QLocale::setDefault(nimbrel::systemNumberLocale());
+    QLocale::setDefault(nimbrel::numbers::systemNumberLocale());
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
     if (words == QStringList{QStringLiteral("--help")} ||
         words == QStringList{QStringLiteral("-h")}) {
-        printLine(stdout, nimbrel::usageText());
+        printLine(stdout, nimbrel::cli::usageText());
         return checkedOutput(0);
     }
     if (words == QStringList{QStringLiteral("--version")}) {
@@ -73,11 +73,11 @@ int main(int argc, char* argv[]) {
         return checkedOutput(0);
     }
     if (words == QStringList{QStringLiteral("--batch")})
-        return nimbrel::runBatch(stdin, stdout, stderr);
-    if (nimbrel::decodesStandardInput(words))
-        return nimbrel::decodeStream(stdin, stdout, stderr,
-                                     words.contains(QStringLiteral("--json")));
+        return nimbrel::cli::runBatch(stdin, stdout, stderr);
+    if (nimbrel::cli::decodesStandardInput(words))
+        return nimbrel::cli::decodeStream(stdin, stdout, stderr,
+                                          words.contains(QStringLiteral("--json")));
     if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
-        return nimbrel::runSounding(words, stdin, stdout, stderr);
-    return checkedOutput(answer(nimbrel::runCommand(words)));
+        return nimbrel::cli::runSounding(words, stdin, stdout, stderr);
+    return checkedOutput(answer(nimbrel::cli::runCommand(words)));
 }

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 void bringForward(QWidget* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -46,4 +46,4 @@ ActivationToken::~ActivationToken() {
         qunsetenv(tokenVariable);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

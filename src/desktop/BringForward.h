@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Shows the window out of the minimised state (still maximised if it was), raised and active.
 void bringForward(QWidget* window);
@@ -34,4 +34,4 @@ private:
     QByteArray m_own;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

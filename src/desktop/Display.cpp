@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 // ":0" and ":0.0" are one display: the screen number after the last dot is dropped.
@@ -70,4 +70,4 @@ bool onWayland() {
     return isWaylandPlatform(QGuiApplication::platformName());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

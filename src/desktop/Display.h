@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Whether a windowing system can be reached. Without one, the toolkit would abort at start-up;
 // the program says so instead, with this hint.
@@ -23,4 +23,4 @@ QString sessionIdentity(const QString& displayArgument);
 bool isWaylandPlatform(QStringView platformName);
 bool onWayland();
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

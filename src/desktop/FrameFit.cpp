@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 qint64 overlap(const QRect& frame, const QRect& area) {
@@ -26,4 +26,4 @@ QRect fittedFrame(const QRect& frame, const QList<QRect>& areas) {
     return {QPoint(left, top), size};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

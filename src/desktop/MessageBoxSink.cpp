@@ -8,7 +8,7 @@
 #include <QSpacerItem>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 // Room for the caption beside the title bar's buttons, so a short message does not shorten a
@@ -54,4 +54,4 @@ void MessageBoxSink::show(QWidget* owner, const QString& text, const QString& ca
     makeMessageBox(owner, text, caption)->exec();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

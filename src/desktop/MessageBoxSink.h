@@ -7,7 +7,7 @@
 
 class QMessageBox;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Shows each message in a modal box with no icon and an OK button only, over the window that
 // raised it.
@@ -21,4 +21,4 @@ public:
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const QString& text,
                                             const QString& caption);
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

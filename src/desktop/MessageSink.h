@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 inline const QString programTitle = QStringLiteral("Nimbrel");
 
@@ -19,4 +19,4 @@ public:
                       const QString& caption = programTitle) = 0;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

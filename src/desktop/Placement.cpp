@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twipsRect(left, top, width, height));
@@ -19,4 +19,4 @@ QFont arialFont(double pointSize, int style) {
     return font;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Puts a child at a designed place given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
@@ -15,4 +15,4 @@ enum FontStyle { Plain = 0, Bold = 1, Italic = 2 };
 // "Arial" at a point size; on Linux it resolves to its metric twin, Liberation Sans.
 QFont arialFont(double pointSize, int style = Plain);
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 const char* const platformVariable = "QT_QPA_PLATFORM";
@@ -70,4 +70,4 @@ void PlatformStart::finish() {
         qunsetenv(platformVariable);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // The start of the windowing platform, around the making of the application object.
 //
@@ -33,4 +33,4 @@ private:
     bool m_finished = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 // The nearest place at which the title bar is reachable on `area`. An area too small for the
@@ -34,4 +34,4 @@ QPoint reachablePosition(const QRect& frame, int titleBarHeight, const QList<QRe
     return best;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // setWindowFlag() would unmap a shown window and make a new native one, which flashes; telling
 // the existing native window its new flags changes the stacking in place.
@@ -22,4 +22,4 @@ bool alwaysOnTopAvailable() {
     return !onWayland();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Moves a window into the band of windows kept above all others, or back out of it, changing
 // only its stacking: it is not moved, resized, hidden or made anew.
@@ -12,4 +12,4 @@ void setAlwaysOnTop(QWidget* window, bool onTop);
 // Whether the platform keeps a window above the others when asked: Wayland lets no program do so.
 bool alwaysOnTopAvailable();
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -5,7 +5,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 int requestOf(QSystemTrayIcon::ActivationReason reason) {
@@ -53,4 +53,4 @@ bool TrayIcon::available() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -6,7 +6,7 @@
 
 class QSystemTrayIcon;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // The program's icon in the notification area: put in, taken out, and what the user asks of it.
 class TrayIcon : public QObject {
@@ -33,4 +33,4 @@ private:
     QSystemTrayIcon* m_icon;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 namespace {
 
 const QString normalFrameName = QStringLiteral("normalFrame");
@@ -77,7 +77,7 @@ QList<QRect> availableAreas() {
 
 // A window with no stored place is not moved at all: its designed place may be that of its inner
 // area rather than of its frame. On Wayland the desktop places every window.
-void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences) {
+void moveToStoredPosition(QWidget* window, const settings::WindowPreferences& preferences) {
     if ((!preferences.topTwips && !preferences.leftTwips) || onWayland())
         return;
     QPoint position = window->pos();
@@ -128,7 +128,8 @@ void followNormalFrame(QWidget* window) {
 
 // normalGeometry() is the inner area a maximised window returns to; the frame sits around it. A
 // Wayland client is never told where its window is: the place stored is kept as it was.
-void storeNormalPosition(SettingsStore& settings, const WindowKeys& keys, const QWidget* window) {
+void storeNormalPosition(settings::SettingsStore& settings, const settings::WindowKeys& keys,
+                         const QWidget* window) {
     if (onWayland())
         return;
     WindowPlaceReport report;
@@ -138,7 +139,8 @@ void storeNormalPosition(SettingsStore& settings, const WindowKeys& keys, const 
     report.normalArea = window->normalGeometry();
     report.normalFrameOffset = normalFrameOffset(window);
     const QPoint normal = normalFramePosition(report);
-    storeWindowPosition(settings, keys, pixelsToTwips(normal.y()), pixelsToTwips(normal.x()));
+    settings::storeWindowPosition(settings, keys, pixelsToTwips(normal.y()),
+                                  pixelsToTwips(normal.x()));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

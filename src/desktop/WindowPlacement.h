@@ -5,14 +5,14 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Where a window goes and where it is are the desktop's alone on Wayland: there the functions
 // below neither move a window nor store a place.
 
 // Puts the window's outer top edge, then its left edge, where stored; a coordinate not stored
 // keeps its place.
-void moveToStoredPosition(QWidget* window, const WindowPreferences& preferences);
+void moveToStoredPosition(QWidget* window, const settings::WindowPreferences& preferences);
 
 // Moves a window whose stored or designed place would leave its title bar where the user cannot
 // reach it (a smaller screen, a larger scale, a screen unplugged) just far enough onto a screen.
@@ -30,6 +30,7 @@ void followNormalFrame(QWidget* window);
 
 // Stores where the window's outer top-left corner is in its normal placement, so that a window
 // minimised, maximised or hidden comes back on the screen at the next start.
-void storeNormalPosition(SettingsStore& settings, const WindowKeys& keys, const QWidget* window);
+void storeNormalPosition(settings::SettingsStore& settings, const settings::WindowKeys& keys,
+                         const QWidget* window);
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace nimbrel {
+namespace nimbrel::desktop {
 
 // Holds a secondary window that exists at most once: opening creates it when needed, then shows
 // it, takes it out of the minimised state and brings it forward; an open window is never
@@ -39,4 +39,4 @@ private:
     QPointer<Window> m_window;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::desktop

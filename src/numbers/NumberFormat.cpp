@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::numbers {
 namespace {
 
 int decimalsOf(NumberPattern pattern) {
@@ -111,4 +111,4 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale,
     return text;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::numbers

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::numbers {
 
 // The display patterns of the pages: "0.0", "0.00", "0" and "00".
 enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
@@ -16,4 +16,4 @@ enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale(),
                      QStringView unit = {});
 
-} // namespace nimbrel
+} // namespace nimbrel::numbers

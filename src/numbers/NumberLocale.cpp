@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbers/NumberLocale.h"
 
-namespace nimbrel {
+namespace nimbrel::numbers {
 namespace {
 
 // Where the system takes its number symbols from on Unix: LC_ALL, then LC_NUMERIC, then LANG. They
@@ -34,4 +34,4 @@ QLocale systemNumberLocale() {
     return system;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::numbers

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace nimbrel {
+namespace nimbrel::numbers {
 namespace {
 
 constexpr qsizetype longestPlainNumber = 64;
@@ -88,4 +88,4 @@ bool readNumberInto(const QString& text, const QLocale& locale, double& value) {
     return readPlainNumber(text, locale, value) || readByLocale(text, locale, value);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::numbers

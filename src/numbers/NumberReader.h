@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::numbers {
 
 // A text is a number when the whole of it converts under the user's regional settings.
 // Surrounding blanks are allowed; an empty text, blanks alone, infinities, NaN and values
@@ -21,4 +21,4 @@ inline std::optional<double> readNumber(const QString& text, const QLocale& loca
     return std::nullopt;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::numbers

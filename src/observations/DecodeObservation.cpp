@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 constexpr int notUnderstoodRole = Qt::UserRole + 1;
@@ -35,8 +35,9 @@ QFont fixedFont() {
 
 DecodeObservation::DecodeObservation(const QIcon& icon) {
     // A size that fits a screen 1600 pixels wide at a scale of 2; the table scrolls.
-    setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
-                         tr("Decode Observation or Forecast"), icon, {1500, 1500, 9600, 6600});
+    reference::setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
+                                    tr("Decode Observation or Forecast"), icon,
+                                    {1500, 1500, 9600, 6600});
     auto* layout = new QVBoxLayout(this);
 
     auto* prompt = new QLabel(tr("&Reports (METAR, SPECI or TAF; one or many, bulletins too):"));
@@ -64,7 +65,8 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     buttons->addWidget(m_decode);
     buttons->addWidget(m_handOff);
     buttons->addStretch();
-    QPushButton* close = makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
+    QPushButton* close =
+        reference::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
     close->setText(tr("Close"));
     close->setToolTip(tr("Close"));
     close->setMinimumSize(close->size());
@@ -94,7 +96,7 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 &DecodeObservation::decodeClicked);
     m_input->setFocus();
-    fitOnScreen(this);
+    desktop::fitOnScreen(this);
 }
 
 void DecodeObservation::decodeClicked() {
@@ -155,9 +157,9 @@ void DecodeObservation::addGroups(QTreeWidgetItem* parent, const Report& report)
 // Marked in words and in a colour that reads on the palette in use, light or dark.
 void DecodeObservation::paintNotUnderstood() {
     const QPalette& palette = m_table->palette();
-    const QColor shade = shadeWithContrast(
+    const QColor shade = widgets::shadeWithContrast(
         QColor(192, 0, 0), {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)},
-        readableContrast);
+        widgets::readableContrast);
     for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = m_table->topLevelItem(i);
         for (int j = 0; j < top->childCount(); ++j)
@@ -197,4 +199,4 @@ void DecodeObservation::handOffClicked() {
         Q_EMIT humidityRequested(*air.temperatureC, *air.dewpointC);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

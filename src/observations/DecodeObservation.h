@@ -12,7 +12,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // Decodes the reports pasted or typed into it: a table of each report's groups and what they
 // mean, the groups not understood marked, and what follows from the report. The temperature
@@ -50,4 +50,4 @@ private:
     QList<Report> m_reports;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 constexpr double mphPerKnot = 1.852 / 1.609344;
@@ -119,7 +119,7 @@ DerivedValues deriveValues(const Report& report) {
     if (air.temperatureC && air.dewpointC) {
         derived.dewpointDepressionC = roundedTo(*air.temperatureC - *air.dewpointC, 1);
         if (*air.temperatureC >= *air.dewpointC)
-            humidity = relativeHumidityPercent(*air.temperatureC, *air.dewpointC);
+            humidity = calculators::relativeHumidityPercent(*air.temperatureC, *air.dewpointC);
     }
     if (humidity)
         derived.relativeHumidityPct = roundedTo(*humidity, 1);
@@ -135,4 +135,4 @@ DerivedValues deriveValues(const Report& report) {
     return derived;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

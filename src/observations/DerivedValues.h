@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // What follows from an observation. The temperature and dewpoint to the tenth of the remarks are
 // used where given, the body's whole degrees otherwise.
@@ -32,4 +32,4 @@ std::optional<double> heatIndexNws(double fahrenheit, double humidityPct);
 // and the visibility; none where what is unknown could still change it.
 std::optional<FlightCategory> flightCategory(const Conditions& conditions);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

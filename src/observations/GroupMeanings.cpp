@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <array>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 // A reported number as it was reported: no digits that were not there, none that were dropped.
@@ -493,4 +493,4 @@ QString GroupMeanings::derivedFrom(bool precise) {
                    : tr("from the temperature and dewpoint of the report");
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

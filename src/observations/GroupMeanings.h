@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // What each kind of group means, in words a reader of the report understands. Numbers are written
 // under the default locale.
@@ -61,4 +61,4 @@ public:
     static QString kindName(ReportKind kind);
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

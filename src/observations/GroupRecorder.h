@@ -6,7 +6,7 @@
 
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // Records the groups of a report in order, each with its meaning when meanings are wanted: the
 // meaning is asked for only then.
@@ -32,4 +32,4 @@ private:
     bool m_meanings;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 // The longest a UTF-16 unit can be written: "\u00XX", or a lone surrogate's "\uXXXX".
@@ -172,4 +172,4 @@ JsonWriter& JsonWriter::text(QStringView value) {
     return *this;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // Writes compact JSON straight into bytes, member by member, with no document built first: a
 // decoded report is printed thousands of times a second. Commas are placed by the writer;
@@ -45,4 +45,4 @@ private:
     bool m_afterValue = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -4,7 +4,7 @@
 #include "observations/GroupRecorder.h"
 #include "observations/ReportGroups.h"
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 // snTTT: a sign digit (0 above zero, 1 below) and tenths of a degree.
@@ -199,4 +199,4 @@ void decodeRemarks(std::span<const QStringView> words, Report& report, GroupReco
     RemarksReader(words, report, groups).read();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <span>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 class GroupRecorder;
 
@@ -14,4 +14,4 @@ class GroupRecorder;
 // `report.remarks`; runs of other words are kept as written, one group each.
 void decodeRemarks(std::span<const QStringView> words, Report& report, GroupRecorder& groups);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

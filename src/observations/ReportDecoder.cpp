@@ -8,7 +8,7 @@
 
 #include <QVarLengthArray>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 using Tokens = QVarLengthArray<QStringView, 48>;
@@ -398,4 +398,4 @@ Report decodeReport(QStringView text, const DecodeOptions& options) {
     return Decoder(text, options).decode();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

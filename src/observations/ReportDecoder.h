@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 struct DecodeOptions {
     // Whether each group gets its meaning in words; the JSON output needs none.
@@ -20,4 +20,4 @@ struct DecodeOptions {
 // anything after an "=" is not part of the report.
 Report decodeReport(QStringView text, const DecodeOptions& options = {});
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 bool isDigit(QChar c) {
@@ -478,4 +478,4 @@ double metresFromStatuteMiles(double miles) {
     return miles * 1609.344;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // The number written by all of `digits`, ASCII digits only, at most six; none otherwise.
 std::optional<int> number(QStringView digits);
@@ -81,4 +81,4 @@ double inchesFromHectopascals(double hectopascals);
 double knotsFrom(double speed, QStringView unit);
 double metresFromStatuteMiles(double miles);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -4,7 +4,7 @@
 #include "observations/GroupMeanings.h"
 #include "observations/JsonWriter.h"
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 // Each object's members are written in the alphabetical order they have always been printed in.
@@ -224,4 +224,4 @@ QByteArray reportJson(const Report& report) {
     return QByteArray(out.data(), qsizetype(out.size()));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

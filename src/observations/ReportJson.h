@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <string>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // The decoded report as one line of compact JSON, UTF-8: every member always present, null where
 // the report does not give the value, lists empty where it gives none.
@@ -14,4 +14,4 @@ QByteArray reportJson(const Report& report);
 // The same, appended to `out`.
 void appendReportJson(std::string& out, const Report& report);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

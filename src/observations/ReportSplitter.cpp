@@ -3,7 +3,7 @@
 
 #include "observations/ReportGroups.h"
 
-namespace nimbrel {
+namespace nimbrel::observations {
 namespace {
 
 constexpr QChar startOfHeading = QChar(0x01);
@@ -164,4 +164,4 @@ QList<RawReport> splitReports(QStringView text) {
     return reports;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // One report cut out of a text, and the type its bulletin gives it.
 struct RawReport {
@@ -46,4 +46,4 @@ private:
 // Every report of `text`.
 QList<RawReport> splitReports(QStringView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

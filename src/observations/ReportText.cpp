@@ -4,7 +4,7 @@
 #include "observations/DerivedValues.h"
 #include "observations/GroupMeanings.h"
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 QStringList derivedLines(const Report& report) {
     QStringList lines;
@@ -45,4 +45,4 @@ QStringList reportLines(const Report& report) {
     return lines;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

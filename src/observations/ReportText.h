@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // What follows from the report, one line each, each naming its formula; empty for a TAF.
 QStringList derivedLines(const Report& report);
@@ -14,4 +14,4 @@ QStringList derivedLines(const Report& report);
 // not understood and the derived values.
 QStringList reportLines(const Report& report);
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

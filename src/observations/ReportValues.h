@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::observations {
 
 // A time within the month, in UTC. A period given in whole hours has minute 0; a time written
 // without its day (the old four-digit forms) has no day.
@@ -180,4 +180,4 @@ struct Report {
     DerivedValues derived;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::observations

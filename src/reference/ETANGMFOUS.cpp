@@ -10,7 +10,7 @@
 #include "widgets/RoomForText.h"
 #include <QLabel>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 ETANGMFOUS::ETANGMFOUS(const QIcon& icon) {
     setUpReferenceWindow(this, QStringLiteral("ETANGMFOUS"), tr("ETA/NGM FOUS Decoding Reference"),
@@ -18,10 +18,11 @@ ETANGMFOUS::ETANGMFOUS(const QIcon& icon) {
     makeSampleBulletin(this, tr("Sample ETA FOUS Bulletin"), {60, 300, 4455, 3315},
                        etaFousSampleLines());
     const LabelTable& codes = etaFousCodeExplanations();
-    markAsReferenceText(makeFixedLabel(this, codes.heading, underlined(arialFont(9, Bold))));
-    makeFixedLabels(this, codes.rows, arialFont(9));
+    markAsReferenceText(
+        makeFixedLabel(this, codes.heading, underlined(desktop::arialFont(9, desktop::Bold))));
+    makeFixedLabels(this, codes.rows, desktop::arialFont(9));
     makeCloseButton(this, QStringLiteral("Command1"), {9240, 3720, 795, 315});
-    makeRoomForText(this);
+    widgets::makeRoomForText(this);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

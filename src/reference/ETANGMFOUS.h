@@ -5,7 +5,7 @@
 
 class QIcon;
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // How to read an ETA or NGM FOUS bulletin: the sample bulletin with a tool tip on every line,
 // and what each code group of its data heading means.
@@ -16,4 +16,4 @@ public:
     explicit ETANGMFOUS(const QIcon& icon);
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reference/EtaFousTexts.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -115,4 +115,4 @@ const LabelTable& etaFousCodeExplanations() {
     return table;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 namespace {
 
 class ExplainedLines : public QObject {
@@ -106,4 +106,4 @@ void letKeyboardReadLines(const QList<QLabel*>& lines) {
         new ExplainedLines(lines, lines.constFirst());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

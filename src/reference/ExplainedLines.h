@@ -5,7 +5,7 @@
 
 class QLabel;
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // Makes the lines of a sample bulletin, each explained by its tool tip, readable from the
 // keyboard. The lines are one stop of the Tab key, at the line last read; the arrow keys, Home
@@ -14,4 +14,4 @@ namespace nimbrel {
 // The mouse works as before: a click gives no line the focus, so the look stays as designed.
 void letKeyboardReadLines(const QList<QLabel*>& lines);
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -6,12 +6,12 @@
 #include <QList>
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // One fixed label of a reference window: its name, designed place, caption and tool tip.
 struct FixedLabel {
     QString name;
-    TwipsBox box;
+    desktop::TwipsBox box;
     QString caption;
     QString toolTip;
 };
@@ -22,4 +22,4 @@ struct LabelTable {
     QList<FixedLabel> rows;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 namespace {
 
 const char* const referenceTextProperty = "nimbrelReferenceText";
@@ -38,7 +38,7 @@ QFont underlined(QFont font) {
 }
 
 QLabel* makeFixedLabel(QWidget* parent, const FixedLabel& label, const QFont& font) {
-    QLabel* made = makeLabel(parent, label.name, label.caption, font, label.box);
+    QLabel* made = widgets::makeLabel(parent, label.name, label.caption, font, label.box);
     made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     made->setToolTip(label.toolTip);
     giveRoom(made);
@@ -72,4 +72,4 @@ bool isReferenceText(const QWidget* control) {
     return control->property(referenceTextProperty).toBool();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

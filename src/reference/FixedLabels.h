@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // The fixed-pitch font of the sample bulletins, whose columns line up only in such a font.
 QFont bulletinFont();
@@ -31,4 +31,4 @@ QList<QLabel*> makeFixedLabels(QWidget* parent, const QList<FixedLabel>& labels,
 void markAsReferenceText(QWidget* control);
 bool isReferenceText(const QWidget* control);
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -13,24 +13,24 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
-NGMMOS::NGMMOS(MessageSink& messages, const QIcon& icon) : m_messages(messages) {
+NGMMOS::NGMMOS(desktop::MessageSink& messages, const QIcon& icon) : m_messages(messages) {
     setUpReferenceWindow(this, QStringLiteral("NGMMOS"), tr("NGM MOS Decoding Reference"), icon,
                          {3000, 1890, 8370, 6135});
     makeSampleBulletin(this, tr("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
                        ngmMosSampleLines());
     buildTableChoice();
     makeCloseButton(this, QStringLiteral("Command2"), {7500, 5760, 795, 315});
-    makeRoomForText(this);
+    widgets::makeRoomForText(this);
 }
 
 void NGMMOS::buildTableChoice() {
     QLabel* prompt = makeFixedLabel(
         this, {QStringLiteral("Label23"), {120, 5760, 1755, 195}, tr("Forecast Reference:"), {}},
-        arialFont(9));
-    m_tables = makeDropDown(this, QStringLiteral("Combo1"), tr("Reference type"), true,
-                            arialFont(9), {1920, 5700, 1815, 345});
+        desktop::arialFont(9));
+    m_tables = widgets::makeDropDown(this, QStringLiteral("Combo1"), tr("Reference type"), true,
+                                     desktop::arialFont(9), {1920, 5700, 1815, 345});
     m_tables->setInsertPolicy(QComboBox::NoInsert);
     // A completer would turn a typed "snow" into "Snow" or "Vis" into "Visibility", and the
     // tables are shown only for their exact names.
@@ -41,8 +41,8 @@ void NGMMOS::buildTableChoice() {
     m_tables->setEditText(tr("Reference Type"));
     prompt->setBuddy(m_tables);
 
-    QPushButton* display =
-        makeButton(this, QStringLiteral("Command1"), tr("Display"), {3840, 5700, 1095, 315});
+    QPushButton* display = widgets::makeButton(this, QStringLiteral("Command1"), tr("Display"),
+                                               {3840, 5700, 1095, 315});
     connect(display, &QPushButton::clicked, this, &NGMMOS::displayClicked);
 }
 
@@ -51,4 +51,4 @@ void NGMMOS::displayClicked() {
         m_messages.show(this, codeTableMessage(*table), table->title);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

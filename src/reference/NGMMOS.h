@@ -6,9 +6,11 @@
 class QComboBox;
 class QIcon;
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::reference {
 
 // How to read an NGM MOS bulletin: the sample bulletin with a tool tip on every line, and the
 // code tables, one at a time in a message box.
@@ -16,7 +18,7 @@ class NGMMOS : public QWidget {
     Q_OBJECT
 
 public:
-    NGMMOS(MessageSink& messages, const QIcon& icon);
+    NGMMOS(desktop::MessageSink& messages, const QIcon& icon);
 
     // Shows the code table named exactly by the drop-down's text; any other text shows nothing.
     void displayClicked();
@@ -24,8 +26,8 @@ public:
 private:
     void buildTableChoice();
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     QComboBox* m_tables = nullptr;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

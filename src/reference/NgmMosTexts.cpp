@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reference/NgmMosTexts.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -143,4 +143,4 @@ QString codeTableMessage(const CodeTable& table) {
     return table.lines.join(u'\n');
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // One code table of the NGM MOS window, shown in a message box of its own title.
 struct CodeTable {
@@ -26,4 +26,4 @@ const CodeTable* findCodeTable(const QString& text);
 // The message text: every line followed by a line feed except the last.
 QString codeTableMessage(const CodeTable& table);
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

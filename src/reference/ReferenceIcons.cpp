@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <functional>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 namespace {
 
 // Each picture is drawn on a 32-unit grid and scaled to the size asked for.
@@ -89,4 +89,4 @@ const QIcon& ReferenceIcons::tropical() {
     return drawnOnce(m_tropical, drawTropical);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

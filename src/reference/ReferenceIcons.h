@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // The reference windows' own icons, drawn at 16 and 32 pixels the first time one is asked for
 // and shared by every later window: a new icon at each opening would leave its pixmaps behind in
@@ -20,4 +20,4 @@ private:
     QIcon m_tropical;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

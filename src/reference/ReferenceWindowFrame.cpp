@@ -10,28 +10,30 @@
 #include <QIcon>
 #include <QPushButton>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
-                          const QIcon& icon, TwipsBox place) {
-    installAccessibleRoles();
+                          const QIcon& icon, desktop::TwipsBox place) {
+    widgets::installAccessibleRoles();
     window->setObjectName(name);
     window->setWindowTitle(title);
     window->setWindowIcon(icon);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    letEnterPressButtons(window);
-    const QRect geometry = twipsRect(place.left, place.top, place.width, place.height);
+    widgets::letEnterPressButtons(window);
+    const QRect geometry = desktop::twipsRect(place.left, place.top, place.width, place.height);
     window->move(geometry.topLeft());
     window->resize(geometry.size());
-    keepTitleBarReachable(window);
+    desktop::keepTitleBarReachable(window);
 }
 
-QPushButton* makeCloseButton(QWidget* window, const QString& name, TwipsBox box) {
-    QPushButton* button = makeButton(
-        window, name, QCoreApplication::translate("nimbrel::ReferenceWindowFrame", "Close"), box);
-    button->setToolTip(QCoreApplication::translate("nimbrel::ReferenceWindowFrame", "Close"));
+QPushButton* makeCloseButton(QWidget* window, const QString& name, desktop::TwipsBox box) {
+    QPushButton* button = widgets::makeButton(
+        window, name,
+        QCoreApplication::translate("nimbrel::reference::ReferenceWindowFrame", "Close"), box);
+    button->setToolTip(
+        QCoreApplication::translate("nimbrel::reference::ReferenceWindowFrame", "Close"));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "reference/ReferenceWindows.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
-ReferenceWindows::ReferenceWindows(MessageSink& messages, QObject* parent)
+ReferenceWindows::ReferenceWindows(desktop::MessageSink& messages, QObject* parent)
     : QObject(parent),
       m_ngmMos([this, &messages] { return new NGMMOS(messages, m_icons.bulletin()); }),
       m_etaFous([this] { return new ETANGMFOUS(m_icons.bulletin()); }),
@@ -16,4 +16,4 @@ ReferenceWindows::~ReferenceWindows() {
         delete window;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

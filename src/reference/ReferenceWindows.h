@@ -10,9 +10,11 @@
 
 #include <QObject>
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::reference {
 
 // The four reference windows, each at most once: opening one creates it when it is not open and
 // otherwise brings the open one forward. The windows stand apart from the main window; they go
@@ -21,7 +23,7 @@ class ReferenceWindows : public QObject {
     Q_OBJECT
 
 public:
-    ReferenceWindows(MessageSink& messages, QObject* parent = nullptr);
+    ReferenceWindows(desktop::MessageSink& messages, QObject* parent = nullptr);
     ~ReferenceWindows() override;
 
     NGMMOS* openNgmMos() { return m_ngmMos.open(); }
@@ -31,10 +33,10 @@ public:
 
 private:
     ReferenceIcons m_icons;
-    WindowSlot<NGMMOS> m_ngmMos;
-    WindowSlot<ETANGMFOUS> m_etaFous;
-    WindowSlot<Spotting> m_spotting;
-    WindowSlot<TropRef> m_tropRef;
+    desktop::WindowSlot<NGMMOS> m_ngmMos;
+    desktop::WindowSlot<ETANGMFOUS> m_etaFous;
+    desktop::WindowSlot<Spotting> m_spotting;
+    desktop::WindowSlot<TropRef> m_tropRef;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

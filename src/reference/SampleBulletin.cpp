@@ -8,24 +8,24 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
-QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, TwipsBox frame,
+QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, desktop::TwipsBox frame,
                               const QList<FixedLabel>& lines) {
     makeFixedLabel(window,
                    {QStringLiteral("Label22"),
                     {60, 0, 8595, 315},
-                    QCoreApplication::translate("nimbrel::SampleBulletin",
+                    QCoreApplication::translate("nimbrel::reference::SampleBulletin",
                                                 "Hold your mouse over a portion of the sample "
                                                 "bulletin to see decoding information..."),
                     {}},
-                   arialFont(9.75, Bold | Italic));
+                   desktop::arialFont(9.75, desktop::Bold | desktop::Italic));
     auto* box = new QGroupBox(caption, window);
     box->setObjectName(QStringLiteral("Frame1"));
-    box->setFont(underlined(arialFont(9.75, Bold)));
-    placeTwips(box, frame.left, frame.top, frame.width, frame.height);
+    box->setFont(underlined(desktop::arialFont(9.75, desktop::Bold)));
+    desktop::placeTwips(box, frame.left, frame.top, frame.width, frame.height);
     letKeyboardReadLines(makeFixedLabels(box, lines, bulletinFont()));
     return box;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -5,14 +5,14 @@
 #include "reference/FixedLabels.h"
 #include "reference/SpottingTexts.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 namespace {
 
-constexpr TwipsBox pageBox{120, 480, 7695, 5355};
+constexpr desktop::TwipsBox pageBox{120, 480, 7695, 5355};
 
 void fillTablePage(QWidget* page, const LabelTable& table) {
-    makeCentredLabel(page, table.heading, underlined(arialFont(9, Bold)));
-    makeFixedLabels(page, table.rows, arialFont(9));
+    makeCentredLabel(page, table.heading, underlined(desktop::arialFont(9, desktop::Bold)));
+    makeFixedLabels(page, table.rows, desktop::arialFont(9));
 }
 
 } // namespace
@@ -27,4 +27,4 @@ Spotting::Spotting(const QIcon& icon)
     showPage(1);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -3,7 +3,7 @@
 
 #include "reference/TabbedReferenceWindow.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // The spotter's reference: the Beaufort wind scale and the hail size chart.
 class Spotting : public TabbedReferenceWindow {
@@ -13,4 +13,4 @@ public:
     explicit Spotting(const QIcon& icon);
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reference/SpottingTexts.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -139,4 +139,4 @@ const LabelTable& hailTable() {
     return table;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -3,9 +3,9 @@
 
 #include "reference/FixedLabel.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 const LabelTable& beaufortTable();
 const LabelTable& hailTable();
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -10,43 +10,45 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 namespace {
 
-constexpr TwipsBox stripBox{60, 60, 7815, 5835};
-constexpr TwipsBox closeBox{7080, 5940, 795, 315};
+constexpr desktop::TwipsBox stripBox{60, 60, 7815, 5835};
+constexpr desktop::TwipsBox closeBox{7080, 5940, 795, 315};
 // The pages were designed to begin this far below the strip's top edge: one row of tabs.
 constexpr int designedRowsHeight = 420;
 
 } // namespace
 
 TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString& title,
-                                             const QIcon& icon, TwipsBox place,
+                                             const QIcon& icon, desktop::TwipsBox place,
                                              const QList<TabCaption>& tabs) {
     setUpReferenceWindow(this, name, title, icon, place);
-    m_strip = new TabStrip(this);
+    m_strip = new widgets::TabStrip(this);
     m_strip->setObjectName(QStringLiteral("TabStrip1"));
     m_strip->setAccessibleName(tr("Pages"));
-    m_strip->setFont(arialFont(8.25));
-    placeTwips(m_strip, stripBox.left, stripBox.top, stripBox.width, stripBox.height);
+    m_strip->setFont(desktop::arialFont(8.25));
+    desktop::placeTwips(m_strip, stripBox.left, stripBox.top, stripBox.width, stripBox.height);
     for (const TabCaption& tab : tabs)
         m_strip->addTab(tab.caption, tab.toolTip);
-    connect(m_strip, &TabStrip::clicked, this, [this] { showPage(m_strip->selectedIndex()); });
-    addPageKeys(this, m_strip);
+    connect(m_strip, &widgets::TabStrip::clicked, this,
+            [this] { showPage(m_strip->selectedIndex()); });
+    widgets::addPageKeys(this, m_strip);
 
-    m_extraRowsHeight = std::max(0, m_strip->pageArea().top() - twipsToPixels(designedRowsHeight));
+    m_extraRowsHeight =
+        std::max(0, m_strip->pageArea().top() - desktop::twipsToPixels(designedRowsHeight));
     m_strip->resize(m_strip->width(), m_strip->height() + m_extraRowsHeight);
     QPushButton* close = makeCloseButton(this, QStringLiteral("Command1"), closeBox);
     close->move(close->x(), close->y() + m_extraRowsHeight);
     resize(width(), height() + m_extraRowsHeight);
 }
 
-QWidget* TabbedReferenceWindow::addPage(TwipsBox box) {
+QWidget* TabbedReferenceWindow::addPage(desktop::TwipsBox box) {
     auto* page = new QWidget(this);
     m_pages.append(page);
     page->setObjectName(QStringLiteral("troptabs(%1)").arg(m_pages.size()));
     page->setAccessibleName(m_strip->caption(pageCount()));
-    placeTwips(page, box.left, box.top, box.width, box.height);
+    desktop::placeTwips(page, box.left, box.top, box.width, box.height);
     page->move(page->x(), page->y() + m_extraRowsHeight);
     return page;
 }
@@ -58,4 +60,4 @@ void TabbedReferenceWindow::showPage(int index) {
     troptabs(index)->raise();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

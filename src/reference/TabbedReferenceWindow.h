@@ -6,9 +6,11 @@
 #include <QList>
 #include <QWidget>
 
-namespace nimbrel {
-
+namespace nimbrel::widgets {
 class TabStrip;
+} // namespace nimbrel::widgets
+
+namespace nimbrel::reference {
 
 struct TabCaption {
     QString caption;
@@ -23,7 +25,7 @@ class TabbedReferenceWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TabStrip* tabStrip() const { return m_strip; }
+    widgets::TabStrip* tabStrip() const { return m_strip; }
     QWidget* troptabs(int index) const { return m_pages.at(index - 1); }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
 
@@ -32,15 +34,15 @@ public:
 
 protected:
     TabbedReferenceWindow(const QString& name, const QString& title, const QIcon& icon,
-                          TwipsBox place, const QList<TabCaption>& tabs);
+                          desktop::TwipsBox place, const QList<TabCaption>& tabs);
 
     // The next page, at its designed place under the tab rows.
-    QWidget* addPage(TwipsBox box);
+    QWidget* addPage(desktop::TwipsBox box);
 
 private:
-    TabStrip* m_strip = nullptr;
+    widgets::TabStrip* m_strip = nullptr;
     QList<QWidget*> m_pages;
     int m_extraRowsHeight = 0;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

@@ -3,7 +3,7 @@
 
 #include "reference/TabbedReferenceWindow.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 struct NamePage;
 
@@ -19,4 +19,4 @@ private:
     void fillScalePage();
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

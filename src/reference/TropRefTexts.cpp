@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reference/TropRefTexts.h"
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -261,4 +261,4 @@ QString nameListText(const QStringList& names) {
     return text;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

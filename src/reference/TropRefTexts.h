@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace nimbrel {
+namespace nimbrel::reference {
 
 // One column of storm names: an optional year heading over a text box.
 struct NameColumn {
@@ -16,7 +16,7 @@ struct NameColumn {
 
 // A page of name lists for one basin.
 struct NamePage {
-    TwipsBox place;
+    desktop::TwipsBox place;
     FixedLabel title; // no name when the page has year headings instead
     double titlePointSize;
     bool scrolls;
@@ -32,4 +32,4 @@ const FixedLabel& saffirSimpsonExplanation();
 // The text of a name box: every name followed by a carriage return and a line feed.
 QString nameListText(const QStringList& names);
 
-} // namespace nimbrel
+} // namespace nimbrel::reference

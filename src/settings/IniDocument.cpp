@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 namespace {
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
@@ -156,4 +156,4 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     parse();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

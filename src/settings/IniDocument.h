@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 // An INI file held as its bytes, so that changing one value rewrites that value alone: comments,
 // unknown keys, blank lines, lines that are not `key=value`, line ends and a UTF-8 byte-order mark
@@ -51,4 +51,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

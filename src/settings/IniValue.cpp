@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 namespace {
 
 bool containsAnyOf(QByteArrayView text, QByteArrayView characters) {
@@ -111,4 +111,4 @@ QByteArray iniStoredValue(QByteArrayView text) {
     return quoted;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 // How a value is written after its key's '=' in the settings file. A value is written as it is,
 // so that a file edited by hand reads back byte for byte. Only a text that could not stand there
@@ -21,4 +21,4 @@ QByteArray iniValueText(QByteArrayView stored);
 // The bytes to write after '=' for the UTF-8 text `text`.
 QByteArray iniStoredValue(QByteArrayView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 // The settings file on disk, read and replaced only while it is an ordinary file of a sane size.
 // Anything else at its place (a folder, a pipe, a device, a link to one of them or to nothing,
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<Version> m_seen;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 namespace {
 
 // The times of the last change to the contents and to the inode; macOS names them differently.
@@ -162,20 +162,20 @@ bool isTemporaryOf(QByteArrayView entry, const QByteArray& name) {
 }
 
 // A new file beside `target`, named so that no other file is taken over.
-std::pair<Descriptor, QByteArray> createTemporary(const QByteArray& target) {
+std::pair<system::Descriptor, QByteArray> createTemporary(const QByteArray& target) {
     const QByteArray start = folderOf(target) + '/' + temporaryPrefix(nameOf(target));
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray path =
             start + QByteArray::number(QRandomGenerator::global()->generate(), 16)
                         .rightJustified(temporaryDigits, '0');
-        Descriptor fd(
+        system::Descriptor fd(
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (fd.get() >= 0)
             return {std::move(fd), path};
         if (errno != EEXIST)
             break;
     }
-    return {Descriptor(), QByteArray()};
+    return {system::Descriptor(), QByteArray()};
 }
 
 // Saves of one file take turns under a lock on its folder: a lock on the file itself would go
@@ -202,7 +202,7 @@ public:
     int folder() const { return m_folder.get(); }
 
 private:
-    Descriptor m_folder;
+    system::Descriptor m_folder;
     bool m_held = false;
 };
 
@@ -246,14 +246,15 @@ bool stillReplaceable(const QByteArray& target) {
 
 // The rename itself reaches the disk only with the folder.
 void syncFolderOf(const QByteArray& path) {
-    const Descriptor folder(::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const system::Descriptor folder(
+        ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
 }
 
 // Puts `bytes` in the target's place through a temporary beside it, and gives back the
 // temporary, open, now the file; an invalid descriptor, with nothing left behind, on failure.
-Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
+system::Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
     auto [fd, temporary] = createTemporary(target.path);
     if (fd.get() < 0)
         return fd;
@@ -262,7 +263,7 @@ Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
     if (!written || !stillReplaceable(target.path) ||
         ::rename(temporary.constData(), target.path.constData()) != 0) {
         ::unlink(temporary.constData());
-        return Descriptor();
+        return system::Descriptor();
     }
     syncFolderOf(target.path);
     return std::move(fd);
@@ -275,7 +276,7 @@ Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
 struct SettingsFile::Version {
     Stamp name;
     Stamp file;
-    Descriptor held;
+    system::Descriptor held;
 };
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
@@ -298,7 +299,7 @@ SettingsFile::Contents SettingsFile::read() {
     // the file's place in the meantime, and the check after it finds that out.
     if (!isUsableFile(m_seen->file))
         return {State::Unusable, {}};
-    Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    system::Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status;
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || stampOf(status) != m_seen->file)
         return {State::Unusable, {}};
@@ -323,7 +324,7 @@ SettingsFile::Contents SettingsFile::update(const Edit& edit) {
         return contents;
     if (lock.held())
         removeStaleTemporaries(lock, nameOf(target->path));
-    Descriptor file = replaceFile(*target, *bytes);
+    system::Descriptor file = replaceFile(*target, *bytes);
     struct stat status;
     if (file.get() < 0)
         return contents;
@@ -338,4 +339,4 @@ SettingsFile::Contents SettingsFile::update(const Edit& edit) {
     return {State::Readable, *bytes};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

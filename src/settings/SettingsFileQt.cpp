@@ -10,7 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 namespace {
 
@@ -91,4 +91,4 @@ SettingsFile::Contents SettingsFile::update(const Edit& edit) {
     return {State::Readable, *bytes};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

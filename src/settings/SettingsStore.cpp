@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 // One application's file as last read or written.
 struct SettingsStore::LoadedFile {
@@ -80,4 +80,4 @@ void writeOptions(SettingsStore& settings, const QList<SettingText>& texts) {
     settings.write(settingsApplication, settingsSection, texts);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 // One key's new text.
 struct SettingText {
@@ -57,4 +57,4 @@ QString readOption(const SettingsStore& settings, const QString& key,
 void writeOption(SettingsStore& settings, const QString& key, const QString& text);
 void writeOptions(SettingsStore& settings, const QList<SettingText>& texts);
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

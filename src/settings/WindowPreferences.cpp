@@ -7,14 +7,14 @@
 #include <cmath>
 #include <limits>
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 bool storedChecked(const QString& text) {
-    return readNumber(text) == 1.0;
+    return numbers::readNumber(text) == 1.0;
 }
 
 std::optional<double> storedTwips(const QString& text) {
-    const std::optional<double> value = readNumber(text);
+    const std::optional<double> value = numbers::readNumber(text);
     if (!value || std::abs(*value) > std::numeric_limits<int>::max())
         return std::nullopt;
     return value;
@@ -46,4 +46,4 @@ void storeWindowPosition(SettingsStore& settings, const WindowKeys& keys, int to
                             {QString::fromLatin1(keys.left), QString::number(leftTwips)}});
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

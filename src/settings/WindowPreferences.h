@@ -5,7 +5,7 @@
 
 class QString;
 
-namespace nimbrel {
+namespace nimbrel::settings {
 
 class SettingsStore;
 
@@ -43,4 +43,4 @@ bool storedChecked(const QString& text);
 std::optional<bool> storedFlag(const QString& text);
 QString flagText(bool value);
 
-} // namespace nimbrel
+} // namespace nimbrel::settings

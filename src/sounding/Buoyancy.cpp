@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 // The largest step of a lift, in the logarithm of pressure.
@@ -129,4 +129,4 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     return energy;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // A parcel beside the air around it at one pressure (hPa); temperatures in kelvin.
 struct LiftSample {
@@ -39,4 +39,4 @@ struct BuoyantEnergy {
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
                             double inhibitionFrom, bool virtualTemperature);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

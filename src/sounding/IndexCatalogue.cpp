@@ -5,28 +5,28 @@
 
 #include <QtGlobal>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 const std::array<IndexEntry, 20>& indexCatalogue() {
     static const std::array<IndexEntry, 20> entries{{
         {"showalter", QT_TRANSLATE_NOOP("Sounding", "Showalter index"), "°C",
          &SoundingIndices::showalter, std::nullopt},
         {"lifted_index", QT_TRANSLATE_NOOP("Sounding", "Lifted index"), "°C",
-         &SoundingIndices::liftedIndex, SevereIndex::LI},
+         &SoundingIndices::liftedIndex, calculators::SevereIndex::LI},
         {"lifted_index_virtual", QT_TRANSLATE_NOOP("Sounding", "Lifted index, virtual temperature"),
          "°C", &SoundingIndices::liftedIndexVirtual, std::nullopt},
         {"k_index", QT_TRANSLATE_NOOP("Sounding", "K index"), "", &SoundingIndices::kIndex,
-         SevereIndex::KI},
+         calculators::SevereIndex::KI},
         {"cross_totals", QT_TRANSLATE_NOOP("Sounding", "Cross totals"), "",
          &SoundingIndices::crossTotals, std::nullopt},
         {"vertical_totals", QT_TRANSLATE_NOOP("Sounding", "Vertical totals"), "",
          &SoundingIndices::verticalTotals, std::nullopt},
         {"total_totals", QT_TRANSLATE_NOOP("Sounding", "Total totals"), "",
-         &SoundingIndices::totalTotals, SevereIndex::TT},
+         &SoundingIndices::totalTotals, calculators::SevereIndex::TT},
         {"sweat", QT_TRANSLATE_NOOP("Sounding", "SWEAT index"), "", &SoundingIndices::sweat,
-         SevereIndex::Sweat},
+         calculators::SevereIndex::Sweat},
         {"cape_jkg", QT_TRANSLATE_NOOP("Sounding", "CAPE"), "J/kg", &SoundingIndices::cape,
-         SevereIndex::Cape},
+         calculators::SevereIndex::Cape},
         {"cin_jkg", QT_TRANSLATE_NOOP("Sounding", "CIN"), "J/kg", &SoundingIndices::cin,
          std::nullopt},
         {"cape_virtual_jkg", QT_TRANSLATE_NOOP("Sounding", "CAPE, virtual temperature"), "J/kg",
@@ -53,10 +53,10 @@ const std::array<IndexEntry, 20>& indexCatalogue() {
     return entries;
 }
 
-QString severeBand(SevereIndex index, double value, const QLocale& locale) {
-    const PageOutcome outcome =
-        interpretSevereIndex(index, formatNumber(value, NumberPattern::Whole, locale), locale);
+QString severeBand(calculators::SevereIndex index, double value, const QLocale& locale) {
+    const widgets::PageOutcome outcome = calculators::interpretSevereIndex(
+        index, numbers::formatNumber(value, numbers::NumberPattern::Whole, locale), locale);
     return outcome.message ? outcome.message->text : QString();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // One index as the window and nimbrel-calc show it.
 struct IndexEntry {
@@ -17,7 +17,7 @@ struct IndexEntry {
     const char* name; // in English; QCoreApplication::translate("Sounding", name) shows it
     const char* unit;
     std::optional<double> SoundingIndices::*value;
-    std::optional<SevereIndex> severe; // the Severe page's index it is, if any
+    std::optional<calculators::SevereIndex> severe; // the Severe page's index it is, if any
 };
 
 // Every index, in the order the public upper-air pages print them.
@@ -25,6 +25,6 @@ const std::array<IndexEntry, 20>& indexCatalogue();
 
 // The Severe page's band for a value, as the page names it once the value is sent there (rounded
 // to a whole number, written in `locale`); empty when the value lies in no band.
-QString severeBand(SevereIndex index, double value, const QLocale& locale = QLocale());
+QString severeBand(calculators::SevereIndex index, double value, const QLocale& locale = QLocale());
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 // Sounding tables mark a missing value with -999, -9999 or the like; no real value of any of
@@ -156,4 +156,4 @@ SoundingRead finishedRead(Sounding&& sounding, LevelCollector& collector) {
     return {std::nullopt, why.join(u' ')};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

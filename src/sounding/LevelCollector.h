@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // What one field of a table holds: a number, nothing (blank, "M", -9999 and the like, the marks
 // sounding tables use for a missing value) or a text that is no number.
@@ -59,4 +59,4 @@ QString withoutTags(QStringView line);
 // temperature to be one.
 SoundingRead finishedRead(Sounding&& sounding, LevelCollector& collector);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 std::optional<double> celsius(std::optional<double> kelvin) {
@@ -50,4 +50,4 @@ void addLevelIndices(const Profile& profile, SoundingIndices& indices) {
                     2 * w850->speed + w500->speed + shearTerm(*w850, *w500);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -4,7 +4,7 @@
 #include "sounding/Profile.h"
 #include "sounding/SoundingAnalysis.h"
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The indices read off the mandatory levels of 850, 700 and 500 hPa (temperatures in °C):
 //   K index        KI = (T850 − T500) + Td850 − (T700 − Td700)          (George 1960)
@@ -17,4 +17,4 @@ namespace nimbrel {
 // wind veering between them and both speeds at least 15 knots (Miller 1972).
 void addLevelIndices(const Profile& profile, SoundingIndices& indices);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

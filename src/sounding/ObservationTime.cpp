@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/ObservationTime.h"
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 std::optional<QDateTime> utcTime(int year, int month, int day, int hour, int minute) {
     const QDate date(year, month, day);
@@ -27,4 +27,4 @@ std::optional<QDateTime> compactTime(QStringView text) {
     return utcTime(year, parts[1], parts[2], parts[3], parts[4]);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

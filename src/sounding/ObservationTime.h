@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // A UTC time from year, month, day, hour and minute, if they make one.
 std::optional<QDateTime> utcTime(int year, int month, int day, int hour, int minute);
@@ -14,4 +14,4 @@ std::optional<QDateTime> utcTime(int year, int month, int day, int hour, int min
 // of the 1900s, as upper-air archives begin in the 1970s.
 std::optional<QDateTime> compactTime(QStringView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 double vapourPressureOf(double dewpoint) {
@@ -126,4 +126,4 @@ std::optional<ParcelStart> mostUnstableParcel(const Profile& profile, double dep
     return best;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // Where a parcel of air starts: pressure (hPa), temperature and dewpoint (K).
 struct ParcelStart {
@@ -58,4 +58,4 @@ std::optional<ParcelStart> mostUnstableParcel(const Profile& profile, double dep
 // The parcel at a level of the sounding (850 hPa for the Showalter index), if there is one.
 std::optional<ParcelStart> parcelAt(const Profile& profile, double pressure);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

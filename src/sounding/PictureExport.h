@@ -9,7 +9,7 @@
 
 class QPalette;
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // Where the program keeps its SVG module: beside the program, as in a build, and in its own
 // folder of the library folder, where it is installed. Nowhere else: a module is code.
@@ -23,4 +23,4 @@ QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize
                          const QPalette& palette,
                          const QStringList& svgModuleFolders = standardSvgModuleFolders());
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

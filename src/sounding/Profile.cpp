@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 constexpr double radiansPerDegree = std::numbers::pi / 180.0;
@@ -126,4 +126,4 @@ std::optional<double> Profile::pressureAboveGround(double metres) const {
     return std::nullopt;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

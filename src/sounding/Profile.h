@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // A wind as the tables give it.
 struct Wind {
@@ -60,4 +60,4 @@ private:
     Series m_heightAboveGround; // at the levels with a temperature
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

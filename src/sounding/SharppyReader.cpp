@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 FieldValue fieldAt(const QList<QStringView>& fields, qsizetype i) {
@@ -52,4 +52,4 @@ std::optional<SoundingRead> readSharppy(QStringView text) {
     return finishedRead(std::move(sounding), collector);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

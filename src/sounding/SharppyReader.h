@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The text of SPC and SHARPpy: a %TITLE% line with the station and "yymmdd/hhmm", then one level
 // a line between %RAW% and %END%, its values separated by commas: pressure (hPa), height (m),
@@ -14,4 +14,4 @@ namespace nimbrel {
 // value. Nothing when the text has no %RAW%.
 std::optional<SoundingRead> readSharppy(QStringView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

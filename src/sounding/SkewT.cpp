@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 SkewT::SkewT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SkewT"));
@@ -28,4 +28,4 @@ void SkewT::paintEvent(QPaintEvent*) {
     paintSkewT(painter, rect(), m_content, palette());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The skew-T log-p diagram of a sounding, drawn to the widget's size.
 class SkewT : public QWidget {
@@ -28,4 +28,4 @@ private:
     SkewTContent m_content;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

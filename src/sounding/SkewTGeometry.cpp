@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 // How far up the plot a pressure lies, from 0 at its bottom to 1 at its top.
@@ -67,4 +67,4 @@ QPointF SkewTGeometry::point(double pressure, double celsius) const {
     return {m_plot.left() + leaning / (warmest - coldest) * m_plot.width(), y(pressure)};
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

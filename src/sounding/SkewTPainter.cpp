@@ -13,7 +13,7 @@
 #include <cmath>
 #include <functional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 using thermo::zeroCelsius;
@@ -23,12 +23,13 @@ constexpr double mixingRatios[] = {1, 2, 4, 7, 10, 16, 24}; // g/kg
 constexpr double barbLength = 30;
 
 QString text(const char* source) {
-    return QCoreApplication::translate("nimbrel::SkewT", source);
+    return QCoreApplication::translate("nimbrel::sounding::SkewT", source);
 }
 
 // The diagram is painted on the palette's base colour.
 QColor onDiagram(const QColor& designed, const QPalette& palette) {
-    return shadeWithContrast(designed, {palette.color(QPalette::Base)}, readableContrast);
+    return widgets::shadeWithContrast(designed, {palette.color(QPalette::Base)},
+                                      widgets::readableContrast);
 }
 
 // The colours of the diagram: lines of the background in mid tones that show on white and on
@@ -261,4 +262,4 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     painter.restore();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -10,7 +10,7 @@
 class QPainter;
 class QPalette;
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // What a skew-T diagram shows: a sounding and its analysis, or an empty diagram without them.
 struct SkewTContent {
@@ -27,4 +27,4 @@ struct SkewTContent {
 void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& content,
                 const QPalette& palette);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

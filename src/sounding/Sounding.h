@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // One level of an upper-air sounding. Only the pressure is always there: any other value the
 // source left blank or marked missing stays empty.
@@ -35,4 +35,4 @@ struct SoundingRead {
     QString error;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

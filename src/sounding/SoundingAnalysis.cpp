@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 QString text(const char* source) {
@@ -157,4 +157,4 @@ SoundingAnalysis analyseSounding(const Sounding& sounding, ParcelKind parcel) {
     return analysis;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

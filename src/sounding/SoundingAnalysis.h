@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The parcel lifted for CAPE, CIN and their levels: the mean of the lowest 500 m (as the public
 // upper-air pages lift it), the air at the ground, or the air of highest equivalent potential
@@ -58,4 +58,4 @@ struct SoundingAnalysis {
 SoundingAnalysis analyseSounding(const Sounding& sounding,
                                  ParcelKind parcel = ParcelKind::MixedLayer);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 QString tooLong() {
@@ -83,4 +83,4 @@ SoundingRead readSoundingFile(const QString& path) {
     return readSoundingBytes(file.bytes, QFileInfo(path).fileName());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

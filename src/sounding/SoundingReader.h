@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The longest text read as a sounding. A sounding of thousands of levels is a few hundred
 // kilobytes; anything longer is no sounding.
@@ -34,4 +34,4 @@ SoundingFile loadSoundingFile(const QString& path);
 // Loads and reads the file at `path`.
 SoundingRead readSoundingFile(const QString& path);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

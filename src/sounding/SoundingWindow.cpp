@@ -23,24 +23,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
-constexpr TwipsBox windowPlace{900, 900, 17400, 9900};
+constexpr desktop::TwipsBox windowPlace{900, 900, 17400, 9900};
 // The widest the Severe page's band may make its column; the whole band is in the cell's tip.
 constexpr int widestBand = 230;
 
 enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
 
 QString windowText(const char* source) {
-    return QCoreApplication::translate("nimbrel::SoundingWindow", source);
+    return QCoreApplication::translate("nimbrel::sounding::SoundingWindow", source);
 }
 
 // The parcels in the order of the list, which is that of ParcelKind.
 constexpr const char* parcelCaptions[] = {
-    QT_TRANSLATE_NOOP("nimbrel::SoundingWindow", "Mixed layer (lowest 500 m)"),
-    QT_TRANSLATE_NOOP("nimbrel::SoundingWindow", "Surface"),
-    QT_TRANSLATE_NOOP("nimbrel::SoundingWindow", "Most unstable (lowest 300 hPa)"),
+    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Mixed layer (lowest 500 m)"),
+    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Surface"),
+    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Most unstable (lowest 300 hPa)"),
 };
 
 QString chosenPicturePath(QString path, const QString& filter) {
@@ -85,11 +85,11 @@ SoundingWindowServices standardServices() {
             standardSvgModuleFolders()};
 }
 
-SoundingWindow::SoundingWindow(MessageSink& messages, const QIcon& icon,
+SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
                                SoundingWindowServices services)
     : m_messages(messages), m_services(std::move(services)) {
-    setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"), icon,
-                         windowPlace);
+    reference::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
+                                    icon, windowPlace);
     buildControls();
     fillIndices();
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -219,8 +219,9 @@ void SoundingWindow::fillIndices() {
         const IndexEntry& entry = indexCatalogue()[size_t(row)];
         const std::optional<double> value =
             m_sounding ? m_analysis.indices.*entry.value : std::nullopt;
-        const QString shown = value ? formatNumber(*value, NumberPattern::TwoDecimals, locale)
-                                    : (m_sounding ? tr("none") : QString());
+        const QString shown =
+            value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale)
+                  : (m_sounding ? tr("none") : QString());
         const QString band = value && entry.severe ? severeBand(*entry.severe, *value) : QString();
         m_indices->setItem(row, NameColumn,
                            cell(QCoreApplication::translate("Sounding", entry.name)));
@@ -247,16 +248,18 @@ void SoundingWindow::fitIndexColumns() {
 
 void SoundingWindow::describeDiagram() {
     const std::vector<SoundingLevel>& levels = m_sounding->levels;
-    QString text = tr("Temperature and dewpoint from %1 to %2 hPa")
-                       .arg(formatNumber(levels.front().pressure, NumberPattern::Whole),
-                            formatNumber(levels.back().pressure, NumberPattern::Whole));
+    QString text =
+        tr("Temperature and dewpoint from %1 to %2 hPa")
+            .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
+                 numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole));
     if (const std::optional<double> cape = m_analysis.indices.cape)
         text += tr("; the parcel's path, with a CAPE of %1 J/kg")
-                    .arg(formatNumber(*cape, NumberPattern::Whole));
+                    .arg(numbers::formatNumber(*cape, numbers::NumberPattern::Whole));
     m_skewT->setAccessibleDescription(text + u'.');
 }
 
-std::optional<double> SoundingWindow::selectedValue(std::optional<SevereIndex>& index) const {
+std::optional<double>
+SoundingWindow::selectedValue(std::optional<calculators::SevereIndex>& index) const {
     const QList<QTableWidgetItem*> selected = m_indices->selectedItems();
     if (selected.isEmpty() || !m_sounding)
         return std::nullopt;
@@ -266,12 +269,12 @@ std::optional<double> SoundingWindow::selectedValue(std::optional<SevereIndex>& 
 }
 
 void SoundingWindow::selectionChanged() {
-    std::optional<SevereIndex> index;
+    std::optional<calculators::SevereIndex> index;
     m_send->setEnabled(selectedValue(index).has_value());
 }
 
 void SoundingWindow::sendSelected() {
-    std::optional<SevereIndex> index;
+    std::optional<calculators::SevereIndex> index;
     if (const std::optional<double> value = selectedValue(index))
         Q_EMIT sendToSevere(*index, *value);
 }
@@ -290,4 +293,4 @@ void SoundingWindow::complain(const QString& text) {
     m_messages.show(this, text, tr("Analyse Sounding"));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -17,9 +17,12 @@ class QPushButton;
 class QSplitter;
 class QTableWidget;
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::sounding {
+
 class SkewT;
 
 // What the window asks of the desktop: the file a user picks in the standard dialogs (or the
@@ -38,7 +41,7 @@ class SoundingWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SoundingWindow(MessageSink& messages, const QIcon& icon,
+    SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
                    SoundingWindowServices services = standardServices());
 
     // Reads `read` into the window, or shows why it is no sounding and keeps what was shown.
@@ -46,7 +49,7 @@ public:
 
 Q_SIGNALS:
     // The user sends an index's value to the Severe page.
-    void sendToSevere(SevereIndex index, double value);
+    void sendToSevere(calculators::SevereIndex index, double value);
 
 private:
     void buildControls();
@@ -60,9 +63,9 @@ private:
     void sendSelected();
     void savePicture();
     void complain(const QString& text);
-    std::optional<double> selectedValue(std::optional<SevereIndex>& index) const;
+    std::optional<double> selectedValue(std::optional<calculators::SevereIndex>& index) const;
 
-    MessageSink& m_messages;
+    desktop::MessageSink& m_messages;
     SoundingWindowServices m_services;
     QComboBox* m_parcel = nullptr;
     QLabel* m_source = nullptr;
@@ -76,4 +79,4 @@ private:
     SoundingAnalysis m_analysis;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -22,4 +22,4 @@ extern "C" Q_DECL_EXPORT QByteArray nimbrelSvgDrawing(QSize size, const QString&
 }
 
 // The module's function has the type the program calls it by.
-static_assert(std::is_same_v<decltype(&nimbrelSvgDrawing), nimbrel::SvgDrawingFunction>);
+static_assert(std::is_same_v<decltype(&nimbrelSvgDrawing), nimbrel::sounding::SvgDrawingFunction>);

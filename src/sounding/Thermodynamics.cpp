@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nimbrel::thermo {
+namespace nimbrel::sounding::thermo {
 namespace {
 
 // Bolton's constants of eq. 10.
@@ -98,4 +98,4 @@ double pseudoAdiabatTemperature(double thetaE, double pressure) {
     return t;
 }
 
-} // namespace nimbrel::thermo
+} // namespace nimbrel::sounding::thermo

@@ -4,7 +4,7 @@
 // The formulas of moist air that the sounding analysis is built from, each named after its
 // source. Pressures are in hPa, temperatures in kelvin unless a name says Celsius, mixing ratios
 // in kg/kg.
-namespace nimbrel::thermo {
+namespace nimbrel::sounding::thermo {
 
 inline constexpr double zeroCelsius = 273.15;       // K
 inline constexpr double gravity = 9.80665;          // m/s², standard gravity
@@ -58,4 +58,4 @@ double equivalentPotentialTemperature(double pressure, double kelvin, double dew
 // Davies-Jones bounds the error of a temperature found so by 0.2 K, from eq. 39 itself.
 double pseudoAdiabatTemperature(double thetaE, double pressure);
 
-} // namespace nimbrel::thermo
+} // namespace nimbrel::sounding::thermo

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // One knot is 1852 m an hour.
 inline constexpr double metresPerSecondPerKnot = 1852.0 / 3600.0;
@@ -10,4 +10,4 @@ constexpr double knotsFromMetresPerSecond(double speed) {
     return speed / metresPerSecondPerKnot;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

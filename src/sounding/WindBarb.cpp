@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 void drawWindBarb(QPainter& painter, QPointF station, double direction, double knots,
                   double length) {
@@ -34,4 +34,4 @@ void drawWindBarb(QPainter& painter, QPointF station, double direction, double k
     }
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

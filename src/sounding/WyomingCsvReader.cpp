@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <array>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 enum Column { Time, Pressure, Height, Temperature, Dewpoint, Humidity, Direction, Speed, Columns };
@@ -232,4 +232,4 @@ std::optional<SoundingRead> readWyomingCsv(QStringView text, QStringView sourceN
     return std::nullopt;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The University of Wyoming's CSV: a header row naming each column with its unit after an
 // underscore ("pressure_hPa", "temperature_C", "wind speed_m/s"), then one row a level. The CSV
@@ -16,4 +16,4 @@ namespace nimbrel {
 // no such header row.
 std::optional<SoundingRead> readWyomingCsv(QStringView text, QStringView sourceName = {});
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

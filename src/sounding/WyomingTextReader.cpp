@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <array>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 namespace {
 
 enum Field { Pressure, Height, Temperature, Dewpoint, Direction, SpeedKnots, SpeedMetres, Fields };
@@ -224,4 +224,4 @@ std::optional<SoundingRead> readWyomingText(QStringView text) {
     return std::nullopt;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::sounding {
 
 // The University of Wyoming's upper-air text list: the HTML page or its text, with or without
 // the block of station information and indices under the table. The table is found by its
@@ -14,4 +14,4 @@ namespace nimbrel {
 // blank field is a missing value. Nothing when the text holds no such table.
 std::optional<SoundingRead> readWyomingText(QStringView text);
 
-} // namespace nimbrel
+} // namespace nimbrel::sounding

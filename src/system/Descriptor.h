@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // An open file descriptor, closed with its owner.
 class Descriptor {
@@ -25,4 +25,4 @@ private:
     int m_fd;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #endif
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 #if defined(Q_OS_UNIX)
 namespace {
@@ -54,4 +54,4 @@ GuardFolder guardFolder() {
 
 #endif
 
-} // namespace nimbrel
+} // namespace nimbrel::system

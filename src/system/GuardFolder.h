@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // Where the one-running-copy guard keeps its lock and socket: a folder only this user may write
 // in. On Unix systems that is the user's runtime folder when it is the user's own with mode 0700,
@@ -16,4 +16,4 @@ struct GuardFolder {
 
 GuardFolder guardFolder();
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "system/LineReader.h"
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 QList<QByteArray> LineReader::add(QByteArrayView bytes) {
     QList<QByteArray> lines;
@@ -22,4 +22,4 @@ QList<QByteArray> LineReader::add(QByteArrayView bytes) {
     return lines;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

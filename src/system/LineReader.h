@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // Cuts what one peer sends into lines of at most `maxLength` bytes. A longer line is no line of
 // ours: from there on nothing the peer sends is read.
@@ -24,4 +24,4 @@ private:
     bool m_overflowed = false;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::system

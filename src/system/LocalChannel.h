@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // Short requests between programs of one user, through a socket at a path in a folder of the
 // user's own: one listens there; a sender connects, writes one line and hangs up. Unix systems use
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<Listener> m_listener;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
-namespace nimbrel {
+namespace nimbrel::system {
 namespace {
 
 // Where send() takes no flag against SIGPIPE (macOS), the socket is told instead.
@@ -269,4 +269,4 @@ bool LocalChannel::send(const QString& path, const QByteArray& bytes, int waitMs
            writeAll(socket.get(), bytes, deadline);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

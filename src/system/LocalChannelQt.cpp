@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // The server keeps the peers beyond those heard at once waiting in its queue.
 struct LocalChannel::Listener {
@@ -82,4 +82,4 @@ bool LocalChannel::send(const QString& path, const QByteArray& bytes, int waitMs
     return sent;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 CommandLine splitCommandLine(const QString& text) {
     if (QFileInfo(text).isFile())
@@ -59,4 +59,4 @@ bool startDetached(const CommandLine& command) {
            QProcess::startDetached(command.program, command.arguments);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 struct CommandLine {
     QString program;
@@ -33,4 +33,4 @@ bool startDetached(const CommandLine& command);
 // Whatever starts a program for the caller: startDetached, or a stand-in that records.
 using Launcher = std::function<bool(const CommandLine&)>;
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // An exclusive lock on a file, which the system lets go of when its holder ends, however it ends:
 // while one process holds it, any other learns so for certain. Nothing but a regular file is
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<File> m_file;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::system

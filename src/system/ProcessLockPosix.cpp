@@ -9,7 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-namespace nimbrel {
+namespace nimbrel::system {
 namespace {
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -62,4 +62,4 @@ ProcessLock::Outcome ProcessLock::tryLock() {
     return Outcome::Unusable;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -3,7 +3,7 @@
 
 #include <QLockFile>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // The system keeps the file open and shut to others while its holder lives.
 struct ProcessLock::File {
@@ -27,4 +27,4 @@ ProcessLock::Outcome ProcessLock::tryLock() {
                                                             : Outcome::Unusable;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

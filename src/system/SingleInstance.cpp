@@ -8,7 +8,7 @@
 #include <QThread>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::system {
 namespace {
 
 // A request is "show", or "show" and the activation token after one blank.
@@ -150,4 +150,4 @@ void SingleInstance::answerLaterRequest() {
     Q_EMIT activationRequested(std::exchange(m_waitingToken, {}));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

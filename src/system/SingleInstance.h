@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 class LocalChannel;
 class ProcessLock;
@@ -81,4 +81,4 @@ private:
 // when it carries none.
 std::optional<QByteArray> activationTokenOf(const QByteArray& request);
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -4,7 +4,7 @@
 #include <QTimeZone>
 #include <utility>
 
-namespace nimbrel {
+namespace nimbrel::system {
 namespace {
 
 QString longName(const QTimeZone& zone, QTimeZone::TimeType period) {
@@ -58,4 +58,4 @@ ZoneReading SystemTimeZone::read(const QDateTime& at) {
     return reading;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -8,7 +8,7 @@
 
 class QTimeZone;
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // Reads the computer's time zone afresh at every call, so a change of zone or of period shows at
 // once. The zone's long names are slow to look up; they are kept until the zone, its period or
@@ -32,4 +32,4 @@ private:
     Names m_names;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::system

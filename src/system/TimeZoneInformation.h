@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::system {
 
 // The computer's time zone as the operating system describes it. Biases are minutes with
 // UTC = local time + bias; names hold at most 32 UTF-16 units and end early at a NUL.
@@ -26,4 +26,4 @@ struct ZoneReading {
 
 inline constexpr int zoneNameLength = 32;
 
-} // namespace nimbrel
+} // namespace nimbrel::system

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 namespace {
 
 constexpr int secondsPerMinute = 60;
@@ -25,7 +25,7 @@ QString withoutZone(const QString& format) {
 } // namespace
 
 QString zoneLabel(const QString& zoneName, qint32 offset) {
-    return QCoreApplication::translate("nimbrel::ClockText", "%1 :  %2 hour(s)")
+    return QCoreApplication::translate("nimbrel::timetools::ClockText", "%1 :  %2 hour(s)")
         .arg(zoneName, QString::number(offset));
 }
 
@@ -43,11 +43,11 @@ ClockTexts clockTexts(const QString& zoneName, ZoneOffset offset, QTime localTim
             utc.toString(u"h:mm:ss"), utc.toString(utcPattern) + QStringLiteral(" Z")};
 }
 
-ClockTexts clockTextsNow(SystemTimeZone& zone) {
+ClockTexts clockTextsNow(system::SystemTimeZone& zone) {
     QString zoneName;
     const ZoneOffset offset = zoneOffset(zone.read(), zoneName);
     const QTime now = QTime::currentTime();
     return clockTexts(zoneName, offset, QTime(now.hour(), now.minute(), now.second()));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

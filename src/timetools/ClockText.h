@@ -8,7 +8,7 @@
 #include "system/SystemTimeZone.h"
 #include "timetools/Module1.h"
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 
 // The texts of one clock refresh: the Time page's three labels and the floating clock's.
 struct ClockTexts {
@@ -30,6 +30,6 @@ ClockTexts clockTexts(const QString& zoneName, ZoneOffset offset, QTime localTim
                       const QLocale& locale = QLocale());
 
 // The texts of a refresh now, from a fresh reading of the computer's zone.
-ClockTexts clockTextsNow(SystemTimeZone& zone);
+ClockTexts clockTextsNow(system::SystemTimeZone& zone);
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

@@ -7,17 +7,18 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 namespace {
 
 QString badMapTime() {
     return QCoreApplication::translate(
-        "nimbrel::MapTime", "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
+        "nimbrel::timetools::MapTime",
+        "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
 }
 
 // Four characters that pass as a number may still be "12.5" or "1e03": only digits make a time.
 std::optional<QTime> hhmm(const QString& input, const QLocale& locale) {
-    const std::optional<double> value = readNumber(input, locale);
+    const std::optional<double> value = numbers::readNumber(input, locale);
     if (!value || *value < 0 || *value > 2359 || input.size() != 4)
         return std::nullopt;
     if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
@@ -31,8 +32,8 @@ std::optional<QTime> hhmm(const QString& input, const QLocale& locale) {
 
 } // namespace
 
-PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& locale) {
-    PageOutcome outcome;
+widgets::PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& locale) {
+    widgets::PageOutcome outcome;
     const std::optional<QTime> utc = hhmm(input, locale);
     if (!utc) {
         outcome.fail(badMapTime(), QStringLiteral("txtZulu"), true);
@@ -42,4 +43,4 @@ PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& l
     return outcome;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

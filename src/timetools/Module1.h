@@ -3,17 +3,17 @@
 
 #include "system/TimeZoneInformation.h"
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 
 // The whole hours local time is ahead of UTC for the period in force, rounded to nearest with an
 // exact half going to the even hour; appends that period's name to `zoneName`. A zone that could
 // not be read gives 0 and leaves `zoneName` as it was.
-qint32 getzoneoffset(const ZoneReading& reading, QString& zoneName);
+qint32 getzoneoffset(const system::ZoneReading& reading, QString& zoneName);
 
 // How many minutes local time is ahead of UTC for the period in force, exactly; 0 for a zone that
 // could not be read. The clocks and the map time use it, so a half-hour zone shows true UTC
 // although its label shows whole hours.
-qint32 zoneOffsetMinutes(const ZoneReading& reading);
+qint32 zoneOffsetMinutes(const system::ZoneReading& reading);
 
 // Both offsets of one reading of the zone.
 struct ZoneOffset {
@@ -22,6 +22,6 @@ struct ZoneOffset {
 };
 
 // Both offsets, appending the period's name to `zoneName` as getzoneoffset does.
-ZoneOffset zoneOffset(const ZoneReading& reading, QString& zoneName);
+ZoneOffset zoneOffset(const system::ZoneReading& reading, QString& zoneName);
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

@@ -14,22 +14,25 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 namespace {
 
 constexpr int refreshMilliseconds = 500;
 
-QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text, TwipsBox box) {
-    return makeLabel(parent, name, text, arialFont(9, Bold), box);
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text,
+                  desktop::TwipsBox box) {
+    return widgets::makeLabel(parent, name, text, desktop::arialFont(9, desktop::Bold), box);
 }
 
-QLabel* valueLabel(QWidget* parent, const QString& name, const QString& shows, TwipsBox box) {
-    return makeResultLabel(parent, name, shows, arialFont(9, Bold), box);
+QLabel* valueLabel(QWidget* parent, const QString& name, const QString& shows,
+                   desktop::TwipsBox box) {
+    return widgets::makeResultLabel(parent, name, shows, desktop::arialFont(9, desktop::Bold), box);
 }
 
 } // namespace
 
-TimePage::TimePage(MessageSink& messages, QWidget* parent) : QWidget(parent), m_messages(messages) {
+TimePage::TimePage(desktop::MessageSink& messages, QWidget* parent)
+    : QWidget(parent), m_messages(messages) {
     buildClock();
     buildConversion();
     m_timetimer = new QTimer(this);
@@ -40,25 +43,29 @@ TimePage::TimePage(MessageSink& messages, QWidget* parent) : QWidget(parent), m_
 }
 
 void TimePage::buildClock() {
-    QFrame* frame = makeFrame(this, "Frame1", {60, 60, 4515, 495});
+    QFrame* frame = widgets::makeFrame(this, "Frame1", {60, 60, 4515, 495});
     m_lblZone = valueLabel(frame, "lblZone", tr("Time zone"), {60, 180, 4395, 255});
     m_lblZone->setAlignment(Qt::AlignCenter);
     boldLabel(this, "Label3", tr("Current Local Time:"), {60, 660, 1695, 195});
     m_lblLocal = valueLabel(this, "lblLocal", tr("Current local time"), {1980, 660, 1095, 195});
     boldLabel(this, "Label4", tr("Current UTC Time:"), {60, 900, 1755, 195});
     m_lblUTC = valueLabel(this, "lblUTC", tr("Current UTC time"), {1980, 900, 1215, 195});
-    new LineControl(QStringLiteral("Line1"), LineControl::Shadow, 60, 4515, 1260, this);
-    new LineControl(QStringLiteral("Line4"), LineControl::Highlight, 60, 4515, 1273, this);
+    new widgets::LineControl(QStringLiteral("Line1"), widgets::LineControl::Shadow, 60, 4515, 1260,
+                             this);
+    new widgets::LineControl(QStringLiteral("Line4"), widgets::LineControl::Highlight, 60, 4515,
+                             1273, this);
 }
 
 void TimePage::buildConversion() {
     QLabel* prompt = boldLabel(this, "Label19", tr("Map/Image Time:"), {60, 1440, 1575, 255});
-    m_txtZulu = makeTextBox(this, "txtZulu", tr("Map time, UTC (HHMM)"), {1620, 1380, 975, 285});
+    m_txtZulu =
+        widgets::makeTextBox(this, "txtZulu", tr("Map time, UTC (HHMM)"), {1620, 1380, 975, 285});
     prompt->setBuddy(m_txtZulu);
     boldLabel(this, "Label27", tr("UTC/Z"), {2640, 1440, 555, 255});
     boldLabel(this, "Label28", tr("In Local Time:"), {60, 1800, 1395, 195});
     valueLabel(this, "lblmap", tr("Map time in local time"), {1620, 1800, 1275, 195});
-    QPushButton* calculate = makeButton(this, "Command9", tr("Calculate"), {3420, 1800, 1035, 315});
+    QPushButton* calculate =
+        widgets::makeButton(this, "Command9", tr("Calculate"), {3420, 1800, 1035, 315});
     connect(calculate, &QPushButton::clicked, this, &TimePage::command9Clicked);
 }
 
@@ -73,7 +80,7 @@ void TimePage::refreshClock() {
 void TimePage::command9Clicked() {
     QString zoneName;
     const ZoneOffset offset = zoneOffset(m_zone.read(), zoneName);
-    applyOutcome(this, mapTime(m_txtZulu->text(), offset.minutes), m_messages);
+    widgets::applyOutcome(this, mapTime(m_txtZulu->text(), offset.minutes), m_messages);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

@@ -9,9 +9,11 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
-namespace nimbrel {
-
+namespace nimbrel::desktop {
 class MessageSink;
+} // namespace nimbrel::desktop
+
+namespace nimbrel::timetools {
 
 // The Time page: the zone, local and UTC clocks, refreshed twice a second by timetimer, and the
 // conversion of a map's UTC time into local time.
@@ -19,7 +21,7 @@ class TimePage : public QWidget {
     Q_OBJECT
 
 public:
-    TimePage(MessageSink& messages, QWidget* parent = nullptr);
+    TimePage(desktop::MessageSink& messages, QWidget* parent = nullptr);
 
     // The timetimer tick; also asks for the floating clock's text to be written.
     void refreshClock();
@@ -32,8 +34,8 @@ private:
     void buildClock();
     void buildConversion();
 
-    MessageSink& m_messages;
-    SystemTimeZone m_zone;
+    desktop::MessageSink& m_messages;
+    system::SystemTimeZone m_zone;
     QLabel* m_lblZone = nullptr;
     QLabel* m_lblLocal = nullptr;
     QLabel* m_lblUTC = nullptr;
@@ -41,4 +43,4 @@ private:
     QTimer* m_timetimer = nullptr;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

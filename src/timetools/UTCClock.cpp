@@ -10,36 +10,38 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-namespace nimbrel {
+namespace nimbrel::timetools {
 namespace {
 
-constexpr TwipsBox clientArea{9510, 2580, 1560, 360};
+constexpr desktop::TwipsBox clientArea{9510, 2580, 1560, 360};
 
 } // namespace
 
-UTCClock::UTCClock(SettingsStore& settings)
+UTCClock::UTCClock(settings::SettingsStore& settings)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings) {
-    installAccessibleRoles();
+    widgets::installAccessibleRoles();
     setObjectName(QStringLiteral("UTCClock"));
     setWindowTitle(tr("UTC Clock"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
+    setGeometry(
+        desktop::twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
-    m_lblFloatUTC = makeResultLabel(this, QStringLiteral("lblFloatUTC"), tr("UTC time"),
-                                    arialFont(11.25), {60, 60, 1395, 255});
+    m_lblFloatUTC = widgets::makeResultLabel(this, QStringLiteral("lblFloatUTC"), tr("UTC time"),
+                                             desktop::arialFont(11.25), {60, 60, 1395, 255});
     m_lblFloatUTC->setText(QStringLiteral("16:00:00"));
     m_lblFloatUTC->setAlignment(Qt::AlignCenter);
     load();
 }
 
 void UTCClock::load() {
-    const WindowPreferences preferences = readWindowPreferences(m_settings, clockWindowKeys);
-    moveToStoredPosition(this, preferences);
-    keepTitleBarReachable(this);
+    const settings::WindowPreferences preferences =
+        settings::readWindowPreferences(m_settings, settings::clockWindowKeys);
+    desktop::moveToStoredPosition(this, preferences);
+    desktop::keepTitleBarReachable(this);
     if (preferences.alwaysOnTop)
-        setAlwaysOnTop(this, true);
+        desktop::setAlwaysOnTop(this, true);
 }
 
 void UTCClock::setTime(const QString& text) {
@@ -51,8 +53,8 @@ QString UTCClock::time() const {
 }
 
 void UTCClock::closeEvent(QCloseEvent* event) {
-    storeNormalPosition(m_settings, clockWindowKeys, this);
+    desktop::storeNormalPosition(m_settings, settings::clockWindowKeys, this);
     event->accept();
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

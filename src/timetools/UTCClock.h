@@ -5,9 +5,11 @@
 
 class QLabel;
 
-namespace nimbrel {
-
+namespace nimbrel::settings {
 class SettingsStore;
+} // namespace nimbrel::settings
+
+namespace nimbrel::timetools {
 
 // The floating UTC clock: a small tool window with one label, written by the Time page's clock.
 // Creating it places it where the user last closed it; closing it stores that place and
@@ -16,7 +18,7 @@ class UTCClock : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UTCClock(SettingsStore& settings);
+    explicit UTCClock(settings::SettingsStore& settings);
 
     void setTime(const QString& text);
     QString time() const;
@@ -27,8 +29,8 @@ protected:
 private:
     void load();
 
-    SettingsStore& m_settings;
+    settings::SettingsStore& m_settings;
     QLabel* m_lblFloatUTC = nullptr;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::timetools

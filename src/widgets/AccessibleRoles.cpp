@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QRegularExpression>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 QAccessible::Role roleOf(const QString& className, QWidget* widget) {
@@ -40,4 +40,4 @@ QString withoutAccessKey(QString caption) {
     return caption.replace(accessKey, QStringLiteral("\\1"));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

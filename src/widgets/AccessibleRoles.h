@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // Roles that Qt's own accessible interfaces leave vague for the program's widgets: a window made
 // from a plain widget (the floating clock, the reference windows) is a window rather than a
@@ -15,4 +15,4 @@ void installAccessibleRoles();
 // shows one ampersand.
 QString withoutAccessKey(QString caption);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

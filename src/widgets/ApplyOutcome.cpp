@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 void writeText(QWidget* page, const ResultText& result) {
@@ -17,7 +17,7 @@ void writeText(QWidget* page, const ResultText& result) {
 
 } // namespace
 
-void applyOutcome(QWidget* page, const PageOutcome& outcome, MessageSink& sink) {
+void applyOutcome(QWidget* page, const PageOutcome& outcome, desktop::MessageSink& sink) {
     for (const ResultText& result : outcome.results)
         writeText(page, result);
     if (outcome.message)
@@ -31,4 +31,4 @@ void applyOutcome(QWidget* page, const PageOutcome& outcome, MessageSink& sink) 
     }
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

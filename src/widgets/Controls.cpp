@@ -14,12 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
-template <typename Widget> Widget* placed(Widget* widget, const QString& name, TwipsBox box) {
+template <typename Widget>
+Widget* placed(Widget* widget, const QString& name, desktop::TwipsBox box) {
     widget->setObjectName(name);
-    placeTwips(widget, box.left, box.top, box.width, box.height);
+    desktop::placeTwips(widget, box.left, box.top, box.width, box.height);
     return widget;
 }
 
@@ -44,7 +45,7 @@ void takeItemsPickedByAssistiveTools(QComboBox* dropDown) {
 } // namespace
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  TwipsBox box) {
+                  desktop::TwipsBox box) {
     auto* label = placed(new QLabel(text, parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
@@ -56,28 +57,28 @@ void letMouseCopy(QLabel* label) {
 }
 
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
-                        const QFont& font, TwipsBox box) {
+                        const QFont& font, desktop::TwipsBox box) {
     QLabel* label = makeLabel(parent, name, {}, font, box);
     label->setAccessibleDescription(shows);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
-                        const QFont& font) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        desktop::TwipsBox box, const QFont& font) {
     auto* button = placed(new QPushButton(caption, parent), name, box);
     button->setFont(font);
     return button;
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
-                       TwipsBox box) {
+                       desktop::TwipsBox box) {
     auto* edit = placed(new QLineEdit(parent), name, box);
     edit->setAccessibleName(accessibleName);
     return edit;
 }
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
-                         const QFont& font, TwipsBox box) {
+                         const QFont& font, desktop::TwipsBox box) {
     installOptionAccessibility();
     auto* option = placed(new QRadioButton(caption, parent), name, box);
     option->setFont(font);
@@ -85,7 +86,7 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
-                        const QFont& font, TwipsBox box) {
+                        const QFont& font, desktop::TwipsBox box) {
     auto* check = placed(new QCheckBox(caption, parent), name, box);
     check->setFont(font);
     // A box laid out lower than its indicator and caption grows about its middle to show them.
@@ -97,7 +98,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
 }
 
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
-                        bool editable, const QFont& font, TwipsBox box) {
+                        bool editable, const QFont& font, desktop::TwipsBox box) {
     auto* dropDown = placed(new QComboBox(parent), name, box);
     dropDown->setFont(font);
     dropDown->setAccessibleName(accessibleName);
@@ -110,7 +111,7 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& acc
     return dropDown;
 }
 
-QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {
+QFrame* makeFrame(QWidget* parent, const QString& name, desktop::TwipsBox box) {
     installAccessibleRoles();
     auto* frame = placed(new QFrame(parent), name, box);
     frame->setFrameShape(QFrame::Box);
@@ -118,4 +119,4 @@ QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box) {
     return frame;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -15,34 +15,34 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // Builders for the standard controls of a page: each gets its objectName, its place and its font;
 // text boxes get an accessible name, labels are read by their current text. Labels show plain
 // text, so a typed "<b>" is echoed as typed.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  TwipsBox box);
+                  desktop::TwipsBox box);
 // A label whose text the program changes (a result, a unit, a clock): assistive tools read its
 // current text as its name, and what it shows as its description. A fixed name would hide the
 // text, since a label offers assistive tools nothing but its name.
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
-                        const QFont& font, TwipsBox box);
+                        const QFont& font, desktop::TwipsBox box);
 // Lets the mouse select a label's text, and Ctrl+C or the context menu copy it, with no change of
 // look: a click gives the label the focus, the Tab key never does.
 void letMouseCopy(QLabel* label);
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwipsBox box,
-                        const QFont& font = arialFont(9));
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        desktop::TwipsBox box, const QFont& font = desktop::arialFont(9));
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
-                       TwipsBox box);
+                       desktop::TwipsBox box);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
-                         const QFont& font, TwipsBox box);
+                         const QFont& font, desktop::TwipsBox box);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
-                        const QFont& font, TwipsBox box);
+                        const QFont& font, desktop::TwipsBox box);
 // A drop-down list, or with `editable` a box to type into with a list; its typing box and its
 // list carry its accessible name too, as a screen reader meets each of them on its own.
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
-                        bool editable, const QFont& font, TwipsBox box);
+                        bool editable, const QFont& font, desktop::TwipsBox box);
 // A frame without a caption.
-QFrame* makeFrame(QWidget* parent, const QString& name, TwipsBox box);
+QFrame* makeFrame(QWidget* parent, const QString& name, desktop::TwipsBox box);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

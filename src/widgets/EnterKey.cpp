@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 // A push button outside a dialog leaves Enter to its window, which passes it on here.
@@ -46,4 +46,4 @@ void letEnterPressButtons(QWidget* window, std::function<QPushButton*()> default
     window->installEventFilter(new EnterPressesButtons(window, std::move(defaultButton)));
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

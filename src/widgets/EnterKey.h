@@ -6,7 +6,7 @@
 class QPushButton;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // Makes Enter in `window` behave as on every desktop: it presses the command button that has the
 // focus, or else the window's default button, which `defaultButton` names at the moment of the
@@ -14,4 +14,4 @@ namespace nimbrel {
 // left to it.
 void letEnterPressButtons(QWidget* window, std::function<QPushButton*()> defaultButton = {});
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

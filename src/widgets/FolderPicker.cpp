@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 QString pickFolder(QWidget* owner, const QString& title, const QString& start) {
     QFileDialog browser(owner, title, start);
@@ -16,4 +16,4 @@ QString pickFolder(QWidget* owner, const QString& title, const QString& start) {
     return QDir::toNativeSeparators(browser.selectedFiles().constFirst());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // Asks the user, over `owner`, for a folder, starting in `start`: the folder's full path, or
 // empty when cancelled.
@@ -17,4 +17,4 @@ using FolderPicker =
 // window, as the owner itself does.
 QString pickFolder(QWidget* owner, const QString& title, const QString& start);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 LineControl::LineControl(const QString& name, Shade shade, int x1, int x2, int y, QWidget* parent)
     : QWidget(parent), m_shade(shade), m_x1(x1), m_x2(x2), m_y(y) {
@@ -21,8 +21,8 @@ LineControl::LineControl(const QString& name, Shade shade, int x1, int x2, int y
 // fall on rows of their own instead of one covering the other.
 void LineControl::setX2(int twips) {
     m_x2 = twips;
-    setGeometry(twipsToPixels(m_x1), twipsToPixels(m_y), std::max(0, twipsToPixels(m_x2 - m_x1)),
-                1);
+    setGeometry(desktop::twipsToPixels(m_x1), desktop::twipsToPixels(m_y),
+                std::max(0, desktop::twipsToPixels(m_x2 - m_x1)), 1);
 }
 
 QColor LineControl::colour() const {
@@ -36,4 +36,4 @@ void LineControl::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), colour());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // A horizontal line from (x1, y) to (x2, y), in twips, one pixel thick. Two of them, a shadow line
 // with a highlight line just below, draw an etched rule: grey and white as designed on a light
@@ -30,4 +30,4 @@ private:
     int m_y;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -6,7 +6,7 @@
 #include <QAccessibleWidget>
 #include <QRadioButton>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 class OptionAccessible final : public QAccessibleWidget {
@@ -52,4 +52,4 @@ void installOptionAccessibility() {
     QAccessible::installFactory(optionInterface);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

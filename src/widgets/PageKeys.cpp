@@ -5,7 +5,7 @@
 
 #include <QShortcut>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 void addPageKeys(QWidget* window, TabStrip* strip) {
     const struct {
@@ -22,4 +22,4 @@ void addPageKeys(QWidget* window, TabStrip* strip) {
                          strip, [strip, step = pageKey.step] { strip->userSteps(step); });
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 class TabStrip;
 
@@ -13,4 +13,4 @@ class TabStrip;
 // itself) keeps them from the strip.
 void addPageKeys(QWidget* window, TabStrip* strip);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

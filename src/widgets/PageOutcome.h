@@ -7,7 +7,7 @@
 #include <QVarLengthArray>
 #include <optional>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // One text written into a page control, named by the control's objectName.
 struct ResultText {
@@ -21,7 +21,7 @@ struct PageMessage {
         Answer   // the result itself is shown in a message box
     };
     QString text;
-    QString caption = programTitle;
+    QString caption = desktop::programTitle;
     Role role = Role::Problem;
 };
 
@@ -60,4 +60,4 @@ inline PageOutcome failure(const QString& text, const QString& box = {}, bool se
     return outcome;
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

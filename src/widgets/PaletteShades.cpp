@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 double linear(double channel) {
@@ -85,4 +85,4 @@ QColor paintedBehind(QWidget* widget) {
     return mostPaintedColour(window->grab(area).toImage());
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

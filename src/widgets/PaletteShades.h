@@ -8,7 +8,7 @@ class QImage;
 class QPalette;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // Whether a palette draws light text on a dark window, as a dark desktop theme does.
 bool isDarkPalette(const QPalette& palette);
@@ -32,4 +32,4 @@ QColor mostPaintedColour(const QImage& image);
 // behind it, whichever colour of the palette the style took for it.
 QColor paintedBehind(QWidget* widget);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

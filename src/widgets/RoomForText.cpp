@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 const char* const roomForProperty = "nimbrelRoomFor";
@@ -242,7 +242,7 @@ QSize growArea(QWidget* area) {
 
 bool inDesignedLanguage() {
     // Every translation translates its language's name; the program's own language has none.
-    return QCoreApplication::translate("nimbrel::Language", "English") == u"English";
+    return QCoreApplication::translate("nimbrel::widgets::Language", "English") == u"English";
 }
 
 QSize makeRoomForText(QWidget* area) {
@@ -269,4 +269,4 @@ void keepRoomFor(QLabel* label, const QStringList& texts) {
     label->setProperty(roomForProperty, texts);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -7,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // How much more room a control needs to show its whole text: a label, a button, an option, a check
 // box, a frame's caption, a drop-down list's items, a tab row. A label that wraps its text needs
@@ -27,4 +27,4 @@ bool inDesignedLanguage();
 // A label whose text the program changes keeps room for each of these texts as well as its own.
 void keepRoomFor(QLabel* label, const QStringList& texts);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -246,4 +246,4 @@ void TabStrip::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

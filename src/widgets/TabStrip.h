@@ -9,7 +9,7 @@
 class QPainter;
 class QStyleOptionTab;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 // A tab strip that wraps its tabs into as many rows as its width needs, like a multi-row tab
 // control: every tab stays visible, with no scroll arrows. The row holding the selected tab sits
@@ -73,4 +73,4 @@ private:
     int m_selected = 0;
 };
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

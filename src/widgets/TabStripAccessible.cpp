@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTabBar>
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 namespace {
 
 // What the interfaces read of a row of tabs, with 1-based indexes; 0 is no tab.
@@ -174,4 +174,4 @@ void notifyTabSelected(TabStrip* strip, int index, AccessibleUpdate update) {
     update(&selection);
 }
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

@@ -3,7 +3,7 @@
 
 class QAccessibleEvent;
 
-namespace nimbrel {
+namespace nimbrel::widgets {
 
 class TabStrip;
 
@@ -21,4 +21,4 @@ using AccessibleUpdate = void (*)(QAccessibleEvent* event);
 // to its child when the strip has the focus, and the child is selected.
 void notifyTabSelected(TabStrip* strip, int index, AccessibleUpdate update = nullptr);
 
-} // namespace nimbrel
+} // namespace nimbrel::widgets

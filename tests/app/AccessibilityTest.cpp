@@ -20,7 +20,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::timetools;
 
 namespace {
 
@@ -40,8 +41,8 @@ QAccessible::Role expectedRole(const QObject* object) {
         {"QLabel", QAccessible::StaticText},
         {"QTabBar", QAccessible::PageTabList},
         {"QGroupBox", QAccessible::Grouping},
-        {"nimbrel::TabStrip", QAccessible::PageTabList},
-        {"nimbrel::LineControl", QAccessible::Separator},
+        {"nimbrel::widgets::TabStrip", QAccessible::PageTabList},
+        {"nimbrel::widgets::LineControl", QAccessible::Separator},
     };
     for (const auto& entry : roles)
         if (object->inherits(entry.className))

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace nimbrel;
+using namespace nimbrel::system;
 
 namespace nimbrel {
 void PrintTo(const CommandLine& command, std::ostream* out) {

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 class DecodeHandOffTest : public ::testing::Test, protected MainFormHarness {
 protected:

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::desktop;
+using namespace nimbrel::widgets;
 
 class MainFormTest : public ::testing::Test, protected MainFormHarness {
 protected:

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
 
 TEST(MessageLanguage, LcAllThenLcMessagesThenLangChooseTheLanguage) {
     const struct {
@@ -44,6 +44,6 @@ TEST(MessageLanguage, TheGermanTranslationIsBuilt) {
     QTranslator german;
     ASSERT_TRUE(german.load(QLocale(QStringLiteral("de_DE")), QStringLiteral("nimbrel"),
                             QStringLiteral("_"), QStringLiteral(NIMBREL_TRANSLATIONS)));
-    EXPECT_EQ(german.translate("nimbrel::MainForm", "&File"), QStringLiteral("&Datei"));
-    EXPECT_EQ(german.translate("nimbrel::Language", "English"), QStringLiteral("Deutsch"));
+    EXPECT_EQ(german.translate("nimbrel::app::MainForm", "&File"), QStringLiteral("&Datei"));
+    EXPECT_EQ(german.translate("nimbrel::widgets::Language", "English"), QStringLiteral("Deutsch"));
 }

@@ -23,7 +23,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::desktop;
+using namespace nimbrel::settings;
+using namespace nimbrel::system;
 
 namespace {
 

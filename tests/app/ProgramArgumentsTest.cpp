@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-using nimbrel::ProgramArguments;
-using nimbrel::readProgramArguments;
+using namespace nimbrel::app;
+
+using nimbrel::app::ProgramArguments;
+using nimbrel::app::readProgramArguments;
 using Action = ProgramArguments::Action;
 
 TEST(ProgramArguments, OwnOptionsQtOptionsAndRefusals) {
@@ -91,7 +93,7 @@ TEST(ProgramArguments, AHelpOrVersionThatCannotBeWrittenFails) {
         process.setStandardOutputFile("/dev/full");
         process.start(QStringLiteral(NIMBREL_PROGRAM), {option});
         ASSERT_TRUE(process.waitForFinished(10000));
-        EXPECT_EQ(process.exitCode(), nimbrel::outputFailure) << option;
+        EXPECT_EQ(process.exitCode(), nimbrel::app::outputFailure) << option;
         EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
                   "nimbrel: cannot write the output: No space left on device\n")
             << option;

@@ -37,7 +37,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::calculators;
+using namespace nimbrel::reference;
+using namespace nimbrel::timetools;
+using namespace nimbrel::widgets;
 
 namespace {
 

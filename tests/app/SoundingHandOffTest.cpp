@@ -18,7 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::sounding;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using nimbrel::SplashScreen;
+using namespace nimbrel::app;
+
+using nimbrel::app::SplashScreen;
 
 // Showing or naming a child wakes the accessibility bridge, which can take long enough to hold
 // the splash back: the picture box joins the window as the window is shown, and is named then.

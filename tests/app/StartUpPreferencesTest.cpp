@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::desktop;
+using namespace nimbrel::settings;
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::settings;
 
 // Reading the program's icon is slow enough to be felt: the splash is up before it starts, and
 // the main window still carries the icon.

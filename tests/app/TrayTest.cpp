@@ -17,7 +17,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::desktop;
+using namespace nimbrel::reference;
+using namespace nimbrel::settings;
+using namespace nimbrel::system;
+using namespace nimbrel::widgets;
 
 namespace {
 

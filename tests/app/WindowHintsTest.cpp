@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::desktop;
 
 // The floating clock, the Options dialog and a message box have a close button and no minimise or
 // maximise button, and a fixed size, which is what a window manager reads to leave those buttons

@@ -15,7 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
+using namespace nimbrel::desktop;
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
+using namespace nimbrel::widgets;
 
 namespace {
 

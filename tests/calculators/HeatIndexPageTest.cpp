@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
+using namespace nimbrel::widgets;
 
 namespace {
 

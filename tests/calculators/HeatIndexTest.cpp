@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
 
 class MoisturePageTest : public PageHarness<MoisturePage> {
 protected:

@@ -3,7 +3,7 @@
 #include "PageHarness.h"
 #include "QtPrinting.h"
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
 
 using SeverePageTest = PageHarness<SeverePage>;
 

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
+using namespace nimbrel::widgets;
 
 TEST(Severe, BandsIncludeBothBoundsAndGapsNameNothing) {
     using I = SevereIndex;

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QTest>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
 
 using WindChillPageTest = PageHarness<WindChillPage>;
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-using nimbrel::decodeUtf8Line;
+using namespace nimbrel::cli;
+
+using nimbrel::cli::decodeUtf8Line;
 
 // Each view ends where the bytes after it, there in memory, would complete a character or a run
 // of eight ASCII bytes: what lies past the view must not be read.

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::cli;
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+using namespace nimbrel::calculators;
+
 int main() {
-    for (const QString& unit : nimbrel::conversionUnits())
+    for (const QString& unit : nimbrel::calculators::conversionUnits())
         std::printf("%s\n", unit.toUtf8().constData());
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using nimbrel::ActivationToken;
+using namespace nimbrel::desktop;
+
+using nimbrel::desktop::ActivationToken;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nimbrel::desktop;
+
 // Copies started through XWayland, on Wayland, or with the session's own display named on the
 // command line are one session's, and meet at one guard.
 TEST(SessionIdentity, OneNamePerSessionFitForAFileName) {
@@ -41,7 +43,7 @@ TEST(SessionIdentity, OneNamePerSessionFitForAFileName) {
         qputenv("XDG_SESSION_ID", c.session);
         qputenv("WAYLAND_DISPLAY", c.wayland);
         qputenv("DISPLAY", c.x11);
-        EXPECT_EQ(nimbrel::sessionIdentity(c.argument), c.identity)
+        EXPECT_EQ(nimbrel::desktop::sessionIdentity(c.argument), c.identity)
             << c.session.toStdString() << " " << c.argument.toStdString() << " "
             << c.wayland.toStdString() << " " << c.x11.toStdString();
     }
@@ -49,7 +51,7 @@ TEST(SessionIdentity, OneNamePerSessionFitForAFileName) {
 
 TEST(Display, WaylandPlatformsByQtsNames) {
     for (const char* name : {"wayland", "wayland-egl", "wayland-xcomposite-glx"})
-        EXPECT_TRUE(nimbrel::isWaylandPlatform(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(nimbrel::desktop::isWaylandPlatform(QString::fromLatin1(name))) << name;
     for (const char* name : {"xcb", "offscreen", "windows", "cocoa", "minimal", ""})
-        EXPECT_FALSE(nimbrel::isWaylandPlatform(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(nimbrel::desktop::isWaylandPlatform(QString::fromLatin1(name))) << name;
 }

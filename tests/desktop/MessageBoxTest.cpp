@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::desktop;
 
 TEST(MessageBox, BelongsToTheRaisingWindowAndJoinsItOnTop) {
     for (bool onTop : {false, true}) {

@@ -6,7 +6,9 @@
 #include <QLoggingCategory>
 #include <gtest/gtest.h>
 
-using nimbrel::PlatformStart;
+using namespace nimbrel::desktop;
+
+using nimbrel::desktop::PlatformStart;
 
 namespace {
 

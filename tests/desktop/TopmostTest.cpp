@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::desktop;
 
 TEST(Topmost, ChangesOnlyTheStackingOfAShownWindow) {
     QWidget window;

@@ -5,7 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using nimbrel::WindowSlot;
+using namespace nimbrel::desktop;
+
+using nimbrel::desktop::WindowSlot;
 
 namespace {
 

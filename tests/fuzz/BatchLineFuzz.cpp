@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace nimbrel::cli;
+
 namespace {
 
 bool startsWithStatusWord(std::string_view answer) {
@@ -25,7 +27,7 @@ void checkOneLine(std::string_view answer) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    nimbrel::BatchLineAnswerer answerer;
+    nimbrel::cli::BatchLineAnswerer answerer;
     std::string out;
     QByteArrayView input(data, static_cast<qsizetype>(size));
     for (bool last = false; !last;) {

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace nimbrel::observations;
+
 namespace {
 
-void check(const nimbrel::Report& report) {
+void check(const nimbrel::observations::Report& report) {
     QStringList written;
-    for (const nimbrel::DecodedGroup& group : report.groups) {
+    for (const nimbrel::observations::DecodedGroup& group : report.groups) {
         if (group.text.isEmpty())
             std::abort();
         written << group.text;
@@ -29,13 +31,14 @@ void check(const nimbrel::Report& report) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (const nimbrel::RawReport& raw : nimbrel::splitReports(text)) {
-        const nimbrel::Report report = nimbrel::decodeReport(raw.text, {true, raw.bulletin});
+    for (const nimbrel::observations::RawReport& raw : nimbrel::observations::splitReports(text)) {
+        const nimbrel::observations::Report report =
+            nimbrel::observations::decodeReport(raw.text, {true, raw.bulletin});
         check(report);
-        (void)nimbrel::reportLines(report);
-        if (!QJsonDocument::fromJson(nimbrel::reportJson(report)).isObject())
+        (void)nimbrel::observations::reportLines(report);
+        if (!QJsonDocument::fromJson(nimbrel::observations::reportJson(report)).isObject())
             std::abort();
     }
-    check(nimbrel::decodeReport(text));
+    check(nimbrel::observations::decodeReport(text));
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-using namespace nimbrel;
+using namespace nimbrel::sounding;
 
 namespace {
 

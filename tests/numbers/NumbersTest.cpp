@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using nimbrel::formatNumber;
-using nimbrel::NumberPattern;
-using nimbrel::readNumber;
+using namespace nimbrel::numbers;
+
+using nimbrel::numbers::formatNumber;
+using nimbrel::numbers::NumberPattern;
+using nimbrel::numbers::readNumber;
 
 TEST(NumberReader, AcceptsWholeNumbersOnly) {
     const struct {

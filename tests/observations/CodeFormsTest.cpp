@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 namespace {
 

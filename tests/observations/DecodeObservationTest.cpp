@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 TEST(DerivedValues, WindChillAndHeatIndexOnlyWhereTheyApply) {
     EXPECT_NEAR(*windChill2001(50, 3), 49.7, 0.05); // at both bounds

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::observations;
 
 namespace {
 

@@ -24,7 +24,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::desktop;
+using namespace nimbrel::reference;
+using namespace nimbrel::widgets;
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using nimbrel::IniDocument;
+using namespace nimbrel::settings;
+
+using nimbrel::settings::IniDocument;
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using nimbrel::iniStoredValue;
-using nimbrel::iniValueText;
+using namespace nimbrel::settings;
+
+using nimbrel::settings::iniStoredValue;
+using nimbrel::settings::iniValueText;
 
 namespace {
 

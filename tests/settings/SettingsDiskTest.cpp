@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::settings;
 
 extern "C" int __real_fsync(int fd);
 extern "C" int __real_rename(const char* from, const char* to);

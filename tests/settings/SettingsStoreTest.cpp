@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace nimbrel;
+using namespace nimbrel::settings;
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+using namespace nimbrel::settings;
+
 namespace {
 
 bool becomeUser(const char* name) {
@@ -36,8 +38,8 @@ int main(int argc, char* argv[]) {
     if (!isNumber)
         return 2;
     const QString prefix = QString::fromLocal8Bit(argv[first]);
-    nimbrel::SettingsStore settings;
+    nimbrel::settings::SettingsStore settings;
     for (int i = 0; i < count; ++i)
-        nimbrel::writeOption(settings, prefix + QString::number(i), QString::number(i));
+        nimbrel::settings::writeOption(settings, prefix + QString::number(i), QString::number(i));
     return 0;
 }

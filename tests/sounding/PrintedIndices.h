@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace nimbrel::sounding;
+
 // A file of tests/sounding/data, read as Nimbrel reads it.
-inline nimbrel::Sounding readFixture(const QString& name) {
-    const nimbrel::SoundingRead read =
-        nimbrel::readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/") + name);
+inline nimbrel::sounding::Sounding readFixture(const QString& name) {
+    const nimbrel::sounding::SoundingRead read =
+        nimbrel::sounding::readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/") + name);
     EXPECT_TRUE(read.sounding) << read.error.toStdString();
-    return read.sounding.value_or(nimbrel::Sounding{});
+    return read.sounding.value_or(nimbrel::sounding::Sounding{});
 }
 
 // The value the page itself prints beside its sounding, "Lifted index: -8.04", by its label.

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace nimbrel;
+using namespace nimbrel::sounding;
 
 namespace {
 

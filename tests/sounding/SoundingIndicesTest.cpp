@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::sounding;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::sounding;
 
 namespace {
 

@@ -24,7 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::calculators;
+using namespace nimbrel::sounding;
 
 namespace {
 

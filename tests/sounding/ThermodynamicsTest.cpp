@@ -6,7 +6,9 @@
 
 #include <cmath>
 
-using namespace nimbrel::thermo;
+using namespace nimbrel::sounding;
+
+using namespace nimbrel::sounding::thermo;
 
 namespace {
 

@@ -8,23 +8,27 @@
 
 #include <QList>
 
+using namespace nimbrel::app;
+using namespace nimbrel::settings;
+using namespace nimbrel::system;
+
 // A main window over an empty settings store of its own, recording its messages, the programs it
 // would start and the times it ends the process.
 struct MainFormHarness {
     TemporaryConfigHome config;
-    nimbrel::SettingsStore settings;
+    nimbrel::settings::SettingsStore settings;
     RecordingSink sink;
     int processEnds = 0;
-    QList<nimbrel::CommandLine> launched;
+    QList<nimbrel::system::CommandLine> launched;
     bool launchSucceeds = true;
     // The offscreen desktop has no notification area; the tests say whether there is one.
     bool notificationArea = true;
-    nimbrel::MainForm form{{sink, settings, [this] { ++processEnds; },
-                            [this](const nimbrel::CommandLine& command) {
-                                launched.append(command);
-                                return launchSucceeds;
-                            },
-                            [this] { return notificationArea; }}};
+    nimbrel::app::MainForm form{{sink, settings, [this] { ++processEnds; },
+                                 [this](const nimbrel::system::CommandLine& command) {
+                                     launched.append(command);
+                                     return launchSucceeds;
+                                 },
+                                 [this] { return notificationArea; }}};
 
     void store(const QString& key, const QString& text) {
         settings.write("Nimbrel", "Options", key, text);

@@ -5,8 +5,10 @@
 
 #include <QList>
 
+using namespace nimbrel::desktop;
+
 // Records the messages a window would show, instead of blocking on a modal box.
-class RecordingSink final : public nimbrel::MessageSink {
+class RecordingSink final : public nimbrel::desktop::MessageSink {
 public:
     struct Shown {
         QString text;

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using nimbrel::guardFolder;
+using namespace nimbrel::system;
+
+using nimbrel::system::guardFolder;
 
 namespace {
 
@@ -110,7 +112,7 @@ TEST_F(GuardFolderTest, TheOwnFolderOnlyWhenItIsTheUsersAlone) {
             continue;
         }
         const mode_t mode = modeOf(own());
-        const nimbrel::GuardFolder folder = guardFolder();
+        const nimbrel::system::GuardFolder folder = guardFolder();
         EXPECT_EQ(folder.path, c.taken ? own() : QString()) << c.what;
         EXPECT_EQ(folder.problem.contains(own()), !c.taken) << c.what;
         EXPECT_EQ(modeOf(own()), mode) << c.what;

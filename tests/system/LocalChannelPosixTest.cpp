@@ -17,7 +17,9 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
-using nimbrel::LocalChannel;
+using namespace nimbrel::system;
+
+using nimbrel::system::LocalChannel;
 
 namespace {
 

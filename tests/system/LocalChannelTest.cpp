@@ -17,7 +17,9 @@
 #include <memory>
 #include <vector>
 
-using nimbrel::LocalChannel;
+using namespace nimbrel::system;
+
+using nimbrel::system::LocalChannel;
 
 namespace {
 

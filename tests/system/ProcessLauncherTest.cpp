@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using nimbrel::commandFolder;
-using nimbrel::CommandLine;
-using nimbrel::splitCommandLine;
-using nimbrel::startDetached;
+using namespace nimbrel::system;
+
+using nimbrel::system::commandFolder;
+using nimbrel::system::CommandLine;
+using nimbrel::system::splitCommandLine;
+using nimbrel::system::startDetached;
 
 TEST(ProcessLauncher, SplitsWithoutAShell) {
     QTemporaryDir dir;

@@ -20,8 +20,10 @@
 #include <optional>
 #include <thread>
 
-using nimbrel::ProcessLock;
-using nimbrel::SingleInstance;
+using namespace nimbrel::system;
+
+using nimbrel::system::ProcessLock;
+using nimbrel::system::SingleInstance;
 using Role = SingleInstance::Role;
 
 namespace {
@@ -230,11 +232,11 @@ TEST_F(SingleInstanceTest, RequestsInABurstAreAnsweredOnceAtATime) {
     clock.start();
     QObject::connect(&first, &SingleInstance::activationRequested,
                      [&] { answered.append(clock.elapsed()); });
-    ASSERT_TRUE(
-        nimbrel::LocalChannel::send(path("socket"), QByteArray("show\n").repeated(10000), 5000));
+    ASSERT_TRUE(nimbrel::system::LocalChannel::send(path("socket"),
+                                                    QByteArray("show\n").repeated(10000), 5000));
     // Requests keep coming for several quiet times, each heard as it comes.
     for (int i = 0; i < 40; ++i) {
-        ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show last\n", 1000)) << i;
+        ASSERT_TRUE(nimbrel::system::LocalChannel::send(path("socket"), "show last\n", 1000)) << i;
         QTest::qWait(50);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answered.isEmpty(); }, 5000));
@@ -252,10 +254,10 @@ TEST_F(SingleInstanceTest, AfterTheQuietTimeARequestIsAnsweredAtOnce) {
     SingleInstance first(folder.path(), name);
     QSignalSpy requests(&first, &SingleInstance::activationRequested);
     ASSERT_EQ(first.claim(), Role::First);
-    ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show\n", 1000));
+    ASSERT_TRUE(nimbrel::system::LocalChannel::send(path("socket"), "show\n", 1000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests.count() == 1; }, 5000));
     QTest::qWait(2 * 500);
-    ASSERT_TRUE(nimbrel::LocalChannel::send(path("socket"), "show again\n", 1000));
+    ASSERT_TRUE(nimbrel::system::LocalChannel::send(path("socket"), "show again\n", 1000));
     const QDeadlineTimer deadline(5000);
     while (requests.count() == 1 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, 50);
@@ -284,5 +286,5 @@ TEST(ActivationRequest, ARequestIsOneExactLineWithATokenFitForOne) {
         {"", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nimbrel::activationTokenOf(c.line), c.token) << c.line.toStdString();
+        EXPECT_EQ(nimbrel::system::activationTokenOf(c.line), c.token) << c.line.toStdString();
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::timetools;
 
 TEST(ClockText, UtcIsLocalTimeLessTheOffsetWrappingAtMidnight) {
     // The floating clock shows seconds exactly when the offset rounds to 0 whole hours, also for

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::timetools;
+using namespace nimbrel::widgets;
 
 TEST(MapTime, ValidTimesMoveByTheOffsetOnATwelveHourClock) {
     const struct {

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::app;
+using namespace nimbrel::settings;
+using namespace nimbrel::timetools;
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::desktop;
+using namespace nimbrel::timetools;
 
 namespace {
 

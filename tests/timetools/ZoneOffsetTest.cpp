@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::system;
+using namespace nimbrel::timetools;
 
 namespace {
 

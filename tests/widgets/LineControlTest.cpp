@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-using nimbrel::LineControl;
+using namespace nimbrel::widgets;
+
+using nimbrel::widgets::LineControl;
 
 // The two lines of an etched rule lie a few twips apart; each must keep a pixel row of its own.
 TEST(LineControl, TheTwoLinesOfAnEtchedRuleKeepRowsOfTheirOwn) {

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-using namespace nimbrel;
+using namespace nimbrel::widgets;
 
 namespace {
 

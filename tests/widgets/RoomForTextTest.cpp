@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace nimbrel;
+using namespace nimbrel::widgets;
 
 namespace {
 
@@ -22,7 +22,7 @@ class AnotherLanguage final : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArrayView(context) == "nimbrel::Language" && QByteArrayView(source) == "English")
+        if (QByteArrayView(context) == "nimbrel::widgets::Language" && QByteArrayView(source) == "English")
             return QStringLiteral("Another");
         return {};
     }

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-using nimbrel::TabStrip;
+using namespace nimbrel::widgets;
+
+using nimbrel::widgets::TabStrip;
 
 class TabStripAccessibleTest : public ::testing::Test {
 protected:
@@ -103,9 +105,9 @@ TEST_F(TabStripAccessibleTest, ASelectedTabIsNamedToAssistiveToolsByItsChild) {
     strip.setFocus();
     ASSERT_TRUE(strip.hasFocus());
     sentEvents.clear();
-    nimbrel::notifyTabSelected(&strip, 3, recordEvent);
+    nimbrel::widgets::notifyTabSelected(&strip, 3, recordEvent);
     strip.clearFocus();
-    nimbrel::notifyTabSelected(&strip, 2, recordEvent);
+    nimbrel::widgets::notifyTabSelected(&strip, 2, recordEvent);
     const QList<std::tuple<QAccessible::Event, QObject*, int>> expected{
         {QAccessible::Focus, &strip, 2},
         {QAccessible::Selection, &strip, 2},

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using nimbrel::TabStrip;
+using namespace nimbrel::widgets;
+
+using nimbrel::widgets::TabStrip;
 
 class TabStripTest : public ::testing::Test {
 protected:
@@ -113,8 +115,8 @@ TEST(TabStrip, ShowsAFocusMarkThatStandsOutOnTheSelectedTabWhileItHasTheKeyboard
                         ++counts[image.pixel(x, y)];
             return QColor(std::max_element(counts.begin(), counts.end()).key());
         };
-        EXPECT_GE(nimbrel::contrastRatio(mostPainted(mark), mostPainted(behind)),
-                  nimbrel::focusMarkContrast)
+        EXPECT_GE(nimbrel::widgets::contrastRatio(mostPainted(mark), mostPainted(behind)),
+                  nimbrel::widgets::focusMarkContrast)
             << p.label;
     }
 }
