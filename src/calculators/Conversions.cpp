@@ -146,8 +146,8 @@ const std::vector<Unit>& unitTable() {
 }
 
 const QString directionItem = QStringLiteral("Degree -> Direction");
-const std::array<QString, 3> resultLabels{QStringLiteral("lblOut1"), QStringLiteral("lblOut2"),
-                                          QStringLiteral("lblOut3")};
+
+using Result = widgets::PageResult<ConvertedLines, ConversionsBox>;
 
 struct Sector {
     double lower;
@@ -183,35 +183,30 @@ const Unit* findUnit(const QString& item) {
     return nullptr;
 }
 
-void convertDirection(widgets::PageOutcome& outcome, const QString& typed, double bearing) {
+ConvertedLines convertDirection(const QString& typed, double bearing) {
     const QString point = compassPoint(bearing);
-    if (!point.isEmpty())
-        outcome.write(resultLabels[0],
-                      QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                  "%1 degrees points to %2")
-                          .arg(typed, point));
+    if (point.isEmpty())
+        return {};
+    return {
+        QCoreApplication::translate("nimbrel::calculators::Conversions", "%1 degrees points to %2")
+            .arg(typed, point)};
 }
 
-// Every line is worked out before any is written, so a value too large for double precision
-// leaves the labels empty instead of half filled.
-void convertUnit(widgets::PageOutcome& outcome, const Unit& unit, const QString& typed, double x,
-                 const QLocale& locale) {
-    QStringList sentences;
+// A value too large for double precision gives no line at all, not some of them.
+Result convertUnit(const Unit& unit, const QString& typed, double x, const QLocale& locale) {
+    ConvertedLines sentences;
     double firstResult = 0;
     for (const Line& line : unit.lines) {
         const double value = line.value(line.source == Source::Typed ? x : firstResult);
-        if (!std::isfinite(value)) {
-            outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                     "The value is too large to convert."));
-            return;
-        }
+        if (!std::isfinite(value))
+            return widgets::PageProblem<ConversionsBox>{QCoreApplication::translate(
+                "nimbrel::calculators::Conversions", "The value is too large to convert.")};
         const QString number = numbers::formatNumber(value, line.pattern, locale);
         if (sentences.isEmpty())
             firstResult = numbers::readNumber(number, locale).value_or(value);
         sentences.append(typed + translated(line.leadIn) + number + translated(line.suffix));
     }
-    for (qsizetype i = 0; i < sentences.size(); ++i)
-        outcome.write(resultLabels[i], sentences[i]);
+    return sentences;
 }
 
 } // namespace
@@ -242,28 +237,21 @@ QString compassPoint(double bearing) {
     return {};
 }
 
-widgets::PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale) {
-    widgets::PageOutcome outcome;
-    for (const QString& label : resultLabels)
-        outcome.write(label, QString());
-    if (input.isEmpty()) {
-        outcome.fail(
+Result convert(const QString& input, const QString& unit, const QLocale& locale) {
+    if (input.isEmpty())
+        return widgets::PageProblem<ConversionsBox>{
             QCoreApplication::translate("nimbrel::calculators::Conversions",
                                         "Please enter a value before hitting the Convert Button!"),
-            QStringLiteral("txtInput"));
-        return outcome;
-    }
+            ConversionsBox::Input};
     const std::optional<double> x = numbers::readNumber(input, locale);
-    if (!x) {
-        outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                 "Please enter a valid number!"));
-        return outcome;
-    }
+    if (!x)
+        return widgets::PageProblem<ConversionsBox>{QCoreApplication::translate(
+            "nimbrel::calculators::Conversions", "Please enter a valid number!")};
     if (const Unit* found = findUnit(unit))
-        convertUnit(outcome, *found, input, *x, locale);
-    else if (unit == directionItem)
-        convertDirection(outcome, input, *x);
-    return outcome;
+        return convertUnit(*found, input, *x, locale);
+    if (unit == directionItem)
+        return convertDirection(input, *x);
+    return ConvertedLines{};
 }
 
 } // namespace nimbrel::calculators

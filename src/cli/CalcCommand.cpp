@@ -51,12 +51,6 @@ struct Arguments {
     const QLocale* locale = nullptr;
 };
 
-// A text the page shows, and what the command line puts after it.
-struct Shown {
-    QStringView control;
-    QStringView suffix;
-};
-
 struct Command {
     QStringView name;
     QStringView synopsis;
@@ -64,9 +58,30 @@ struct Command {
     QStringList flags;
     // A complaint when the words name no unit or index the command knows; none: all are known.
     QString (*complaint)(const Arguments&);
-    widgets::PageOutcome (*run)(const Arguments&);
-    QList<Shown> shown; // empty: every result text the page writes
+    CommandResult (*run)(const Arguments&);
 };
+
+// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
+CommandResult answerOf(Status status, const QString& text) {
+    CommandResult result;
+    result.status = status;
+    result.texts.append({text, {}});
+    return result;
+}
+
+// A page's result as the command line answers it: the problem's message, or the texts that
+// `show` appends for the values; nothing to show when it appends none.
+template <typename Values, typename Box, typename Show>
+CommandResult answerOf(const widgets::PageResult<Values, Box>& result, Show show) {
+    if (const widgets::PageProblem<Box>* problem = widgets::problemOf(result))
+        return answerOf(Status::Message, problem->text);
+    CommandResult answer;
+    show(*widgets::valuesOf(result), answer.texts);
+    answer.status = answer.texts.isEmpty() ? Status::None : Status::Ok;
+    return answer;
+}
+
+using Texts = QVarLengthArray<AnswerText, 3>;
 
 calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
     return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
@@ -92,10 +107,14 @@ QString unknownIndex(const Arguments& a) {
         .arg(a.values[0], severeIndexNames().join(QStringLiteral(", ")));
 }
 
-widgets::PageOutcome severeCommand(const Arguments& a) {
+CommandResult severeCommand(const Arguments& a) {
     const auto index =
         static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.values[0]));
-    return calculators::interpretSevereIndex(index, a.values[1], *a.locale);
+    return answerOf(calculators::interpretSevereIndex(index, a.values[1], *a.locale),
+                    [](const std::optional<calculators::SevereAnswer>& answer, Texts& texts) {
+                        if (answer)
+                            texts.append({answer->title + QStringLiteral(": ") + answer->band, {}});
+                    });
 }
 
 std::optional<int> offsetHours(const Arguments& a) {
@@ -111,90 +130,86 @@ QString offsetNotWhole(const Arguments& a) {
 }
 
 // Whole hours east of UTC when given, otherwise this computer's zone.
-widgets::PageOutcome maptimeCommand(const Arguments& a) {
+CommandResult maptimeCommand(const Arguments& a) {
     const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
                                     : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
-    return timetools::mapTime(a.values[0], minutes, *a.locale);
+    return answerOf(timetools::mapTime(a.values[0], minutes, *a.locale),
+                    [](QTime local, Texts& texts) {
+                        texts.append({timetools::mapTimeText(local), {}});
+                    });
 }
 
-widgets::PageOutcome zoneCommand(const Arguments&) {
+CommandResult zoneCommand(const Arguments&) {
     QString name;
     const qint32 offset = timetools::getzoneoffset(system::SystemTimeZone().read(), name);
-    widgets::PageOutcome outcome;
-    outcome.write(QStringLiteral("lblZone"), timetools::zoneLabel(name, offset));
-    return outcome;
+    return answerOf(Status::Ok, timetools::zoneLabel(name, offset));
+}
+
+CommandResult convertCommand(const Arguments& a) {
+    return answerOf(calculators::convert(a.values[0], a.values[1], *a.locale),
+                    [](const calculators::ConvertedLines& lines, Texts& texts) {
+                        for (const QString& line : lines)
+                            texts.append({line, {}});
+                    });
+}
+
+CommandResult windChillCommand(const Arguments& a) {
+    return answerOf(
+        calculators::windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale),
+        [&a](const calculators::WindChill& chill, Texts& texts) {
+            texts.append({calculators::windChillText(chill, *a.locale), {}});
+        });
+}
+
+CommandResult heatIndexCommand(const Arguments& a) {
+    return answerOf(
+        calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
+        [&a](const calculators::HeatIndex& index, Texts& texts) {
+            texts.append({calculators::heatIndexText(index.fahrenheit, *a.locale), u" °F"});
+            texts.append({calculators::heatIndexText(index.celsius, *a.locale), u" °C"});
+        });
+}
+
+CommandResult humidityCommand(const Arguments& a) {
+    return answerOf(
+        calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
+        [&a](double percent, Texts& texts) {
+            texts.append({calculators::humidityText(percent, *a.locale), {}});
+        });
+}
+
+CommandResult moistureCommand(const Arguments& a) {
+    return answerOf(
+        calculators::psychrometric(a.values[0], a.values[1], a.values[2], familyOf(a, metric),
+                                   *a.locale),
+        [&a](const calculators::Moisture& moisture, Texts& texts) {
+            texts.append({calculators::dewpointText(moisture, *a.locale), {}});
+            texts.append({calculators::moistureHumidityText(moisture.humidity, *a.locale), {}});
+        });
 }
 
 const QList<Command>& commands() {
     static const QList<Command> table{
-        {u"convert",
-         u"VALUE UNIT",
-         2,
-         {},
-         unknownUnit,
-         [](const Arguments& a) {
-             return calculators::convert(a.values[0], a.values[1], *a.locale);
-         },
-         {}},
-        {u"windchill",
-         u"SPEED TEMPERATURE [--metric]",
-         2,
-         {metric},
-         nullptr,
-         [](const Arguments& a) {
-             return calculators::windChill(a.values[0], a.values[1], familyOf(a, metric),
-                                           *a.locale);
-         },
-         {{u"windchill", u""}}},
+        {u"convert", u"VALUE UNIT", 2, {}, unknownUnit, convertCommand},
+        {u"windchill", u"SPEED TEMPERATURE [--metric]", 2, {metric}, nullptr, windChillCommand},
         {u"heatindex",
          u"HUMIDITY TEMPERATURE [--celsius]",
          2,
          {celsius},
          nullptr,
-         [](const Arguments& a) {
-             return calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius),
-                                           *a.locale);
-         },
-         {{u"outf", u" °F"}, {u"outc", u" °C"}}},
-        {u"humidity",
-         u"TEMPERATURE DEWPOINT [--celsius]",
-         2,
-         {celsius},
-         nullptr,
-         [](const Arguments& a) {
-             return calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius),
-                                                  *a.locale);
-         },
-         {{u"lblRH", u""}}},
+         heatIndexCommand},
+        {u"humidity", u"TEMPERATURE DEWPOINT [--celsius]", 2, {celsius}, nullptr, humidityCommand},
         {u"moisture",
          u"DRYBULB WETBULB PRESSURE [--metric]",
          3,
          {metric},
          nullptr,
-         [](const Arguments& a) {
-             return calculators::psychrometric(a.values[0], a.values[1], a.values[2],
-                                               familyOf(a, metric), *a.locale);
-         },
-         {{u"lblDew1", u""}, {u"lblRel", u""}}},
-        {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand, {}},
-        {u"maptime",
-         u"HHMM [--offset HOURS]",
-         1,
-         {offsetOption},
-         offsetNotWhole,
-         maptimeCommand,
-         {{u"lblmap", u""}}},
-        {u"zone", u"", 0, {}, nullptr, zoneCommand, {}},
+         moistureCommand},
+        {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand},
+        {u"maptime", u"HHMM [--offset HOURS]", 1, {offsetOption}, offsetNotWhole, maptimeCommand},
+        {u"zone", u"", 0, {}, nullptr, zoneCommand},
     };
     return table;
-}
-
-// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
-CommandResult answerOf(Status status, const QString& text) {
-    CommandResult result;
-    result.status = status;
-    result.texts.append({text, {}});
-    return result;
 }
 
 CommandResult usageError(const QString& complaint) {
@@ -221,32 +236,6 @@ bool splitArguments(Words words, Arguments& arguments) {
     return true;
 }
 
-// The texts move from the outcome to the result: each is shown at most once.
-CommandResult shownTexts(const Command& command, widgets::PageOutcome& outcome) {
-    CommandResult result;
-    result.status = Status::Ok;
-    if (command.shown.isEmpty())
-        for (widgets::ResultText& written : outcome.results)
-            if (!written.text.isEmpty())
-                result.texts.append({std::move(written.text), {}});
-    for (const Shown& shown : command.shown)
-        for (widgets::ResultText& written : outcome.results)
-            if (!written.text.isEmpty() && sameText(written.control, shown.control))
-                result.texts.append({std::move(written.text), shown.suffix});
-    if (result.texts.isEmpty())
-        result.status = Status::None;
-    return result;
-}
-
-CommandResult resultOf(const Command& command, widgets::PageOutcome&& outcome) {
-    if (outcome.message && outcome.message->role == widgets::PageMessage::Role::Problem)
-        return answerOf(Status::Message, outcome.message->text);
-    if (outcome.message)
-        return answerOf(Status::Ok,
-                        outcome.message->caption + QStringLiteral(": ") + outcome.message->text);
-    return shownTexts(command, outcome);
-}
-
 QString synopsisOf(const Command& command) {
     return QStringLiteral("nimbrel-calc %1 %2").arg(command.name, command.synopsis);
 }
@@ -262,7 +251,7 @@ CommandResult run(const Command& command, Words words, const QLocale& locale) {
     if (command.complaint)
         if (const QString complaint = command.complaint(arguments); !complaint.isEmpty())
             return usageError(complaint);
-    return resultOf(command, command.run(arguments));
+    return command.run(arguments);
 }
 
 } // namespace

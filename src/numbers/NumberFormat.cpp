@@ -111,4 +111,10 @@ QString formatNumber(double value, NumberPattern pattern, const QLocale& locale,
     return text;
 }
 
+// The default rounding mode rounds an exact half to the even neighbour, exactly from the binary
+// value.
+double roundedWhole(double value) {
+    return std::nearbyint(value);
+}
+
 } // namespace nimbrel::numbers

@@ -16,4 +16,7 @@ enum class NumberPattern { OneDecimal, TwoDecimals, Whole, TwoDigits };
 QString formatNumber(double value, NumberPattern pattern, const QLocale& locale = QLocale(),
                      QStringView unit = {});
 
+// The number the pattern "0" shows for `value`: rounded as formatNumber rounds it.
+double roundedWhole(double value);
+
 } // namespace nimbrel::numbers

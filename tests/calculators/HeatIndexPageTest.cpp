@@ -35,7 +35,7 @@ TEST_F(HeatIndexPageTest, HumidityFromElsewhereKeepsTheResultsAndResetKeepsTheUn
     type("RH", "50");
     type("temp", "90");
     click("Command7");
-    page.setHumidity("58.7");
+    page.setHumidity(58.7);
     EXPECT_EQ(texts(results), QStringList({"94.6", "34.8", "->", ""}));
     type("RH", "100.5");
     click("Command7");

@@ -47,14 +47,13 @@ TEST(Severe, BandsIncludeBothBoundsAndGapsNameNothing) {
     };
     for (const auto& c : cases) {
         for (const char* value : c.values) {
-            const PageOutcome outcome = interpretSevereIndex(c.index, value);
-            EXPECT_TRUE(outcome.results.isEmpty());
+            const SevereResult result = interpretSevereIndex(c.index, value);
             if (!c.message) {
-                EXPECT_EQ(summary(outcome), "") << value;
+                EXPECT_EQ(summary(result), "") << value;
                 continue;
             }
-            EXPECT_EQ(summary(outcome), c.title + QString(": ") + c.message) << value;
-            EXPECT_EQ(outcome.message->role, PageMessage::Role::Answer);
+            EXPECT_EQ(summary(result), c.title + QString(": ") + c.message) << value;
+            EXPECT_TRUE(valuesOf(result) && *valuesOf(result)) << value;
         }
     }
 }
@@ -63,9 +62,8 @@ TEST(Severe, NoIndexGivesNothingAndABadValueAProblem) {
     for (const char* value : {"", "45", "abc"})
         EXPECT_EQ(summary(interpretSevereIndex(std::nullopt, value)), "") << value;
     for (const char* value : {"", "abc", " "}) {
-        const PageOutcome outcome = interpretSevereIndex(SevereIndex::Cape, value);
-        EXPECT_EQ(summary(outcome),
-                  "Nimbrel: Please enter a valid number! | focus severein+select");
-        EXPECT_EQ(outcome.message->role, PageMessage::Role::Problem);
+        const SevereResult result = interpretSevereIndex(SevereIndex::Cape, value);
+        EXPECT_EQ(summary(result), "Nimbrel: Please enter a valid number! | focus severein+select");
+        EXPECT_TRUE(problemOf(result));
     }
 }
