@@ -72,8 +72,8 @@ widgets::PageResult<HeatIndex, HeatIndexBox> heatIndex(const QString& humidity,
     return HeatIndex{index, celsius, unit};
 }
 
-QString heatIndexText(double index, const QLocale& locale) {
-    return numbers::formatNumber(index, numbers::NumberPattern::OneDecimal, locale);
+numbers::ShownNumber shownHeatIndex(double index) {
+    return {index, numbers::NumberPattern::OneDecimal};
 }
 
 } // namespace nimbrel::calculators

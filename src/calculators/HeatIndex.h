@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/UnitFamily.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/PageProblem.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ widgets::PageResult<HeatIndex, HeatIndexBox> heatIndex(const QString& humidity,
                                                        const QLocale& locale = QLocale());
 
 // A heat index as the page shows it, with one decimal.
-QString heatIndexText(double index, const QLocale& locale = QLocale());
+numbers::ShownNumber shownHeatIndex(double index);
 
 // The marker the page shows beside the row of the unit entered.
 inline const QString heatIndexMarker = QStringLiteral("->");

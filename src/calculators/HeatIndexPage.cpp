@@ -102,8 +102,8 @@ void HeatIndexPage::calculateClicked() {
     const auto result = heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected());
     if (const HeatIndex* index = widgets::valuesOf(result)) {
         const bool fahrenheit = index->entered == UnitFamily::Fahrenheit;
-        m_outF->setText(heatIndexText(index->fahrenheit));
-        m_outC->setText(heatIndexText(index->celsius));
+        m_outF->setText(numbers::formatNumber(shownHeatIndex(index->fahrenheit)));
+        m_outC->setText(numbers::formatNumber(shownHeatIndex(index->celsius)));
         m_markerF->setText(fahrenheit ? heatIndexMarker : QString());
         m_markerC->setText(fahrenheit ? QString() : heatIndexMarker);
         return;

@@ -80,8 +80,8 @@ HumidityResult relativeHumidity(double t, double d, UnitFamily units) {
     return (*e / *es) * 100;
 }
 
-QString humidityText(double percent, const QLocale& locale) {
-    return numbers::formatNumber(percent, numbers::NumberPattern::TwoDigits, locale, u"%");
+numbers::ShownNumber shownHumidity(double percent) {
+    return {percent, numbers::NumberPattern::TwoDigits, u"%"};
 }
 
 } // namespace nimbrel::calculators

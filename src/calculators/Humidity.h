@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/UnitFamily.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/PageProblem.h"
 
 #include <QLocale>
@@ -23,7 +24,7 @@ HumidityResult relativeHumidity(const QString& temperature, const QString& dewpo
 HumidityResult relativeHumidity(double temperature, double dewpoint, UnitFamily units);
 
 // A relative humidity as the page shows it: whole percent in at least two digits.
-QString humidityText(double percent, const QLocale& locale = QLocale());
+numbers::ShownNumber shownHumidity(double percent);
 
 // The page's formula on numbers in °C: e(dewpoint) / e(temperature) × 100, where e is the
 // Magnus–Tetens saturation vapour pressure in base 10. None where the formula means nothing

@@ -52,7 +52,7 @@ void HumidityPage::calculateClicked() {
 
 void HumidityPage::showResult(const HumidityResult& result) {
     if (const double* percent = widgets::valuesOf(result)) {
-        m_humidity->setText(humidityText(*percent));
+        m_humidity->setText(numbers::formatNumber(shownHumidity(*percent)));
         return;
     }
     widgets::showProblem(

@@ -85,13 +85,13 @@ widgets::PageResult<Moisture> psychrometric(const QString& dryBulb, const QStrin
     return moisture(dewpointCelsius, 100 * (e / es), units);
 }
 
-QString dewpointText(const Moisture& moisture, const QLocale& locale) {
-    return numbers::formatNumber(moisture.dewpoint, numbers::NumberPattern::OneDecimal, locale,
-                                 moisture.units == UnitFamily::Fahrenheit ? u"°F" : u"°C");
+numbers::ShownNumber shownDewpoint(const Moisture& moisture) {
+    return {moisture.dewpoint, numbers::NumberPattern::OneDecimal,
+            moisture.units == UnitFamily::Fahrenheit ? QStringView(u"°F") : QStringView(u"°C")};
 }
 
-QString moistureHumidityText(double humidity, const QLocale& locale) {
-    return numbers::formatNumber(humidity, numbers::NumberPattern::OneDecimal, locale, u"%");
+numbers::ShownNumber shownMoistureHumidity(double humidity) {
+    return {humidity, numbers::NumberPattern::OneDecimal, u"%"};
 }
 
 } // namespace nimbrel::calculators

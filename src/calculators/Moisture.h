@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/UnitFamily.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/PageProblem.h"
 
 #include <QLocale>
@@ -22,9 +23,9 @@ widgets::PageResult<Moisture> psychrometric(const QString& dryBulb, const QStrin
                                             const QLocale& locale = QLocale());
 
 // The dewpoint as the page shows it: one decimal and the unit.
-QString dewpointText(const Moisture& moisture, const QLocale& locale = QLocale());
+numbers::ShownNumber shownDewpoint(const Moisture& moisture);
 
 // The relative humidity as the page shows it: one decimal and a percent sign.
-QString moistureHumidityText(double humidity, const QLocale& locale = QLocale());
+numbers::ShownNumber shownMoistureHumidity(double humidity);
 
 } // namespace nimbrel::calculators

@@ -61,8 +61,8 @@ void MoisturePage::calculateClicked() {
     const auto result =
         psychrometric(m_dry->text(), m_wet->text(), m_pressure->text(), m_units.selected());
     if (const Moisture* moisture = widgets::valuesOf(result)) {
-        m_dewpoint->setText(dewpointText(*moisture));
-        m_humidity->setText(moistureHumidityText(moisture->humidity));
+        m_dewpoint->setText(numbers::formatNumber(shownDewpoint(*moisture)));
+        m_humidity->setText(numbers::formatNumber(shownMoistureHumidity(moisture->humidity)));
         Q_EMIT humidityCalculated(moisture->humidity);
         return;
     }

@@ -64,10 +64,9 @@ widgets::PageResult<WindChill, WindChillBox> windChill(const QString& speed,
     return WindChill{chill, units};
 }
 
-QString windChillText(const WindChill& chill, const QLocale& locale) {
-    const QStringView unit = chill.units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
-    return numbers::formatNumber(chill.temperature, numbers::NumberPattern::OneDecimal, locale,
-                                 unit);
+numbers::ShownNumber shownWindChill(const WindChill& chill) {
+    return {chill.temperature, numbers::NumberPattern::OneDecimal,
+            chill.units == UnitFamily::Fahrenheit ? QStringView(u" °F") : QStringView(u" °C")};
 }
 
 } // namespace nimbrel::calculators

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/UnitFamily.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/PageProblem.h"
 
 #include <QLocale>
@@ -23,6 +24,6 @@ widgets::PageResult<WindChill, WindChillBox> windChill(const QString& speed,
                                                        const QLocale& locale = QLocale());
 
 // The wind chill as the page shows it: one decimal and the unit.
-QString windChillText(const WindChill& chill, const QLocale& locale = QLocale());
+numbers::ShownNumber shownWindChill(const WindChill& chill);
 
 } // namespace nimbrel::calculators

@@ -46,7 +46,7 @@ WindChillPage::WindChillPage(desktop::MessageSink& messages, QWidget* parent)
 void WindChillPage::calculateClicked() {
     const auto result = windChill(m_speed->text(), m_temperature->text(), m_units.selected());
     if (const WindChill* chill = widgets::valuesOf(result)) {
-        m_windChill->setText(windChillText(*chill));
+        m_windChill->setText(numbers::formatNumber(shownWindChill(*chill)));
         return;
     }
     widgets::showProblem(

@@ -49,6 +49,7 @@ struct Arguments {
     QVarLengthArray<QString, 2> flags;
     std::optional<QString> offset; // the word after --offset
     const QLocale* locale = nullptr;
+    const numbers::NumberSigns* signs = nullptr;
 };
 
 struct Command {
@@ -61,11 +62,10 @@ struct Command {
     CommandResult (*run)(const Arguments&);
 };
 
-// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
-CommandResult answerOf(Status status, const QString& text) {
+CommandResult answerOf(Status status, QStringView text) {
     CommandResult result;
     result.status = status;
-    result.texts.append({text, {}});
+    result.append(text);
     return result;
 }
 
@@ -76,12 +76,12 @@ CommandResult answerOf(const widgets::PageResult<Values, Box>& result, Show show
     if (const widgets::PageProblem<Box>* problem = widgets::problemOf(result))
         return answerOf(Status::Message, problem->text);
     CommandResult answer;
-    show(*widgets::valuesOf(result), answer.texts);
-    answer.status = answer.texts.isEmpty() ? Status::None : Status::Ok;
+    show(*widgets::valuesOf(result), answer);
+    answer.status = answer.size() == 0 ? Status::None : Status::Ok;
     return answer;
 }
 
-using Texts = QVarLengthArray<AnswerText, 3>;
+using Texts = CommandResult;
 
 calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
     return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
@@ -113,7 +113,7 @@ CommandResult severeCommand(const Arguments& a) {
     return answerOf(calculators::interpretSevereIndex(index, a.values[1], *a.locale),
                     [](const std::optional<calculators::SevereAnswer>& answer, Texts& texts) {
                         if (answer)
-                            texts.append({answer->title + QStringLiteral(": ") + answer->band, {}});
+                            texts.append(QString(answer->title + u": " + answer->band));
                     });
 }
 
@@ -134,9 +134,7 @@ CommandResult maptimeCommand(const Arguments& a) {
     const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
                                     : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
     return answerOf(timetools::mapTime(a.values[0], minutes, *a.locale),
-                    [](QTime local, Texts& texts) {
-                        texts.append({timetools::mapTimeText(local), {}});
-                    });
+                    [](QTime local, Texts& texts) { texts.append(timetools::mapTimeText(local)); });
 }
 
 CommandResult zoneCommand(const Arguments&) {
@@ -149,7 +147,7 @@ CommandResult convertCommand(const Arguments& a) {
     return answerOf(calculators::convert(a.values[0], a.values[1], *a.locale),
                     [](const calculators::ConvertedLines& lines, Texts& texts) {
                         for (const QString& line : lines)
-                            texts.append({line, {}});
+                            texts.append(line);
                     });
 }
 
@@ -157,7 +155,7 @@ CommandResult windChillCommand(const Arguments& a) {
     return answerOf(
         calculators::windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale),
         [&a](const calculators::WindChill& chill, Texts& texts) {
-            texts.append({calculators::windChillText(chill, *a.locale), {}});
+            texts.append(calculators::shownWindChill(chill), *a.signs);
         });
 }
 
@@ -165,8 +163,8 @@ CommandResult heatIndexCommand(const Arguments& a) {
     return answerOf(
         calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
         [&a](const calculators::HeatIndex& index, Texts& texts) {
-            texts.append({calculators::heatIndexText(index.fahrenheit, *a.locale), u" °F"});
-            texts.append({calculators::heatIndexText(index.celsius, *a.locale), u" °C"});
+            texts.append(calculators::shownHeatIndex(index.fahrenheit), *a.signs, u" °F");
+            texts.append(calculators::shownHeatIndex(index.celsius), *a.signs, u" °C");
         });
 }
 
@@ -174,18 +172,18 @@ CommandResult humidityCommand(const Arguments& a) {
     return answerOf(
         calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
         [&a](double percent, Texts& texts) {
-            texts.append({calculators::humidityText(percent, *a.locale), {}});
+            texts.append(calculators::shownHumidity(percent), *a.signs);
         });
 }
 
 CommandResult moistureCommand(const Arguments& a) {
-    return answerOf(
-        calculators::psychrometric(a.values[0], a.values[1], a.values[2], familyOf(a, metric),
-                                   *a.locale),
-        [&a](const calculators::Moisture& moisture, Texts& texts) {
-            texts.append({calculators::dewpointText(moisture, *a.locale), {}});
-            texts.append({calculators::moistureHumidityText(moisture.humidity, *a.locale), {}});
-        });
+    return answerOf(calculators::psychrometric(a.values[0], a.values[1], a.values[2],
+                                               familyOf(a, metric), *a.locale),
+                    [&a](const calculators::Moisture& moisture, Texts& texts) {
+                        texts.append(calculators::shownDewpoint(moisture), *a.signs);
+                        texts.append(calculators::shownMoistureHumidity(moisture.humidity),
+                                     *a.signs);
+                    });
 }
 
 const QList<Command>& commands() {
@@ -240,9 +238,11 @@ QString synopsisOf(const Command& command) {
     return QStringLiteral("nimbrel-calc %1 %2").arg(command.name, command.synopsis);
 }
 
-CommandResult run(const Command& command, Words words, const QLocale& locale) {
+CommandResult run(const Command& command, Words words, const QLocale& locale,
+                  const numbers::NumberSigns& signs) {
     Arguments arguments;
     arguments.locale = &locale;
+    arguments.signs = &signs;
     bool fits = splitArguments(words, arguments) && arguments.values.size() == command.valueCount;
     for (qsizetype i = 0; fits && i < arguments.flags.size(); ++i)
         fits = command.flags.contains(arguments.flags[i]);
@@ -256,15 +256,41 @@ CommandResult run(const Command& command, Words words, const QLocale& locale) {
 
 } // namespace
 
+void CommandResult::append(QStringView text, QStringView suffix) {
+    m_units.append(text.data(), text.size());
+    endText(suffix);
+}
+
+void CommandResult::append(const numbers::ShownNumber& number, const numbers::NumberSigns& signs,
+                           QStringView suffix) {
+    numbers::appendNumber(m_units, number, signs);
+    endText(suffix);
+}
+
+void CommandResult::endText(QStringView suffix) {
+    if (!suffix.isEmpty())
+        m_units.append(suffix.data(), suffix.size());
+    m_ends.append(m_units.size());
+}
+
+QStringView CommandResult::text(qsizetype i) const {
+    const qsizetype start = i == 0 ? 0 : m_ends[i - 1];
+    return QStringView(m_units.constData() + start, m_ends[i] - start);
+}
+
 CommandResult runCommand(Words words, const QLocale& locale) {
+    return runCommand(words, locale, numbers::NumberSigns(locale));
+}
+
+CommandResult runCommand(Words words, const QLocale& locale, const numbers::NumberSigns& signs) {
     if (words.empty())
         return usageError(QStringLiteral("no command given"));
     // Only the command line itself reads a sounding: a batch line holds no file.
-    if (words[0] == u"sounding")
+    if (sameText(words[0], u"sounding"))
         return usageError(QStringLiteral("sounding reads a file, not a batch line"));
     for (const Command& command : commands())
         if (sameText(words[0], command.name))
-            return run(command, words, locale);
+            return run(command, words, locale, signs);
     if (sameText(words[0], u"decode"))
         return decodeCommand(words);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 using namespace nimbrel::calculators;
+using nimbrel::numbers::formatNumber;
 using namespace nimbrel::widgets;
 
 // A result as one line of text, so that a table of cases can state it whole, in the words of the
@@ -47,7 +48,9 @@ inline QString summary(const PageResult<WindChill, WindChillBox>& result) {
     return summaryOf(
         result,
         [](WindChillBox box) { return box == WindChillBox::Speed ? "windspeed" : "temperature"; },
-        [](const WindChill& chill) { return QStringList{"windchill=" + windChillText(chill)}; });
+        [](const WindChill& chill) {
+            return QStringList{"windchill=" + formatNumber(shownWindChill(chill))};
+        });
 }
 
 inline QString summary(const PageResult<HeatIndex, HeatIndexBox>& result) {
@@ -55,8 +58,8 @@ inline QString summary(const PageResult<HeatIndex, HeatIndexBox>& result) {
     return summaryOf(
         result, [](HeatIndexBox box) { return box == HeatIndexBox::Humidity ? "RH" : "temp"; },
         [](const HeatIndex& index) {
-            const QString f = "outf=" + heatIndexText(index.fahrenheit);
-            const QString c = "outc=" + heatIndexText(index.celsius);
+            const QString f = "outf=" + formatNumber(shownHeatIndex(index.fahrenheit));
+            const QString c = "outc=" + formatNumber(shownHeatIndex(index.celsius));
             if (index.entered == UnitFamily::Fahrenheit)
                 return QStringList{f, c, "optf=" + heatIndexMarker, "optc="};
             return QStringList{c, f, "optf=", "optc=" + heatIndexMarker};
@@ -68,7 +71,9 @@ inline QString summary(const HumidityResult& result) {
     return summaryOf(
         result,
         [](HumidityBox box) { return box == HumidityBox::Temperature ? "txtRHTemp" : "txtRHDew"; },
-        [](double percent) { return QStringList{"lblRH=" + humidityText(percent)}; });
+        [](double percent) {
+            return QStringList{"lblRH=" + formatNumber(shownHumidity(percent))};
+        });
 }
 
 // The humidity also goes into the Heat Index page's box, RH.
@@ -76,10 +81,10 @@ inline QString summary(const PageResult<Moisture>& result) {
     using namespace summaries;
     return summaryOf(result, noBox, [](const Moisture& moisture) {
         return QStringList{
-            "lblDew1=" + dewpointText(moisture),
+            "lblDew1=" + formatNumber(shownDewpoint(moisture)),
             "RH=" + nimbrel::numbers::formatNumber(moisture.humidity,
                                                    nimbrel::numbers::NumberPattern::OneDecimal),
-            "lblRel=" + moistureHumidityText(moisture.humidity)};
+            "lblRel=" + formatNumber(shownMoistureHumidity(moisture.humidity))};
     });
 }
 
