@@ -18,9 +18,9 @@
 #include "desktop/Twips.h"
 #include "desktop/WindowPlacement.h"
 #include "numbers/NumberFormat.h"
-#include "observations/DecodeObservation.h"
+#include "observationwindow/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
-#include "sounding/SoundingWindow.h"
+#include "soundingwindow/SoundingWindow.h"
 #include "timetools/TimePage.h"
 #include "timetools/UTCClock.h"
 #include "widgets/Controls.h"
@@ -146,8 +146,8 @@ QWidget* pageFocus(QWidget* page) {
 MainForm::MainForm(MainFormContext context, QWidget* parent)
     : QMainWindow(parent), m_context(std::move(context)),
       m_clock([this] { return new timetools::UTCClock(m_context.settings); }), m_decoder([this] {
-          auto* window = new observations::DecodeObservation(windowIcon());
-          connect(window, &observations::DecodeObservation::humidityRequested, this,
+          auto* window = new observationwindow::DecodeObservation(windowIcon());
+          connect(window, &observationwindow::DecodeObservation::humidityRequested, this,
                   &MainForm::calculateHumidity);
           return window;
       }),
@@ -170,7 +170,7 @@ MainForm::~MainForm() {
     delete m_sounding.get();
 }
 
-observations::DecodeObservation* MainForm::openDecoder() {
+observationwindow::DecodeObservation* MainForm::openDecoder() {
     return m_decoder.open();
 }
 
@@ -397,9 +397,9 @@ void MainForm::onResize() {
 }
 
 // The analysis window hands an index to the Severe page, which takes it as a user would.
-sounding::SoundingWindow* MainForm::makeSoundingWindow() {
-    auto* window = new sounding::SoundingWindow(m_context.messages, applicationIcon());
-    connect(window, &sounding::SoundingWindow::sendToSevere, this,
+soundingwindow::SoundingWindow* MainForm::makeSoundingWindow() {
+    auto* window = new soundingwindow::SoundingWindow(m_context.messages, applicationIcon());
+    connect(window, &soundingwindow::SoundingWindow::sendToSevere, this,
             [this](calculators::SevereIndex index, double value) {
                 desktop::bringForward(this);
                 showPage(severePage);

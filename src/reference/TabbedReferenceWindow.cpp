@@ -2,8 +2,8 @@
 #include "reference/TabbedReferenceWindow.h"
 
 #include "desktop/Placement.h"
-#include "reference/ReferenceWindowFrame.h"
 #include "widgets/PageKeys.h"
+#include "widgets/ReferenceWindowFrame.h"
 #include "widgets/TabStrip.h"
 
 #include <QIcon>
@@ -23,7 +23,7 @@ constexpr int designedRowsHeight = 420;
 TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString& title,
                                              const QIcon& icon, desktop::TwipsBox place,
                                              const QList<TabCaption>& tabs) {
-    setUpReferenceWindow(this, name, title, icon, place);
+    widgets::setUpReferenceWindow(this, name, title, icon, place);
     m_strip = new widgets::TabStrip(this);
     m_strip->setObjectName(QStringLiteral("TabStrip1"));
     m_strip->setAccessibleName(tr("Pages"));
@@ -38,7 +38,7 @@ TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString&
     m_extraRowsHeight =
         std::max(0, m_strip->pageArea().top() - desktop::twipsToPixels(designedRowsHeight));
     m_strip->resize(m_strip->width(), m_strip->height() + m_extraRowsHeight);
-    QPushButton* close = makeCloseButton(this, QStringLiteral("Command1"), closeBox);
+    QPushButton* close = widgets::makeCloseButton(this, QStringLiteral("Command1"), closeBox);
     close->move(close->x(), close->y() + m_extraRowsHeight);
     resize(width(), height() + m_extraRowsHeight);
 }

@@ -9,7 +9,7 @@ class QIcon;
 class QPushButton;
 class QWidget;
 
-namespace nimbrel::reference {
+namespace nimbrel::widgets {
 
 // Makes `window` a reference window: a top-level window of its own that neither follows nor
 // covers the main window, with a client area of `place`'s size at `place`'s position on the
@@ -21,4 +21,4 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
 // The "Close" button: closes the window as its title bar's close button does.
 QPushButton* makeCloseButton(QWidget* window, const QString& name, desktop::TwipsBox box);
 
-} // namespace nimbrel::reference
+} // namespace nimbrel::widgets

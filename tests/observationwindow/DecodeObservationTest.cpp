@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window through real events. Reports: denismakhlin/denismakhlin.github.io,
 // weather-map/california.js and weatherinfous.js (the public feed's METARs of January 2018).
-#include "observations/DecodeObservation.h"
+#include "observationwindow/DecodeObservation.h"
 #include "QtPrinting.h"
 #include "TabFocus.h"
 
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace nimbrel::observations;
+using namespace nimbrel::observationwindow;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPolygonF>
 #include <QRectF>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // Where a pressure and a temperature lie on a skew-T log-p diagram drawn into `plot`: height
 // grows with the logarithm of pressure, and isotherms lean 45° to the right whatever the shape of
@@ -33,4 +33,4 @@ private:
 // itself, as not every output (an SVG drawing of Qt SVG) keeps a painter's clipping.
 QList<QPolygonF> clipPolyline(const QPolygonF& line, const QRectF& rect);
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

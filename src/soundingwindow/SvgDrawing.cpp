@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The SVG module (see SvgDrawing.h).
-#include "sounding/SvgDrawing.h"
+#include "soundingwindow/SvgDrawing.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -22,4 +22,5 @@ extern "C" Q_DECL_EXPORT QByteArray nimbrelSvgDrawing(QSize size, const QString&
 }
 
 // The module's function has the type the program calls it by.
-static_assert(std::is_same_v<decltype(&nimbrelSvgDrawing), nimbrel::sounding::SvgDrawingFunction>);
+static_assert(
+    std::is_same_v<decltype(&nimbrelSvgDrawing), nimbrel::soundingwindow::SvgDrawingFunction>);

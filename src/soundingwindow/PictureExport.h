@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sounding/SkewTPainter.h"
+#include "soundingwindow/SkewTPainter.h"
 
 #include <QSize>
 #include <QString>
@@ -9,7 +9,7 @@
 
 class QPalette;
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // Where the program keeps its SVG module: beside the program, as in a build, and in its own
 // folder of the library folder, where it is installed. Nowhere else: a module is code.
@@ -23,4 +23,4 @@ QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize
                          const QPalette& palette,
                          const QStringList& svgModuleFolders = standardSvgModuleFolders());
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

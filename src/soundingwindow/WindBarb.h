@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // Draws a wind barb at `station`: its staff points to where the wind blows from (`direction`,
 // degrees), with a pennant for each 50 knots, a full barb for each 10 and a half barb for 5
@@ -14,4 +14,4 @@ namespace nimbrel::sounding {
 void drawWindBarb(QPainter& painter, QPointF station, double direction, double knots,
                   double length);
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

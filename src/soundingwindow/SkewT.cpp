@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/SkewT.h"
+#include "soundingwindow/SkewT.h"
 
 #include <QPainter>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 SkewT::SkewT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SkewT"));
@@ -28,4 +28,4 @@ void SkewT::paintEvent(QPaintEvent*) {
     paintSkewT(painter, rect(), m_content, palette());
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -12,7 +12,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace nimbrel::observations {
+namespace nimbrel::observationwindow {
 
 // Decodes the reports pasted or typed into it: a table of each report's groups and what they
 // mean, the groups not understood marked, and what follows from the report. The temperature
@@ -26,7 +26,7 @@ public:
     void decodeClicked();
     void handOffClicked();
 
-    const QList<Report>& reports() const { return m_reports; }
+    const QList<observations::Report>& reports() const { return m_reports; }
 
 Q_SIGNALS:
     // Asks for the Humidity page to compute from these, in °C.
@@ -36,8 +36,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showReport(const Report& report);
-    void addGroups(QTreeWidgetItem* parent, const Report& report);
+    void showReport(const observations::Report& report);
+    void addGroups(QTreeWidgetItem* parent, const observations::Report& report);
     void paintNotUnderstood();
     int currentReport() const;
     void updateHandOff();
@@ -47,7 +47,7 @@ private:
     QPushButton* m_handOff = nullptr;
     QTreeWidget* m_table = nullptr;
     QLabel* m_summary = nullptr;
-    QList<Report> m_reports;
+    QList<observations::Report> m_reports;
 };
 
-} // namespace nimbrel::observations
+} // namespace nimbrel::observationwindow

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/SoundingWindow.h"
+#include "soundingwindow/SoundingWindow.h"
 
 #include "desktop/MessageSink.h"
 #include "numbers/NumberFormat.h"
-#include "reference/ReferenceWindowFrame.h"
 #include "sounding/IndexCatalogue.h"
-#include "sounding/PictureExport.h"
-#include "sounding/SkewT.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SkewT.h"
+#include "widgets/ReferenceWindowFrame.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 namespace {
 
 constexpr desktop::TwipsBox windowPlace{900, 900, 17400, 9900};
@@ -33,14 +33,14 @@ constexpr int widestBand = 230;
 enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
 
 QString windowText(const char* source) {
-    return QCoreApplication::translate("nimbrel::sounding::SoundingWindow", source);
+    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
 }
 
 // The parcels in the order of the list, which is that of ParcelKind.
 constexpr const char* parcelCaptions[] = {
-    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Mixed layer (lowest 500 m)"),
-    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Surface"),
-    QT_TRANSLATE_NOOP("nimbrel::sounding::SoundingWindow", "Most unstable (lowest 300 hPa)"),
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Mixed layer (lowest 500 m)"),
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Surface"),
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Most unstable (lowest 300 hPa)"),
 };
 
 QString chosenPicturePath(QString path, const QString& filter) {
@@ -58,7 +58,7 @@ QTableWidgetItem* cell(const QString& text) {
     return item;
 }
 
-QString stationAndTime(const Sounding& sounding) {
+QString stationAndTime(const sounding::Sounding& sounding) {
     const QString station =
         sounding.station.isEmpty() ? windowText("Unknown station") : sounding.station;
     if (!sounding.time)
@@ -88,8 +88,8 @@ SoundingWindowServices standardServices() {
 SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
                                SoundingWindowServices services)
     : m_messages(messages), m_services(std::move(services)) {
-    reference::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
-                                    icon, windowPlace);
+    widgets::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
+                                  icon, windowPlace);
     buildControls();
     fillIndices();
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -118,7 +118,7 @@ void SoundingWindow::buildControls() {
     m_source->setAccessibleDescription(tr("The sounding shown"));
     m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_indices = new QTableWidget(int(indexCatalogue().size()), Columns, this);
+    m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
     m_indices->setObjectName(QStringLiteral("tblIndices"));
     m_indices->setAccessibleName(tr("Indices"));
     m_indices->setHorizontalHeaderLabels(
@@ -178,7 +178,7 @@ void SoundingWindow::buildControls() {
 void SoundingWindow::openFile() {
     const QString path = m_services.chooseSounding(this);
     if (!path.isEmpty())
-        showRead(readSoundingFile(path));
+        showRead(sounding::readSoundingFile(path));
 }
 
 void SoundingWindow::paste() {
@@ -186,10 +186,10 @@ void SoundingWindow::paste() {
     if (text.trimmed().isEmpty())
         complain(tr("The clipboard holds no text. Copy a sounding's table first."));
     else
-        showRead(readSounding(text));
+        showRead(sounding::readSounding(text));
 }
 
-void SoundingWindow::showRead(const SoundingRead& read) {
+void SoundingWindow::showRead(const sounding::SoundingRead& read) {
     if (!read.sounding) {
         complain(read.error);
         return;
@@ -201,7 +201,8 @@ void SoundingWindow::showRead(const SoundingRead& read) {
 void SoundingWindow::analyse() {
     if (!m_sounding)
         return;
-    m_analysis = analyseSounding(*m_sounding, static_cast<ParcelKind>(m_parcel->currentIndex()));
+    m_analysis = sounding::analyseSounding(
+        *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
     m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
     const QStringList notes = m_sounding->notes + m_analysis.notes;
@@ -216,13 +217,14 @@ void SoundingWindow::analyse() {
 void SoundingWindow::fillIndices() {
     const QLocale locale;
     for (int row = 0; row < m_indices->rowCount(); ++row) {
-        const IndexEntry& entry = indexCatalogue()[size_t(row)];
+        const sounding::IndexEntry& entry = sounding::indexCatalogue()[size_t(row)];
         const std::optional<double> value =
             m_sounding ? m_analysis.indices.*entry.value : std::nullopt;
         const QString shown =
             value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale)
                   : (m_sounding ? tr("none") : QString());
-        const QString band = value && entry.severe ? severeBand(*entry.severe, *value) : QString();
+        const QString band =
+            value && entry.severe ? sounding::severeBand(*entry.severe, *value) : QString();
         m_indices->setItem(row, NameColumn,
                            cell(QCoreApplication::translate("Sounding", entry.name)));
         m_indices->setItem(row, ValueColumn, cell(shown));
@@ -247,7 +249,7 @@ void SoundingWindow::fitIndexColumns() {
 }
 
 void SoundingWindow::describeDiagram() {
-    const std::vector<SoundingLevel>& levels = m_sounding->levels;
+    const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
     QString text =
         tr("Temperature and dewpoint from %1 to %2 hPa")
             .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
@@ -263,7 +265,7 @@ SoundingWindow::selectedValue(std::optional<calculators::SevereIndex>& index) co
     const QList<QTableWidgetItem*> selected = m_indices->selectedItems();
     if (selected.isEmpty() || !m_sounding)
         return std::nullopt;
-    const IndexEntry& entry = indexCatalogue()[size_t(selected.front()->row())];
+    const sounding::IndexEntry& entry = sounding::indexCatalogue()[size_t(selected.front()->row())];
     index = entry.severe;
     return index ? m_analysis.indices.*entry.value : std::nullopt;
 }
@@ -293,4 +295,4 @@ void SoundingWindow::complain(const QString& text) {
     m_messages.show(this, text, tr("Analyse Sounding"));
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "observations/DecodeObservation.h"
+#include "observationwindow/DecodeObservation.h"
 
 #include "desktop/WindowPlacement.h"
 #include "observations/DerivedValues.h"
@@ -7,8 +7,8 @@
 #include "observations/ReportDecoder.h"
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
-#include "reference/ReferenceWindowFrame.h"
 #include "widgets/PaletteShades.h"
+#include "widgets/ReferenceWindowFrame.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace nimbrel::observations {
+namespace nimbrel::observationwindow {
 namespace {
 
 constexpr int notUnderstoodRole = Qt::UserRole + 1;
@@ -35,9 +35,9 @@ QFont fixedFont() {
 
 DecodeObservation::DecodeObservation(const QIcon& icon) {
     // A size that fits a screen 1600 pixels wide at a scale of 2; the table scrolls.
-    reference::setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
-                                    tr("Decode Observation or Forecast"), icon,
-                                    {1500, 1500, 9600, 6600});
+    widgets::setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
+                                  tr("Decode Observation or Forecast"), icon,
+                                  {1500, 1500, 9600, 6600});
     auto* layout = new QVBoxLayout(this);
 
     auto* prompt = new QLabel(tr("&Reports (METAR, SPECI or TAF; one or many, bulletins too):"));
@@ -66,7 +66,7 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     buttons->addWidget(m_handOff);
     buttons->addStretch();
     QPushButton* close =
-        reference::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
+        widgets::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
     close->setText(tr("Close"));
     close->setToolTip(tr("Close"));
     close->setMinimumSize(close->size());
@@ -102,10 +102,10 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
 void DecodeObservation::decodeClicked() {
     m_reports.clear();
     m_table->clear();
-    for (const RawReport& raw : splitReports(m_input->toPlainText()))
-        m_reports.append(decodeReport(raw.text, {true, raw.bulletin}));
+    for (const observations::RawReport& raw : observations::splitReports(m_input->toPlainText()))
+        m_reports.append(observations::decodeReport(raw.text, {true, raw.bulletin}));
     int unread = 0;
-    for (const Report& report : std::as_const(m_reports)) {
+    for (const observations::Report& report : std::as_const(m_reports)) {
         showReport(report);
         unread += int(report.unparsed.size());
     }
@@ -122,9 +122,10 @@ void DecodeObservation::decodeClicked() {
     updateHandOff();
 }
 
-void DecodeObservation::showReport(const Report& report) {
+void DecodeObservation::showReport(const observations::Report& report) {
     auto* top = new QTreeWidgetItem(m_table);
-    top->setText(0, report.kind ? GroupMeanings::kindName(*report.kind) : tr("Report"));
+    top->setText(0,
+                 report.kind ? observations::GroupMeanings::kindName(*report.kind) : tr("Report"));
     top->setText(1, report.text);
     top->setFont(1, fixedFont());
     top->setToolTip(1, report.text);
@@ -132,19 +133,19 @@ void DecodeObservation::showReport(const Report& report) {
     top->setExpanded(true);
 }
 
-void DecodeObservation::addGroups(QTreeWidgetItem* parent, const Report& report) {
-    for (const DecodedGroup& group : report.groups) {
+void DecodeObservation::addGroups(QTreeWidgetItem* parent, const observations::Report& report) {
+    for (const observations::DecodedGroup& group : report.groups) {
         auto* item = new QTreeWidgetItem(parent, {group.text, group.meaning});
         item->setFont(0, fixedFont());
         if (!group.understood) {
             item->setData(0, notUnderstoodRole, true);
             // The meaning says why where the shape was right but the values cannot be.
-            item->setText(1, group.meaning == GroupMeanings::notUnderstood()
+            item->setText(1, group.meaning == observations::GroupMeanings::notUnderstood()
                                  ? tr("Not understood")
                                  : tr("Not understood: %1").arg(group.meaning));
         }
     }
-    const QStringList derived = derivedLines(report);
+    const QStringList derived = observations::derivedLines(report);
     if (derived.isEmpty())
         return;
     auto* follows =
@@ -185,8 +186,8 @@ int DecodeObservation::currentReport() const {
 void DecodeObservation::updateHandOff() {
     const int index = currentReport();
     const bool known = index >= 0 && index < m_reports.size() &&
-                       airTemperatures(m_reports[index]).temperatureC &&
-                       airTemperatures(m_reports[index]).dewpointC;
+                       observations::airTemperatures(m_reports[index]).temperatureC &&
+                       observations::airTemperatures(m_reports[index]).dewpointC;
     m_handOff->setEnabled(known);
 }
 
@@ -194,9 +195,9 @@ void DecodeObservation::handOffClicked() {
     const int index = currentReport();
     if (index < 0 || index >= m_reports.size())
         return;
-    const AirTemperatures air = airTemperatures(m_reports[index]);
+    const observations::AirTemperatures air = observations::airTemperatures(m_reports[index]);
     if (air.temperatureC && air.dewpointC)
         Q_EMIT humidityRequested(*air.temperatureC, *air.dewpointC);
 }
 
-} // namespace nimbrel::observations
+} // namespace nimbrel::observationwindow

@@ -21,7 +21,7 @@ namespace nimbrel::desktop {
 class MessageSink;
 } // namespace nimbrel::desktop
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 class SkewT;
 
@@ -45,7 +45,7 @@ public:
                    SoundingWindowServices services = standardServices());
 
     // Reads `read` into the window, or shows why it is no sounding and keeps what was shown.
-    void showRead(const SoundingRead& read);
+    void showRead(const sounding::SoundingRead& read);
 
 Q_SIGNALS:
     // The user sends an index's value to the Severe page.
@@ -75,8 +75,8 @@ private:
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;
     QPushButton* m_save = nullptr;
-    std::optional<Sounding> m_sounding;
-    SoundingAnalysis m_analysis;
+    std::optional<sounding::Sounding> m_sounding;
+    sounding::SoundingAnalysis m_analysis;
 };
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

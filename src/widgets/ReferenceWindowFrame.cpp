@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reference/ReferenceWindowFrame.h"
+#include "widgets/ReferenceWindowFrame.h"
 
 #include "desktop/WindowPlacement.h"
 #include "widgets/AccessibleRoles.h"
@@ -10,7 +10,7 @@
 #include <QIcon>
 #include <QPushButton>
 
-namespace nimbrel::reference {
+namespace nimbrel::widgets {
 
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
                           const QIcon& icon, desktop::TwipsBox place) {
@@ -29,11 +29,11 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
 QPushButton* makeCloseButton(QWidget* window, const QString& name, desktop::TwipsBox box) {
     QPushButton* button = widgets::makeButton(
         window, name,
-        QCoreApplication::translate("nimbrel::reference::ReferenceWindowFrame", "Close"), box);
+        QCoreApplication::translate("nimbrel::widgets::ReferenceWindowFrame", "Close"), box);
     button->setToolTip(
-        QCoreApplication::translate("nimbrel::reference::ReferenceWindowFrame", "Close"));
+        QCoreApplication::translate("nimbrel::widgets::ReferenceWindowFrame", "Close"));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }
 
-} // namespace nimbrel::reference
+} // namespace nimbrel::widgets

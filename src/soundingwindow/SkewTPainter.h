@@ -10,12 +10,12 @@
 class QPainter;
 class QPalette;
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // What a skew-T diagram shows: a sounding and its analysis, or an empty diagram without them.
 struct SkewTContent {
-    const Sounding* sounding = nullptr;
-    const SoundingAnalysis* analysis = nullptr;
+    const sounding::Sounding* sounding = nullptr;
+    const sounding::SoundingAnalysis* analysis = nullptr;
     QString title;
 };
 
@@ -27,4 +27,4 @@ struct SkewTContent {
 void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& content,
                 const QPalette& palette);
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

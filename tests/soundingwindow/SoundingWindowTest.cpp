@@ -4,10 +4,10 @@
 #include "RecordingSink.h"
 #include "TabFocus.h"
 
-#include "sounding/PictureExport.h"
-#include "sounding/SkewT.h"
 #include "sounding/SoundingReader.h"
-#include "sounding/SoundingWindow.h"
+#include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SkewT.h"
+#include "soundingwindow/SoundingWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -26,6 +26,7 @@
 
 using namespace nimbrel::calculators;
 using namespace nimbrel::sounding;
+using namespace nimbrel::soundingwindow;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/SkewTPainter.h"
+#include "soundingwindow/SkewTPainter.h"
 
-#include "sounding/SkewTGeometry.h"
 #include "sounding/Thermodynamics.h"
-#include "sounding/WindBarb.h"
+#include "soundingwindow/SkewTGeometry.h"
+#include "soundingwindow/WindBarb.h"
 #include "widgets/PaletteShades.h"
 
 #include <QCoreApplication>
@@ -13,17 +13,17 @@
 #include <cmath>
 #include <functional>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 namespace {
 
-using thermo::zeroCelsius;
+using sounding::thermo::zeroCelsius;
 
 constexpr double isobars[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
 constexpr double mixingRatios[] = {1, 2, 4, 7, 10, 16, 24}; // g/kg
 constexpr double barbLength = 30;
 
 QString text(const char* source) {
-    return QCoreApplication::translate("nimbrel::sounding::SkewT", source);
+    return QCoreApplication::translate("nimbrel::soundingwindow::SkewT", source);
 }
 
 // The diagram is painted on the palette's base colour.
@@ -83,28 +83,29 @@ void drawBackground(QPainter& painter, const SkewTGeometry& geometry, const Colo
     painter.setPen(QPen(colours.dryAdiabat, 1));
     for (double theta = 230; theta <= 470; theta += 10)
         drawOnPlot(painter, geometry, curve(geometry, bottom, top, [theta](double p) {
-                       return thermo::dryAdiabatTemperature(theta, p) - zeroCelsius;
+                       return sounding::thermo::dryAdiabatTemperature(theta, p) - zeroCelsius;
                    }));
     painter.setPen(QPen(colours.moistAdiabat, 1, Qt::DashLine));
     for (double t = -20; t <= 36; t += 4) {
-        const double thetaE =
-            thermo::equivalentPotentialTemperature(1000, t + zeroCelsius, t + zeroCelsius);
+        const double thetaE = sounding::thermo::equivalentPotentialTemperature(
+            1000, t + zeroCelsius, t + zeroCelsius);
         drawOnPlot(painter, geometry, curve(geometry, bottom, 200, [thetaE](double p) {
-                       return thermo::pseudoAdiabatTemperature(thetaE, p) - zeroCelsius;
+                       return sounding::thermo::pseudoAdiabatTemperature(thetaE, p) - zeroCelsius;
                    }));
     }
     painter.setPen(QPen(colours.mixingRatio, 1, Qt::DotLine));
     for (const double grams : mixingRatios)
         drawOnPlot(painter, geometry, curve(geometry, bottom, 600, [grams](double p) {
-                       return thermo::dewpointFromVapourPressure(
-                           thermo::vapourPressure(grams / 1000, p));
+                       return sounding::thermo::dewpointFromVapourPressure(
+                           sounding::thermo::vapourPressure(grams / 1000, p));
                    }));
 }
 
-void drawProfile(QPainter& painter, const SkewTGeometry& geometry, const Sounding& sounding,
-                 std::optional<double> SoundingLevel::*value, const QColor& colour) {
+void drawProfile(QPainter& painter, const SkewTGeometry& geometry,
+                 const sounding::Sounding& sounding,
+                 std::optional<double> sounding::SoundingLevel::*value, const QColor& colour) {
     QPolygonF line;
-    for (const SoundingLevel& level : sounding.levels)
+    for (const sounding::SoundingLevel& level : sounding.levels)
         if (level.*value)
             line << geometry.point(level.pressure, *(level.*value));
     painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -113,18 +114,18 @@ void drawProfile(QPainter& painter, const SkewTGeometry& geometry, const Soundin
 
 // The CAPE: where the parcel is warmer than the air, from the level of free convection to the
 // equilibrium level (or the top).
-void shadeCape(QPainter& painter, const SkewTGeometry& geometry, const SoundingAnalysis& analysis,
-               const QColor& colour) {
+void shadeCape(QPainter& painter, const SkewTGeometry& geometry,
+               const sounding::SoundingAnalysis& analysis, const QColor& colour) {
     const std::optional<double> lfc = analysis.indices.freeConvectionPressure;
     if (!lfc)
         return;
     const double el = analysis.indices.equilibriumPressure.value_or(0);
-    const std::vector<ParcelPathPoint>& path = analysis.parcelPath;
+    const std::vector<sounding::ParcelPathPoint>& path = analysis.parcelPath;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     for (size_t i = 1; i < path.size(); ++i) {
-        const ParcelPathPoint& a = path[i - 1];
-        const ParcelPathPoint& b = path[i];
+        const sounding::ParcelPathPoint& a = path[i - 1];
+        const sounding::ParcelPathPoint& b = path[i];
         if (a.pressure > *lfc + 1e-6 || b.pressure < el - 1e-6)
             continue;
         const double ba = a.parcel - a.environment, bb = b.parcel - b.environment;
@@ -139,7 +140,7 @@ void shadeCape(QPainter& painter, const SkewTGeometry& geometry, const SoundingA
             const double f = ba / (ba - bb);
             const double p = a.pressure * std::pow(b.pressure / a.pressure, f);
             const double t = a.environment + f * (b.environment - a.environment);
-            const ParcelPathPoint& warm = ba > 0 ? a : b;
+            const sounding::ParcelPathPoint& warm = ba > 0 ? a : b;
             area << geometry.point(p, t) << geometry.point(warm.pressure, warm.parcel)
                  << geometry.point(warm.pressure, warm.environment);
         }
@@ -148,23 +149,23 @@ void shadeCape(QPainter& painter, const SkewTGeometry& geometry, const SoundingA
     painter.setBrush(Qt::NoBrush);
 }
 
-void drawParcel(QPainter& painter, const SkewTGeometry& geometry, const SoundingAnalysis& analysis,
-                const QColor& colour) {
+void drawParcel(QPainter& painter, const SkewTGeometry& geometry,
+                const sounding::SoundingAnalysis& analysis, const QColor& colour) {
     QPolygonF line;
-    for (const ParcelPathPoint& point : analysis.parcelPath)
+    for (const sounding::ParcelPathPoint& point : analysis.parcelPath)
         line << geometry.point(point.pressure, point.parcel);
     painter.setPen(QPen(colour, 1.5, Qt::DashLine));
     drawOnPlot(painter, geometry, line);
 }
 
 // Barbs down the right side, thinned so that they do not overlap.
-void drawWinds(QPainter& painter, const SkewTGeometry& geometry, const Sounding& sounding,
+void drawWinds(QPainter& painter, const SkewTGeometry& geometry, const sounding::Sounding& sounding,
                const QColor& colour) {
     painter.setPen(QPen(colour, 1.2));
     painter.setBrush(colour);
     const double x = geometry.plot().right() + barbLength + 6;
     double lastY = std::numeric_limits<double>::max();
-    for (const SoundingLevel& level : sounding.levels) {
+    for (const sounding::SoundingLevel& level : sounding.levels) {
         if (!level.windDirection || !level.windSpeed || level.pressure < SkewTGeometry::topPressure)
             continue;
         const double y = geometry.y(level.pressure);
@@ -247,9 +248,9 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     drawBackground(painter, geometry, colours);
     if (content.sounding && content.analysis) {
         shadeCape(painter, geometry, *content.analysis, colours.cape);
-        drawProfile(painter, geometry, *content.sounding, &SoundingLevel::dewpoint,
+        drawProfile(painter, geometry, *content.sounding, &sounding::SoundingLevel::dewpoint,
                     colours.dewpoint);
-        drawProfile(painter, geometry, *content.sounding, &SoundingLevel::temperature,
+        drawProfile(painter, geometry, *content.sounding, &sounding::SoundingLevel::temperature,
                     colours.temperature);
         drawParcel(painter, geometry, *content.analysis, colours.text);
     }
@@ -262,4 +263,4 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     painter.restore();
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where the skew-T puts pressures and temperatures, and the lines it clips to its plot.
-#include "sounding/SkewTGeometry.h"
+#include "soundingwindow/SkewTGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace nimbrel::sounding;
+using namespace nimbrel::soundingwindow;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sounding/SkewTPainter.h"
+#include "soundingwindow/SkewTPainter.h"
 
 #include <QWidget>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // The skew-T log-p diagram of a sounding, drawn to the widget's size.
 class SkewT : public QWidget {
@@ -28,4 +28,4 @@ private:
     SkewTContent m_content;
 };
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/SkewTGeometry.h"
+#include "soundingwindow/SkewTGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 namespace {
 
 // How far up the plot a pressure lies, from 0 at its bottom to 1 at its top.
@@ -67,4 +67,4 @@ QPointF SkewTGeometry::point(double pressure, double celsius) const {
     return {m_plot.left() + leaning / (warmest - coldest) * m_plot.width(), y(pressure)};
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/WindBarb.h"
+#include "soundingwindow/WindBarb.h"
 
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
 #include <numbers>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 void drawWindBarb(QPainter& painter, QPointF station, double direction, double knots,
                   double length) {
@@ -34,4 +34,4 @@ void drawWindBarb(QPainter& painter, QPointF station, double direction, double k
     }
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 
 // The SVG module's one function: an SVG document of `size`, titled `title`, of what `paint`
 // draws. The module is a library of its own that links Qt SVG, loaded only when a drawing is
@@ -19,4 +19,4 @@ using SvgDrawingFunction = QByteArray (*)(QSize size, const QString& title,
 inline constexpr const char* svgModuleName = "nimbrel-svg";
 inline constexpr const char* svgDrawingSymbol = "nimbrelSvgDrawing";
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "sounding/PictureExport.h"
+#include "soundingwindow/PictureExport.h"
 
-#include "sounding/SvgDrawing.h"
+#include "soundingwindow/SvgDrawing.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 namespace {
 
 QString exportText(const char* source) {
-    return QCoreApplication::translate("nimbrel::sounding::SoundingWindow", source);
+    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
 }
 
 // The SVG module's function, from the first folder that holds the module. A module once loaded
@@ -70,4 +70,4 @@ QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize
     return exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString());
 }
 
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow
