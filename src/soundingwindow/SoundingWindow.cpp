@@ -26,7 +26,7 @@
 namespace nimbrel::soundingwindow {
 namespace {
 
-constexpr desktop::TwipsBox windowPlace{900, 900, 17400, 9900};
+constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
 // The widest the Severe page's band may make its column; the whole band is in the cell's tip.
 constexpr int widestBand = 230;
 
