@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculators/Moisture.h"
 
+#include "calculators/PageFactors.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
@@ -18,7 +19,8 @@ struct Readings {
 
 Readings inKelvinAndMillibars(double dry, double wet, double pressure, UnitFamily units) {
     if (units == UnitFamily::Fahrenheit)
-        return {(dry - 32) / 1.8 + 273.15, (wet - 32) / 1.8 + 273.15, pressure / 0.02953};
+        return {(dry - 32) / 1.8 + 273.15, (wet - 32) / 1.8 + 273.15,
+                pressure / inchesOfMercuryPerMillibar};
     return {dry + 273.15, wet + 273.15, pressure};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculators/WindChill.h"
 
+#include "calculators/PageFactors.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
@@ -20,7 +21,7 @@ double windChillFahrenheit(double mph, double fahrenheit) {
 double windChillIn(UnitFamily units, double speed, double temperature) {
     if (units == UnitFamily::Fahrenheit)
         return windChillFahrenheit(speed, temperature);
-    return (windChillFahrenheit(speed * 0.6214, temperature * 1.8 + 32) - 32) / 1.8;
+    return (windChillFahrenheit(speed * mphPerKmh, temperature * 1.8 + 32) - 32) / 1.8;
 }
 
 } // namespace
