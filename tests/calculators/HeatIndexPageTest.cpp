@@ -92,3 +92,18 @@ TEST(HeatIndexMarkers, ReadAgainstWhatIsPaintedBehindThemOnLightAndDarkPalettes)
         EXPECT_EQ(marker->palette().color(QPalette::Window), p.window) << p.label;
     }
 }
+
+// The logic names the box a problem belongs to; the page must focus that very box.
+TEST_F(HeatIndexPageTest, EachMissingValueFocusesItsOwnBox) {
+    const struct {
+        const char* humidity;
+        const char* temperature;
+        const char* focused;
+    } cases[] = {{"", "90", "RH"}, {"50", "", "temp"}};
+    for (const auto& c : cases) {
+        type("RH", c.humidity);
+        type("temp", c.temperature);
+        click("Command7");
+        EXPECT_EQ(page.focusWidget(), box(c.focused)) << c.humidity << " / " << c.temperature;
+    }
+}

@@ -67,3 +67,23 @@ TEST(Severe, NoIndexGivesNothingAndABadValueAProblem) {
         EXPECT_TRUE(problemOf(result));
     }
 }
+
+// The sounding's band column names bands with severeBand, the page with its answer: the two agree
+// on every value, and a value the page answers nothing for has no band.
+TEST(Severe, TheBandOfAValueIsThePagesAnswer) {
+    for (const SevereIndex index : {SevereIndex::TT, SevereIndex::KI, SevereIndex::LI,
+                                    SevereIndex::Sweat, SevereIndex::Cape}) {
+        for (const double value : {-12.0, -10.0, -9.5, -2.0, -0.0, 0.0, 1e-300, 1.0, 30.0, 30.5,
+                                   45.0, 55.5, 60.0, 300.0, 399.5, 999.0, 2500.0, 3500.0}) {
+            const std::optional<QString> band = severeBand(index, value);
+            const std::optional<SevereAnswer> answer = interpretSevereValue(index, value);
+            ASSERT_EQ(band.has_value(), answer.has_value()) << value;
+            if (band)
+                EXPECT_EQ(*band, answer->band) << value;
+        }
+    }
+    EXPECT_EQ(severeBand(SevereIndex::LI, 0), std::nullopt);
+    EXPECT_EQ(severeBand(SevereIndex::LI, 1e-300), "Stable");
+    EXPECT_EQ(severeBand(SevereIndex::Cape, 999.5), std::nullopt);
+    EXPECT_EQ(interpretSevereValue(SevereIndex::Cape, 1000)->title, "Cape");
+}
