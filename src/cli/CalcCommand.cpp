@@ -81,8 +81,6 @@ CommandResult answerOf(const widgets::PageResult<Values, Box>& result, Show show
     return answer;
 }
 
-using Texts = CommandResult;
-
 calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
     return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
                                           : calculators::UnitFamily::Fahrenheit;
@@ -110,11 +108,12 @@ QString unknownIndex(const Arguments& a) {
 CommandResult severeCommand(const Arguments& a) {
     const auto index =
         static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.values[0]));
-    return answerOf(calculators::interpretSevereIndex(index, a.values[1], *a.locale),
-                    [](const std::optional<calculators::SevereAnswer>& answer, Texts& texts) {
-                        if (answer)
-                            texts.append(QString(answer->title + u": " + answer->band));
-                    });
+    return answerOf(
+        calculators::interpretSevereIndex(index, a.values[1], *a.locale),
+        [](const std::optional<calculators::SevereAnswer>& answer, CommandResult& texts) {
+            if (answer)
+                texts.append(QString(answer->title + u": " + answer->band));
+        });
 }
 
 std::optional<int> offsetHours(const Arguments& a) {
@@ -133,8 +132,9 @@ QString offsetNotWhole(const Arguments& a) {
 CommandResult maptimeCommand(const Arguments& a) {
     const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
                                     : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
-    return answerOf(timetools::mapTime(a.values[0], minutes, *a.locale),
-                    [](QTime local, Texts& texts) { texts.append(timetools::mapTimeText(local)); });
+    return answerOf(
+        timetools::mapTime(a.values[0], minutes, *a.locale),
+        [](QTime local, CommandResult& texts) { texts.append(timetools::mapTimeText(local)); });
 }
 
 CommandResult zoneCommand(const Arguments&) {
@@ -145,7 +145,7 @@ CommandResult zoneCommand(const Arguments&) {
 
 CommandResult convertCommand(const Arguments& a) {
     return answerOf(calculators::convert(a.values[0], a.values[1], *a.locale),
-                    [](const calculators::ConvertedLines& lines, Texts& texts) {
+                    [](const calculators::ConvertedLines& lines, CommandResult& texts) {
                         for (const QString& line : lines)
                             texts.append(line);
                     });
@@ -154,7 +154,7 @@ CommandResult convertCommand(const Arguments& a) {
 CommandResult windChillCommand(const Arguments& a) {
     return answerOf(
         calculators::windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale),
-        [&a](const calculators::WindChill& chill, Texts& texts) {
+        [&a](const calculators::WindChill& chill, CommandResult& texts) {
             texts.append(calculators::shownWindChill(chill), *a.signs);
         });
 }
@@ -162,7 +162,7 @@ CommandResult windChillCommand(const Arguments& a) {
 CommandResult heatIndexCommand(const Arguments& a) {
     return answerOf(
         calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
-        [&a](const calculators::HeatIndex& index, Texts& texts) {
+        [&a](const calculators::HeatIndex& index, CommandResult& texts) {
             texts.append(calculators::shownHeatIndex(index.fahrenheit), *a.signs, u" °F");
             texts.append(calculators::shownHeatIndex(index.celsius), *a.signs, u" °C");
         });
@@ -171,7 +171,7 @@ CommandResult heatIndexCommand(const Arguments& a) {
 CommandResult humidityCommand(const Arguments& a) {
     return answerOf(
         calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
-        [&a](double percent, Texts& texts) {
+        [&a](double percent, CommandResult& texts) {
             texts.append(calculators::shownHumidity(percent), *a.signs);
         });
 }
@@ -179,7 +179,7 @@ CommandResult humidityCommand(const Arguments& a) {
 CommandResult moistureCommand(const Arguments& a) {
     return answerOf(calculators::psychrometric(a.values[0], a.values[1], a.values[2],
                                                familyOf(a, metric), *a.locale),
-                    [&a](const calculators::Moisture& moisture, Texts& texts) {
+                    [&a](const calculators::Moisture& moisture, CommandResult& texts) {
                         texts.append(calculators::shownDewpoint(moisture), *a.signs);
                         texts.append(calculators::shownMoistureHumidity(moisture.humidity),
                                      *a.signs);
