@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks that each program is built hardened, reading its ELF headers and the library functions
 # it calls: a position-independent executable, stack protection, checked libc functions,
-# read-only relocations bound before the program starts; and that it holds no copy of Qt's data.
+# read-only relocations bound before the program starts, and no copy of a Qt metaobject.
 # Usage: hardening_check.sh PROGRAM...
 set -uo pipefail
 command -v readelf >/dev/null || { echo "readelf is missing: ./dev.sh installs it" >&2; exit 1; }
