@@ -16,7 +16,7 @@ enum class NoBox {};
 // `Box` enumeration) that takes the focus afterwards, its text selected or not.
 template <typename Box> struct PageProblem {
     QString text;
-    std::optional<Box> focus; // none: the focus stays where it is
+    std::optional<Box> focus = std::nullopt; // none: the focus stays where it is
     bool selectText = false;
     QString caption = desktop::programTitle;
 };

@@ -78,8 +78,9 @@ TEST(Severe, TheBandOfAValueIsThePagesAnswer) {
             const std::optional<QString> band = severeBand(index, value);
             const std::optional<SevereAnswer> answer = interpretSevereValue(index, value);
             ASSERT_EQ(band.has_value(), answer.has_value()) << value;
-            if (band)
+            if (band) {
                 EXPECT_EQ(*band, answer->band) << value;
+            }
         }
     }
     EXPECT_EQ(severeBand(SevereIndex::LI, 0), std::nullopt);
