@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "observations/GroupMeanings.h"
 
+#include "observations/ReportCodes.h"
+
 #include <QLocale>
 #include <array>
 
@@ -68,11 +70,15 @@ const char* phenomenonWords(QStringView code) {
                           {u"DS", QT_TRANSLATE_NOOP("GroupMeanings", "duststorm")}});
 }
 
-QString speedText(int speed, const QString& unit) {
-    if (unit == u"MPS")
+QString speedText(int speed, SpeedUnit unit) {
+    switch (unit) {
+    case SpeedUnit::MetresPerSecond:
         return GroupMeanings::tr("%1 m/s").arg(speed);
-    if (unit == u"KMH")
+    case SpeedUnit::KilometresPerHour:
         return GroupMeanings::tr("%1 km/h").arg(speed);
+    case SpeedUnit::Knots:
+        break;
+    }
     return GroupMeanings::tr("%1 kt").arg(speed);
 }
 
@@ -115,6 +121,30 @@ QString dayClock(const std::optional<DayTime>& time) {
     return GroupMeanings::tr("day %1, %2 UTC").arg(*time->day).arg(clock(*time));
 }
 
+QString coverText(const std::optional<CloudCover>& cover) {
+    if (!cover)
+        return GroupMeanings::tr("cloud amount not observed");
+    switch (*cover) {
+    case CloudCover::Few:
+        return GroupMeanings::tr("few clouds (1 to 2 oktas)");
+    case CloudCover::Scattered:
+        return GroupMeanings::tr("scattered clouds (3 to 4 oktas)");
+    case CloudCover::Broken:
+        return GroupMeanings::tr("broken clouds (5 to 7 oktas)");
+    case CloudCover::Overcast:
+        return GroupMeanings::tr("overcast (8 oktas)");
+    case CloudCover::SkyClear:
+        return GroupMeanings::tr("sky clear");
+    case CloudCover::Clear:
+        return GroupMeanings::tr("no clouds below 12000 ft (automatic station)");
+    case CloudCover::NoSignificantCloud:
+        return GroupMeanings::tr("no significant cloud");
+    case CloudCover::NoCloudDetected:
+        break;
+    }
+    return GroupMeanings::tr("no cloud detected (automatic station)");
+}
+
 QString celsius(double value, int decimals = 0) {
     return GroupMeanings::tr("%1 °C").arg(number(value, decimals));
 }
@@ -145,17 +175,21 @@ QString GroupMeanings::kind(ReportKind kind) {
     return tr("terminal aerodrome forecast (TAF)");
 }
 
-QString GroupMeanings::modifier(QStringView word) {
-    if (word == u"AUTO")
+QString GroupMeanings::modifier(Modifier modifier) {
+    switch (modifier) {
+    case Modifier::Automatic:
         return tr("made by an automatic station");
-    if (word == u"COR")
+    case Modifier::Corrected:
         return tr("corrected report");
-    if (word == u"AMD")
+    case Modifier::Amended:
         return tr("amended forecast");
-    if (word == u"NIL")
+    case Modifier::Missing:
         return tr("no report (missing)");
-    if (word == u"CNL")
+    case Modifier::Cancelled:
         return tr("forecast cancelled");
+    case Modifier::Delayed:
+        break;
+    }
     return tr("not in the routine schedule");
 }
 
@@ -177,24 +211,25 @@ QString GroupMeanings::validity(const std::optional<DayTime>& from,
 }
 
 QString GroupMeanings::period(const ForecastPeriod& period) {
+    const bool from = period.kind == PeriodKind::From;
     QString text;
-    if (period.kind == u"NOSIG")
+    if (period.kind == PeriodKind::NoSignificantChange)
         return tr("no significant change expected in the next two hours");
-    if (period.kind == u"FM")
+    if (from)
         text = tr("from %1 on, conditions change to").arg(dayClock(period.from));
-    else if (period.kind == u"BECMG")
+    else if (period.kind == PeriodKind::Becoming)
         text = tr("becoming");
-    else if (period.kind == u"TEMPO")
+    else if (period.kind == PeriodKind::Temporary)
         text = tr("temporarily");
     else
         text = tr("possibly");
     if (period.probability)
         text = tr("%1 (probability %2 %)").arg(text).arg(*period.probability);
-    if (period.kind != u"FM" && period.from && period.to)
+    if (!from && period.from && period.to)
         text = tr("%1, from %2 to %3").arg(text, dayClock(period.from), dayClock(period.to));
-    else if (period.kind != u"FM" && period.from)
+    else if (!from && period.from)
         text = tr("%1, from %2").arg(text, dayClock(period.from));
-    if (period.kind != u"FM" && !period.from && period.to)
+    if (!from && !period.from && period.to)
         text = tr("%1, until %2").arg(text, dayClock(period.to));
     if (period.at)
         text = tr("%1, at %2").arg(text, dayClock(period.at));
@@ -244,15 +279,16 @@ QString GroupMeanings::visibility(const Visibility& visibility) {
     return text;
 }
 
-QString GroupMeanings::directionalVisibility(int metres, const QString& direction) {
-    return tr("lowest visibility %1, toward %2").arg(metresText(metres), direction);
+QString GroupMeanings::directionalVisibility(int metres, CompassPoint direction) {
+    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(direction));
 }
 
 QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
     if (!range.lowest)
         return tr("runway %1: visual range not reported").arg(range.runway);
     auto distance = [&](int value, const std::optional<Bound>& bound) {
-        return bounded(bound, range.unit == u"ft" ? tr("%1 ft").arg(value) : tr("%1 m").arg(value));
+        return bounded(bound, range.unit == DistanceUnit::Feet ? tr("%1 ft").arg(value)
+                                                               : tr("%1 m").arg(value));
     };
     QString text = tr("runway %1: visual range %2")
                        .arg(range.runway, distance(*range.lowest, range.lowestBound));
@@ -260,13 +296,17 @@ QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
         text = tr("runway %1: visual range varying from %2 to %3")
                    .arg(range.runway, distance(*range.lowest, range.lowestBound),
                         distance(*range.highest, range.highestBound));
-    if (range.tendency == u"up")
+    if (!range.tendency)
+        return text;
+    switch (*range.tendency) {
+    case RangeTendency::Up:
         return tr("%1, rising").arg(text);
-    if (range.tendency == u"down")
+    case RangeTendency::Down:
         return tr("%1, falling").arg(text);
-    if (range.tendency == u"no change")
-        return tr("%1, no distinct change").arg(text);
-    return text;
+    case RangeTendency::NoChange:
+        break;
+    }
+    return tr("%1, no distinct change").arg(text);
 }
 
 QString GroupMeanings::weather(QStringView group) {
@@ -315,24 +355,14 @@ QString GroupMeanings::recentWeather(QStringView group) {
 }
 
 QString GroupMeanings::cloud(const Cloud& cloud) {
-    if (cloud.cover == u"SKC")
-        return tr("sky clear");
-    if (cloud.cover == u"CLR")
-        return tr("no clouds below 12000 ft (automatic station)");
-    if (cloud.cover == u"NSC")
-        return tr("no significant cloud");
-    if (cloud.cover == u"NCD")
-        return tr("no cloud detected (automatic station)");
-    QString amount = cloud.cover == u"FEW"   ? tr("few clouds (1 to 2 oktas)")
-                     : cloud.cover == u"SCT" ? tr("scattered clouds (3 to 4 oktas)")
-                     : cloud.cover == u"BKN" ? tr("broken clouds (5 to 7 oktas)")
-                     : cloud.cover == u"OVC" ? tr("overcast (8 oktas)")
-                                             : tr("cloud amount not observed");
+    const QString amount = coverText(cloud.cover);
+    if (cloud.cover && !isLayer(*cloud.cover))
+        return amount;
     QString text = cloud.heightFt ? tr("%1 at %2 ft").arg(amount).arg(*cloud.heightFt)
                                   : tr("%1, height not observed").arg(amount);
-    if (cloud.type == u"CB")
+    if (cloud.type == CloudType::Cumulonimbus)
         return tr("%1, cumulonimbus").arg(text);
-    if (cloud.type == u"TCU")
+    if (cloud.type == CloudType::ToweringCumulus)
         return tr("%1, towering cumulus").arg(text);
     return text;
 }
@@ -372,9 +402,10 @@ QString GroupMeanings::remarksStart() {
     return tr("remarks follow");
 }
 
-QString GroupMeanings::stationType(QStringView type) {
-    return type.startsWith(u"AO1") ? tr("automatic station without a precipitation discriminator")
-                                   : tr("automatic station with a precipitation discriminator");
+QString GroupMeanings::stationType(StationType type) {
+    return type == StationType::WithoutDiscriminator
+               ? tr("automatic station without a precipitation discriminator")
+               : tr("automatic station with a precipitation discriminator");
 }
 
 QString GroupMeanings::seaLevelPressure(const std::optional<double>& hectopascals) {

@@ -15,7 +15,7 @@ class GroupMeanings {
 
 public:
     static QString kind(ReportKind kind);
-    static QString modifier(QStringView word);
+    static QString modifier(Modifier modifier);
     static QString station(const QString& station);
     static QString time(const DayTime& time, bool issue);
     static QString impossibleTime();
@@ -24,7 +24,7 @@ public:
     static QString wind(const Wind& wind);
     static QString windRange(int from, int to);
     static QString visibility(const Visibility& visibility);
-    static QString directionalVisibility(int metres, const QString& direction);
+    static QString directionalVisibility(int metres, CompassPoint direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
     static QString weather(QStringView group);
     static QString recentWeather(QStringView group);
@@ -36,7 +36,7 @@ public:
     static QString forecastTemperature(const ForecastTemperature& temperature);
     static QString windShear(const WindShear& shear);
     static QString remarksStart();
-    static QString stationType(QStringView type);
+    static QString stationType(StationType type);
     static QString seaLevelPressure(const std::optional<double>& hectopascals);
     static QString preciseTemperatures(const std::optional<double>& temperature,
                                        const std::optional<double>& dewpoint);

@@ -4,6 +4,7 @@
 #include "observations/DerivedValues.h"
 #include "observations/GroupRecorder.h"
 #include "observations/RemarksDecoder.h"
+#include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 
 #include <QVarLengthArray>
@@ -19,11 +20,6 @@ bool isStation(QStringView word) {
     return std::all_of(word.begin(), word.end(), [](QChar c) {
         return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
     });
-}
-
-bool isModifier(QStringView word) {
-    return word == u"AUTO" || word == u"COR" || word == u"AMD" || word == u"NIL" ||
-           word == u"CNL" || word == u"RTD";
 }
 
 // The report's words, capitals, single blanks between them, nothing after an "=".
@@ -80,8 +76,8 @@ private:
                 m_report.kind = kind;
                 typeWritten = true;
                 m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
-            } else if (isModifier(w)) {
-                readModifier(w);
+            } else if (const auto modifier = modifierOf(w)) {
+                readModifier(w, *modifier);
             } else if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
                 m_report.station = w.toString();
                 m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
@@ -94,9 +90,9 @@ private:
         }
     }
 
-    void readModifier(QStringView w) {
-        m_report.modifiers.append(w.toString());
-        m_groups.understood(w, [&] { return GroupMeanings::modifier(w); });
+    void readModifier(QStringView w, Modifier modifier) {
+        m_report.modifiers.append(modifier);
+        m_groups.understood(w, [&] { return GroupMeanings::modifier(modifier); });
     }
 
     void recordTime(QStringView w, const Timestamp& time) {
@@ -125,7 +121,6 @@ private:
         });
         ++m_at;
         ForecastPeriod base;
-        base.kind = QStringLiteral("BASE");
         base.from = m_report.validFrom;
         m_report.periods.append(base);
         m_target = &m_report.periods.back().conditions;
@@ -154,7 +149,7 @@ private:
         }
     }
 
-    ForecastPeriod& startPeriod(const QString& kind) {
+    ForecastPeriod& startPeriod(PeriodKind kind) {
         QList<ForecastPeriod>& periods = isTaf() ? m_report.periods : m_report.trends;
         ForecastPeriod period;
         period.kind = kind;
@@ -170,7 +165,7 @@ private:
         if (!isTaf())
             return readTrend(w);
         if (const auto from = readPrefixedTime(w, u"FM")) {
-            ForecastPeriod& period = startPeriod(QStringLiteral("FM"));
+            ForecastPeriod& period = startPeriod(PeriodKind::From);
             period.from = from->time;
             recordChange(1, period, from->time.has_value());
             return true;
@@ -186,10 +181,9 @@ private:
         if (!probability && !tempo && !becoming)
             return false;
         count += (tempo || becoming) ? 1 : 0;
-        const QString kind = tempo      ? QStringLiteral("TEMPO")
-                             : becoming ? QStringLiteral("BECMG")
-                                        : QStringLiteral("PROB");
-        ForecastPeriod& period = startPeriod(kind);
+        ForecastPeriod& period = startPeriod(tempo      ? PeriodKind::Temporary
+                                             : becoming ? PeriodKind::Becoming
+                                                        : PeriodKind::Probability);
         period.probability = probability;
         bool timesRead = true;
         if (m_at + count < m_words.size()) {
@@ -218,9 +212,11 @@ private:
     }
 
     bool readTrend(QStringView w) {
-        if (w != u"NOSIG" && w != u"BECMG" && w != u"TEMPO")
+        const auto kind = periodKindOf(w);
+        if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
+            kind != PeriodKind::Temporary)
             return false;
-        ForecastPeriod& period = startPeriod(w.toString());
+        ForecastPeriod& period = startPeriod(*kind);
         qsizetype count = 1;
         bool timesRead = true;
         for (; m_at + count < m_words.size(); ++count) {
@@ -243,8 +239,8 @@ private:
     // One group of the body, or of a period: true when it was read (and passed).
     bool readGroup() {
         const QStringView w = word();
-        if (isModifier(w)) {
-            readModifier(w);
+        if (const auto modifier = modifierOf(w)) {
+            readModifier(w, *modifier);
         } else if (const auto wind = readWind(w)) {
             m_target->wind = *wind;
             m_groups.understood(w, [&] { return GroupMeanings::wind(*wind); });
@@ -372,7 +368,7 @@ private:
     void closeForecastPeriods() {
         ForecastPeriod* open = nullptr;
         for (ForecastPeriod& period : m_report.periods) {
-            if (period.kind != u"BASE" && period.kind != u"FM")
+            if (period.kind != PeriodKind::Base && period.kind != PeriodKind::From)
                 continue;
             if (open)
                 open->to = period.from;
@@ -383,7 +379,7 @@ private:
     }
 
     Report m_report;
-    QStringList m_bulletinModifiers;
+    QList<Modifier> m_bulletinModifiers;
     GroupRecorder m_groups;
     bool m_meanings;
     Tokens m_words;
