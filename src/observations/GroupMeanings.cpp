@@ -201,10 +201,6 @@ QString GroupMeanings::time(const DayTime& time, bool issue) {
     return (issue ? tr("issued %1") : tr("observed %1")).arg(dayClock(time));
 }
 
-QString GroupMeanings::impossibleTime() {
-    return tr("a day, hour or minute that cannot be");
-}
-
 QString GroupMeanings::validity(const std::optional<DayTime>& from,
                                 const std::optional<DayTime>& to) {
     return tr("valid from %1 to %2").arg(dayClock(from), dayClock(to));
@@ -472,7 +468,9 @@ QString GroupMeanings::freeRemark() {
     return tr("remark, as written");
 }
 
-QString GroupMeanings::notUnderstood() {
+QString GroupMeanings::notUnderstood(NotUnderstood why) {
+    if (why == NotUnderstood::ImpossibleTime)
+        return tr("a day, hour or minute that cannot be");
     return tr("not understood");
 }
 

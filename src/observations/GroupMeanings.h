@@ -18,7 +18,6 @@ public:
     static QString modifier(Modifier modifier);
     static QString station(const QString& station);
     static QString time(const DayTime& time, bool issue);
-    static QString impossibleTime();
     static QString validity(const std::optional<DayTime>& from, const std::optional<DayTime>& to);
     static QString period(const ForecastPeriod& period);
     static QString wind(const Wind& wind);
@@ -46,7 +45,8 @@ public:
     static QString precipitation(int hours, const std::optional<double>& inches);
     static QString peakWind(const PeakWind& wind);
     static QString freeRemark();
-    static QString notUnderstood();
+    // Why a group could not be read, in words.
+    static QString notUnderstood(NotUnderstood why);
 
     // Derived values, each with the formula it comes from.
     static QString relativeHumidity(double percent);

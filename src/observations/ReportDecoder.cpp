@@ -32,8 +32,7 @@ QString normalised(QStringView text) {
 
 class Decoder {
 public:
-    Decoder(QStringView text, const DecodeOptions& options)
-        : m_groups(m_report, options.meanings), m_meanings(options.meanings) {
+    Decoder(QStringView text, const DecodeOptions& options) : m_groups(m_report, options.meanings) {
         m_report.text = normalised(text);
         for (QStringView word : QStringView(m_report.text).tokenize(u' ', Qt::SkipEmptyParts))
             m_words.append(word);
@@ -98,7 +97,7 @@ private:
     void recordTime(QStringView w, const Timestamp& time) {
         m_report.time = time.time;
         if (!time.time)
-            m_groups.notUnderstood(w, m_meanings ? GroupMeanings::impossibleTime() : QString());
+            m_groups.notUnderstood(w, NotUnderstood::ImpossibleTime);
         else
             m_groups.understood(w, [&] { return GroupMeanings::time(*time.time, isTaf()); });
     }
@@ -130,7 +129,7 @@ private:
     void recordPeriodTimes(QStringView text, const Timestamp& from, const Timestamp& to,
                            Meaning&& meaning) {
         if (!from.time || !to.time)
-            m_groups.notUnderstood(text, m_meanings ? GroupMeanings::impossibleTime() : QString());
+            m_groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
         else
             m_groups.understood(text, meaning);
     }
@@ -205,7 +204,7 @@ private:
     void recordChange(qsizetype count, const ForecastPeriod& period, bool timesRead) {
         const QStringView text = joined(count);
         if (!timesRead)
-            m_groups.notUnderstood(text, m_meanings ? GroupMeanings::impossibleTime() : QString());
+            m_groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
         else
             m_groups.understood(text, [&] { return GroupMeanings::period(period); });
         m_at += count;
@@ -381,7 +380,6 @@ private:
     Report m_report;
     QList<Modifier> m_bulletinModifiers;
     GroupRecorder m_groups;
-    bool m_meanings;
     Tokens m_words;
     qsizetype m_at = 0;
     bool m_timeRead = false;

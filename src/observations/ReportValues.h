@@ -175,12 +175,18 @@ struct DerivedValues {
     std::optional<FlightCategory> flightCategory;
 };
 
+// Why a group could not be read: no group has its shape, or it has the shape of a time whose day,
+// hour or minute cannot be.
+enum class NotUnderstood { UnknownShape, ImpossibleTime };
+
 // One group of the report as written (two words for "1 1/2SM", "+ TSRA", "PK WND ..."), and what
 // it means, or why it could not be read.
 struct DecodedGroup {
     QString text;
     QString meaning;
-    bool understood = true;
+    std::optional<NotUnderstood> notUnderstood; // none when understood
+
+    bool understood() const { return !notUnderstood; }
 };
 
 enum class ReportKind { Metar, Speci, Taf };
