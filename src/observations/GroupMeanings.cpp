@@ -2,6 +2,7 @@
 #include "observations/GroupMeanings.h"
 
 #include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
 
 #include <QLocale>
 #include <array>
@@ -20,54 +21,6 @@ QString clock(const DayTime& time) {
     return QStringLiteral("%1:%2")
         .arg(time.hour, 2, 10, QLatin1Char('0'))
         .arg(time.minute, 2, 10, QLatin1Char('0'));
-}
-
-struct Code {
-    QStringView code;
-    const char* words;
-};
-
-const char* wordsOf(QStringView code, std::initializer_list<Code> codes) {
-    for (const Code& entry : codes)
-        if (entry.code == code)
-            return entry.words;
-    return nullptr;
-}
-
-const char* descriptorWords(QStringView code) {
-    return wordsOf(code, {{u"MI", QT_TRANSLATE_NOOP("GroupMeanings", "shallow")},
-                          {u"PR", QT_TRANSLATE_NOOP("GroupMeanings", "partial")},
-                          {u"BC", QT_TRANSLATE_NOOP("GroupMeanings", "patches of")},
-                          {u"DR", QT_TRANSLATE_NOOP("GroupMeanings", "low drifting")},
-                          {u"BL", QT_TRANSLATE_NOOP("GroupMeanings", "blowing")},
-                          {u"SH", QT_TRANSLATE_NOOP("GroupMeanings", "showers of")},
-                          {u"TS", QT_TRANSLATE_NOOP("GroupMeanings", "thunderstorm with")},
-                          {u"FZ", QT_TRANSLATE_NOOP("GroupMeanings", "freezing")}});
-}
-
-const char* phenomenonWords(QStringView code) {
-    return wordsOf(code, {{u"DZ", QT_TRANSLATE_NOOP("GroupMeanings", "drizzle")},
-                          {u"RA", QT_TRANSLATE_NOOP("GroupMeanings", "rain")},
-                          {u"SN", QT_TRANSLATE_NOOP("GroupMeanings", "snow")},
-                          {u"SG", QT_TRANSLATE_NOOP("GroupMeanings", "snow grains")},
-                          {u"IC", QT_TRANSLATE_NOOP("GroupMeanings", "ice crystals")},
-                          {u"PL", QT_TRANSLATE_NOOP("GroupMeanings", "ice pellets")},
-                          {u"GR", QT_TRANSLATE_NOOP("GroupMeanings", "hail")},
-                          {u"GS", QT_TRANSLATE_NOOP("GroupMeanings", "small hail or snow pellets")},
-                          {u"UP", QT_TRANSLATE_NOOP("GroupMeanings", "unknown precipitation")},
-                          {u"BR", QT_TRANSLATE_NOOP("GroupMeanings", "mist")},
-                          {u"FG", QT_TRANSLATE_NOOP("GroupMeanings", "fog")},
-                          {u"FU", QT_TRANSLATE_NOOP("GroupMeanings", "smoke")},
-                          {u"VA", QT_TRANSLATE_NOOP("GroupMeanings", "volcanic ash")},
-                          {u"DU", QT_TRANSLATE_NOOP("GroupMeanings", "widespread dust")},
-                          {u"SA", QT_TRANSLATE_NOOP("GroupMeanings", "sand")},
-                          {u"HZ", QT_TRANSLATE_NOOP("GroupMeanings", "haze")},
-                          {u"PY", QT_TRANSLATE_NOOP("GroupMeanings", "spray")},
-                          {u"PO", QT_TRANSLATE_NOOP("GroupMeanings", "dust or sand whirls")},
-                          {u"SQ", QT_TRANSLATE_NOOP("GroupMeanings", "squalls")},
-                          {u"FC", QT_TRANSLATE_NOOP("GroupMeanings", "funnel cloud")},
-                          {u"SS", QT_TRANSLATE_NOOP("GroupMeanings", "sandstorm")},
-                          {u"DS", QT_TRANSLATE_NOOP("GroupMeanings", "duststorm")}});
 }
 
 QString speedText(int speed, SpeedUnit unit) {
@@ -305,49 +258,38 @@ QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
     return tr("%1, no distinct change").arg(text);
 }
 
-QString GroupMeanings::weather(QStringView group) {
-    if (group == u"NSW")
+QString GroupMeanings::weather(const Weather& weather) {
+    if (weather.statement == WeatherStatement::NoSignificantWeather)
         return tr("no significant weather");
-    if (group == u"//")
+    if (weather.statement == WeatherStatement::NotObserved)
         return tr("present weather not observed");
-    if (group == u"+FC")
+    if (weather.intensity == Intensity::Heavy && !weather.vicinity &&
+        weather.descriptors.isEmpty() && weather.phenomena.size() == 1 &&
+        weather.phenomena[0] == Phenomenon::FunnelCloud)
         return tr("tornado or waterspout");
-    QStringView rest = group;
-    QString intensity;
-    if (rest.startsWith(u'-'))
-        intensity = tr("light");
-    else if (rest.startsWith(u'+'))
-        intensity = tr("heavy");
-    if (!intensity.isEmpty())
-        rest = rest.sliced(1);
-    const bool vicinity = rest.startsWith(u"VC");
-    if (vicinity)
-        rest = rest.sliced(2);
     QStringList words;
-    if (!intensity.isEmpty())
-        words << intensity;
-    QStringList things;
-    for (qsizetype i = 0; i < rest.size(); i += 2) {
-        const QStringView code = rest.sliced(i, 2);
-        if (const char* descriptor = descriptorWords(code); descriptor && things.isEmpty())
-            words << tr(descriptor);
-        else if (const char* phenomenon = phenomenonWords(code))
-            things << tr(phenomenon);
-    }
-    if (things.isEmpty() && !words.isEmpty()) {
+    if (weather.intensity != Intensity::Moderate)
+        words << (weather.intensity == Intensity::Light ? tr("light") : tr("heavy"));
+    for (WeatherDescriptor descriptor : weather.descriptors)
+        words << tr(observations::words(descriptor));
+    if (weather.phenomena.isEmpty() && !weather.descriptors.isEmpty()) {
         // A descriptor alone: "thunderstorm with" becomes "thunderstorm", "showers of" "showers".
-        QString& last = words.last();
-        last = rest == u"TS" ? tr("thunderstorm") : tr("showers");
+        words.last() = weather.descriptors.back() == WeatherDescriptor::Thunderstorm
+                           ? tr("thunderstorm")
+                           : tr("showers");
     }
+    QStringList things;
+    for (Phenomenon phenomenon : weather.phenomena)
+        things << tr(observations::words(phenomenon));
     words << things.join(tr(" and "));
     QString text = words.join(u' ').trimmed();
-    if (vicinity)
+    if (weather.vicinity)
         text = tr("%1 in the vicinity").arg(text);
     return text;
 }
 
-QString GroupMeanings::recentWeather(QStringView group) {
-    return tr("recent %1").arg(weather(group.sliced(2)));
+QString GroupMeanings::recentWeather(const Weather& weather) {
+    return tr("recent %1").arg(GroupMeanings::weather(weather));
 }
 
 QString GroupMeanings::cloud(const Cloud& cloud) {

@@ -25,8 +25,8 @@ public:
     static QString visibility(const Visibility& visibility);
     static QString directionalVisibility(int metres, CompassPoint direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
-    static QString weather(QStringView group);
-    static QString recentWeather(QStringView group);
+    static QString weather(const Weather& weather);
+    static QString recentWeather(const Weather& weather);
     static QString cloud(const Cloud& cloud);
     static QString verticalVisibility(const VerticalVisibility& vv);
     static QString temperatures(const std::optional<double>& temperature,

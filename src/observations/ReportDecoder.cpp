@@ -314,18 +314,17 @@ private:
     // "+ TSRA" is read as "+TSRA".
     bool readWeatherGroup(QStringView w) {
         const bool lone = w == u"+" || w == u"-";
-        if (const QString group = lone ? w.toString() + next() : QString();
-            lone && isWeather(group)) {
-            m_target->weather.append(group);
-            m_groups.understood(joined(2), [&] { return GroupMeanings::weather(group); });
+        if (const auto weather = lone ? readWeather(QString(w.toString() + next())) : std::nullopt) {
+            m_target->weather.append(*weather);
+            m_groups.understood(joined(2), [&] { return GroupMeanings::weather(*weather); });
             m_at += 2;
             return true;
         }
-        if (isWeather(w)) {
-            m_target->weather.append(w.toString());
-            m_groups.understood(w, [&] { return GroupMeanings::weather(w); });
-        } else if (isRecentWeather(w)) {
-            m_groups.understood(w, [&] { return GroupMeanings::recentWeather(w); });
+        if (const auto weather = readWeather(w)) {
+            m_target->weather.append(*weather);
+            m_groups.understood(w, [&] { return GroupMeanings::weather(*weather); });
+        } else if (const auto recent = readRecentWeather(w)) {
+            m_groups.understood(w, [&] { return GroupMeanings::recentWeather(*recent); });
         } else {
             return false;
         }

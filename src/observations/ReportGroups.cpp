@@ -2,6 +2,7 @@
 #include "observations/ReportGroups.h"
 
 #include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
 
 #include <QStringList>
 #include <array>
@@ -97,17 +98,6 @@ std::optional<double> wholeDegrees(QStringView text) {
     if (!value)
         return std::nullopt;
     return minus ? -double(*value) : double(*value);
-}
-
-constexpr std::array<QStringView, 8> descriptors{u"MI", u"PR", u"BC", u"DR",
-                                                 u"BL", u"SH", u"TS", u"FZ"};
-constexpr std::array<QStringView, 18> phenomena{u"DZ", u"RA", u"SN", u"SG", u"IC", u"PL",
-                                                u"GR", u"GS", u"UP", u"BR", u"FG", u"FU",
-                                                u"VA", u"DU", u"SA", u"HZ", u"PY", u"PO"};
-constexpr std::array<QStringView, 4> otherPhenomena{u"SQ", u"FC", u"SS", u"DS"};
-
-template <size_t N> bool among(const std::array<QStringView, N>& codes, QStringView code) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 } // namespace
@@ -319,34 +309,49 @@ std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group) {
     return range;
 }
 
-bool isWeather(QStringView group) {
-    if (group == u"NSW" || group == u"//")
-        return true;
+std::optional<Weather> readWeather(QStringView group) {
+    Weather weather;
+    if (group == u"NSW" || group == u"//") {
+        weather.statement = group == u"NSW" ? WeatherStatement::NoSignificantWeather
+                                            : WeatherStatement::NotObserved;
+        return weather;
+    }
     QStringView rest = group;
-    if (rest.startsWith(u'-') || rest.startsWith(u'+'))
+    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
+        weather.intensity = rest.front() == u'-' ? Intensity::Light : Intensity::Heavy;
         rest = rest.sliced(1);
-    const bool vicinity = rest.startsWith(u"VC");
-    if (vicinity)
+    }
+    weather.vicinity = rest.startsWith(u"VC");
+    if (weather.vicinity)
         rest = rest.sliced(2);
     if (rest.isEmpty() || rest.size() % 2 != 0)
-        return false;
-    bool phenomenon = false;
+        return std::nullopt;
     for (qsizetype i = 0; i < rest.size(); i += 2) {
         const QStringView code = rest.sliced(i, 2);
-        if (among(descriptors, code) && !phenomenon)
-            continue;
-        if (among(phenomena, code) || among(otherPhenomena, code))
-            phenomenon = true;
+        if (const auto descriptor = weather.phenomena.isEmpty() ? descriptorOf(code) : std::nullopt)
+            weather.descriptors.append(*descriptor);
+        else if (const auto phenomenon = phenomenonOf(code))
+            weather.phenomena.append(*phenomenon);
         else
-            return false;
+            return std::nullopt;
     }
     // A descriptor stands alone only as a thunderstorm, or as showers in the vicinity.
-    return phenomenon || rest == u"TS" || (vicinity && rest == u"SH");
+    const bool alone = weather.phenomena.isEmpty() && weather.descriptors.size() == 1;
+    if (weather.phenomena.isEmpty() &&
+        !(alone && (weather.descriptors[0] == WeatherDescriptor::Thunderstorm ||
+                    (weather.vicinity && weather.descriptors[0] == WeatherDescriptor::Showers))))
+        return std::nullopt;
+    return weather;
 }
 
-bool isRecentWeather(QStringView group) {
-    return group.size() > 2 && group.startsWith(u"RE") && group[2] != u'-' && group[2] != u'+' &&
-           isWeather(group.sliced(2)) && group.sliced(2) != u"NSW" && group.sliced(2) != u"//";
+std::optional<Weather> readRecentWeather(QStringView group) {
+    if (group.size() <= 2 || !group.startsWith(u"RE"))
+        return std::nullopt;
+    const auto weather = readWeather(group.sliced(2));
+    if (!weather || weather->statement != WeatherStatement::Phenomena ||
+        weather->intensity != Intensity::Moderate)
+        return std::nullopt;
+    return weather;
 }
 
 std::optional<Cloud> readCloud(QStringView group) {

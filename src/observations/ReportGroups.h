@@ -46,9 +46,9 @@ bool isWholeMiles(QStringView group);
 std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group);
 
 // Present or forecast weather: -SHRA, +TSRAGS, VCFG, -VCTSSN, -FZUP, NSW, // (not observed).
-bool isWeather(QStringView group);
-// A recent weather group: RETSRA.
-bool isRecentWeather(QStringView group);
+std::optional<Weather> readWeather(QStringView group);
+// A recent weather group, RETSRA: the weather, without its intensity.
+std::optional<Weather> readRecentWeather(QStringView group);
 
 // FEW020, BKN008CB, SCT///, //////, OVC020///, and SKC, CLR, NSC, NCD.
 std::optional<Cloud> readCloud(QStringView group);

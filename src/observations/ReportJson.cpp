@@ -4,6 +4,7 @@
 #include "observations/GroupMeanings.h"
 #include "observations/JsonWriter.h"
 #include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
 
 namespace nimbrel::observations {
 namespace {
@@ -34,6 +35,10 @@ void writeText(JsonWriter& json, const QString& text) {
 // A code as it is written in the report.
 template <typename Enum> void writeCode(JsonWriter& json, Enum value) {
     json.text(code(value));
+}
+
+void writeWeather(JsonWriter& json, const Weather& weather) {
+    json.text(code(weather));
 }
 
 void writeRangeTendency(JsonWriter& json, RangeTendency tendency) {
@@ -118,7 +123,7 @@ void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
     writeOptional(json.key("vertical_visibility_ft"), period.conditions.verticalVisibility,
                   writeVerticalVisibility);
     writeOptional(json.key("visibility"), period.conditions.visibility, writeVisibility);
-    writeList(json.key("weather"), period.conditions.weather, writeText);
+    writeList(json.key("weather"), period.conditions.weather, writeWeather);
     writeOptional(json.key("wind"), period.conditions.wind, writeWind);
     writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
     json.endObject();
@@ -234,7 +239,7 @@ void appendReportJson(std::string& out, const Report& report) {
     writeOptional(json.key("vertical_visibility_ft"), c.verticalVisibility,
                   writeVerticalVisibility);
     writeOptional(json.key("visibility"), c.visibility, writeVisibility);
-    writeList(json.key("weather"), c.weather, writeText);
+    writeList(json.key("weather"), c.weather, writeWeather);
     writeOptional(json.key("wind"), c.wind, writeWind);
     json.endObject();
 }

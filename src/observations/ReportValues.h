@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace nimbrel::observations {
@@ -91,6 +92,60 @@ struct Cloud {
     std::optional<CloudType> type;
 };
 
+// -, no sign, +.
+enum class Intensity { Light, Moderate, Heavy };
+
+// MI, PR, BC, DR, BL, SH, TS, FZ.
+enum class WeatherDescriptor {
+    Shallow,
+    Partial,
+    Patches,
+    LowDrifting,
+    Blowing,
+    Showers,
+    Thunderstorm,
+    Freezing
+};
+
+// DZ, RA, SN, SG, IC, PL, GR, GS, UP; BR, FG, FU, VA, DU, SA, HZ, PY; PO, SQ, FC, SS, DS.
+enum class Phenomenon {
+    Drizzle,
+    Rain,
+    Snow,
+    SnowGrains,
+    IceCrystals,
+    IcePellets,
+    Hail,
+    SmallHail,
+    UnknownPrecipitation,
+    Mist,
+    Fog,
+    Smoke,
+    VolcanicAsh,
+    Dust,
+    Sand,
+    Haze,
+    Spray,
+    DustWhirls,
+    Squalls,
+    FunnelCloud,
+    Sandstorm,
+    Duststorm
+};
+
+// Phenomena, or NSW, or // where the weather was not observed.
+enum class WeatherStatement { Phenomena, NoSignificantWeather, NotObserved };
+
+// One group of present, forecast or recent weather: +TSRAGS, -VCTSSN, VCSH, NSW, //. The
+// descriptors come before the phenomena, each list in the order written.
+struct Weather {
+    WeatherStatement statement = WeatherStatement::Phenomena;
+    Intensity intensity = Intensity::Moderate;
+    bool vicinity = false; // VC
+    QVarLengthArray<WeatherDescriptor, 2> descriptors;
+    QVarLengthArray<Phenomenon, 3> phenomena;
+};
+
 // Vertical visibility into an obscured sky.
 struct VerticalVisibility {
     std::optional<int> feet; // none for VV///
@@ -106,7 +161,7 @@ struct WindShear {
 struct Conditions {
     std::optional<Wind> wind;
     std::optional<Visibility> visibility;
-    QStringList weather; // the groups as written, "+TSRA" for "+ TSRA"
+    QList<Weather> weather;
     QList<Cloud> clouds;
     std::optional<VerticalVisibility> verticalVisibility;
     std::optional<WindShear> windShear;
