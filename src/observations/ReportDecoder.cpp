@@ -2,9 +2,9 @@
 #include "observations/ReportDecoder.h"
 
 #include "observations/DerivedValues.h"
+#include "observations/GroupReaders.h"
 #include "observations/GroupRecorder.h"
 #include "observations/RemarksDecoder.h"
-#include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 
 #include <QVarLengthArray>
@@ -54,44 +54,37 @@ public:
 private:
     bool more() const { return m_at < m_words.size(); }
     QStringView word() const { return m_words[m_at]; }
-    QStringView next() const {
-        return m_at + 1 < m_words.size() ? m_words[m_at + 1] : QStringView();
-    }
     bool isTaf() const { return m_report.kind == ReportKind::Taf; }
-
-    // Two neighbouring words read as one group.
-    QStringView joined(qsizetype count) const {
-        const QStringView first = m_words[m_at];
-        const QStringView last = m_words[m_at + count - 1];
-        return QStringView(first.data(), last.data() + last.size() - first.data());
-    }
 
     void readHeading() {
         bool typeWritten = false;
-        for (; more(); ++m_at) {
-            const QStringView w = word();
-            if (const auto kind = readReportKind(w);
-                kind && !typeWritten && m_report.station.isEmpty()) {
-                m_report.kind = kind;
-                typeWritten = true;
-                m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
-            } else if (const auto modifier = modifierOf(w)) {
-                readModifier(w, *modifier);
-            } else if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
-                m_report.station = w.toString();
-                m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
-            } else if (const auto time = m_timeRead ? std::nullopt : readReportTime(w)) {
-                m_timeRead = true;
-                recordTime(w, *time);
-            } else {
-                return;
-            }
-        }
+        while (more() && readHeadingGroup(typeWritten))
+            ++m_at;
     }
 
-    void readModifier(QStringView w, Modifier modifier) {
-        m_report.modifiers.append(modifier);
-        m_groups.understood(w, [&] { return GroupMeanings::modifier(modifier); });
+    // The type word, modifiers, station and time, in any order: true for one of them.
+    bool readHeadingGroup(bool& typeWritten) {
+        const QStringView w = word();
+        if (const auto kind = readReportKind(w);
+            kind && !typeWritten && m_report.station.isEmpty()) {
+            m_report.kind = kind;
+            typeWritten = true;
+            m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
+            return true;
+        }
+        if (GroupReading r = reading(); readModifierGroup(r))
+            return true;
+        if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
+            m_report.station = w.toString();
+            m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
+            return true;
+        }
+        const auto time = m_timeRead ? std::nullopt : readReportTime(w);
+        if (!time)
+            return false;
+        m_timeRead = true;
+        recordTime(w, *time);
+        return true;
     }
 
     void recordTime(QStringView w, const Timestamp& time) {
@@ -134,216 +127,30 @@ private:
             m_groups.understood(text, meaning);
     }
 
+    // What the group readers see from the word being read on.
+    GroupReading reading() {
+        return {m_report, m_groups, m_target,
+                std::span<const QStringView>(m_words.begin() + m_at, m_words.end())};
+    }
+
     void readBody() {
         while (more()) {
             if (word() == u"RMK") {
-                decodeRemarks(std::span<const QStringView>(m_words.begin() + m_at, m_words.end()),
-                              m_report, m_groups);
+                decodeRemarks(reading().words, m_report, m_groups);
                 return;
             }
-            if (readChange() || readGroup())
-                continue;
-            m_groups.notUnderstood(word());
-            ++m_at;
+            m_at += readGroup();
         }
     }
 
-    ForecastPeriod& startPeriod(PeriodKind kind) {
-        QList<ForecastPeriod>& periods = isTaf() ? m_report.periods : m_report.trends;
-        ForecastPeriod period;
-        period.kind = kind;
-        periods.append(period);
-        m_target = &periods.back().conditions;
-        return periods.back();
-    }
-
-    // FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times; in a METAR NOSIG, BECMG, TEMPO and
-    // the FM, TL and AT times after them.
-    bool readChange() {
-        const QStringView w = word();
-        if (!isTaf())
-            return readTrend(w);
-        if (const auto from = readPrefixedTime(w, u"FM")) {
-            ForecastPeriod& period = startPeriod(PeriodKind::From);
-            period.from = from->time;
-            recordChange(1, period, from->time.has_value());
-            return true;
-        }
-        qsizetype count = 0;
-        std::optional<int> probability;
-        if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40"))) {
-            probability = w.sliced(4).toInt();
-            count = 1;
-        }
-        const bool tempo = m_at + count < m_words.size() && m_words[m_at + count] == u"TEMPO";
-        const bool becoming = !probability && w == u"BECMG";
-        if (!probability && !tempo && !becoming)
-            return false;
-        count += (tempo || becoming) ? 1 : 0;
-        ForecastPeriod& period = startPeriod(tempo      ? PeriodKind::Temporary
-                                             : becoming ? PeriodKind::Becoming
-                                                        : PeriodKind::Probability);
-        period.probability = probability;
-        bool timesRead = true;
-        if (m_at + count < m_words.size()) {
-            const QStringView times = m_words[m_at + count];
-            auto validity = readValidity(times, false);
-            if (!validity)
-                validity = readHours(times);
-            if (validity) {
-                period.from = validity->first.time;
-                period.to = validity->second.time;
-                timesRead = period.from && period.to;
-                ++count;
-            }
-        }
-        recordChange(count, period, timesRead);
-        return true;
-    }
-
-    void recordChange(qsizetype count, const ForecastPeriod& period, bool timesRead) {
-        const QStringView text = joined(count);
-        if (!timesRead)
-            m_groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
-        else
-            m_groups.understood(text, [&] { return GroupMeanings::period(period); });
-        m_at += count;
-    }
-
-    bool readTrend(QStringView w) {
-        const auto kind = periodKindOf(w);
-        if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
-            kind != PeriodKind::Temporary)
-            return false;
-        ForecastPeriod& period = startPeriod(*kind);
-        qsizetype count = 1;
-        bool timesRead = true;
-        for (; m_at + count < m_words.size(); ++count) {
-            const QStringView time = m_words[m_at + count];
-            const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
-            if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
-                break;
-            const auto read = readPrefixedTime(time, prefix);
-            if (!read)
-                break;
-            timesRead = timesRead && read->time.has_value();
-            (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
-        }
-        recordChange(count, period, timesRead);
-        return true;
-    }
-
-    bool observed() const { return m_target == &m_report.observed; }
-
-    // One group of the body, or of a period: true when it was read (and passed).
-    bool readGroup() {
-        const QStringView w = word();
-        if (const auto modifier = modifierOf(w)) {
-            readModifier(w, *modifier);
-        } else if (const auto wind = readWind(w)) {
-            m_target->wind = *wind;
-            m_groups.understood(w, [&] { return GroupMeanings::wind(*wind); });
-        } else if (const auto range = readWindRange(w); range && m_target->wind) {
-            m_target->wind->from = range->first;
-            m_target->wind->to = range->second;
-            m_groups.understood(
-                w, [&] { return GroupMeanings::windRange(range->first, range->second); });
-        } else if (readVisibilityGroup(w) || readWeatherGroup(w) || readSkyGroup(w)) {
-            return true;
-        } else if (const auto rvr = observed() ? readRunwayVisualRange(w) : std::nullopt) {
-            m_report.runwayVisualRanges.append(*rvr);
-            m_groups.understood(w, [&] { return GroupMeanings::runwayVisualRange(*rvr); });
-        } else if (const auto values = observed() ? readTemperatureDewpoint(w) : std::nullopt) {
-            m_report.temperatureC = values->temperature;
-            m_report.dewpointC = values->dewpoint;
-            m_groups.understood(w, [&] {
-                return GroupMeanings::temperatures(values->temperature, values->dewpoint);
-            });
-        } else if (const auto altimeter = readAltimeter(w)) {
-            recordAltimeter(w, *altimeter);
-        } else if (!readForecastGroup(w)) {
-            return false;
-        }
-        ++m_at;
-        return true;
-    }
-
-    void recordAltimeter(QStringView w, const Altimeter& altimeter) {
-        (altimeter.inches ? m_report.altimeterInHg : m_report.altimeterHpa) = altimeter.value;
-        m_groups.understood(
-            w, [&] { return GroupMeanings::altimeter(altimeter.inches, altimeter.value); });
-    }
-
-    bool readForecastGroup(QStringView w) {
-        if (const auto temperature = isTaf() ? readForecastTemperature(w) : std::nullopt) {
-            m_report.forecastTemperatures.append(*temperature);
-            m_groups.understood(w,
-                                [&] { return GroupMeanings::forecastTemperature(*temperature); });
-            return true;
-        }
-        if (const auto shear = readWindShear(w)) {
-            m_target->windShear = *shear;
-            m_groups.understood(w, [&] { return GroupMeanings::windShear(*shear); });
-            return true;
-        }
-        return false;
-    }
-
-    bool readVisibilityGroup(QStringView w) {
-        qsizetype count = 1;
-        if (isWholeMiles(w) && next().endsWith(u"SM") && next().contains(u'/'))
-            count = 2;
-        const QStringView text = joined(count);
-        if (const auto visibility = readVisibility(text); visibility && !m_target->visibility) {
-            m_target->visibility = *visibility;
-            m_groups.understood(text, [&] { return GroupMeanings::visibility(*visibility); });
-        } else if (const auto lowest = readDirectionalVisibility(w);
-                   lowest && m_target->visibility) {
-            m_target->visibility->minimumMetres = lowest->first;
-            m_target->visibility->minimumDirection = lowest->second;
-            m_groups.understood(w, [&] {
-                return GroupMeanings::directionalVisibility(lowest->first, lowest->second);
-            });
-        } else {
-            return false;
-        }
-        m_at += count;
-        return true;
-    }
-
-    // "+ TSRA" is read as "+TSRA".
-    bool readWeatherGroup(QStringView w) {
-        const bool lone = w == u"+" || w == u"-";
-        if (const auto weather = lone ? readWeather(QString(w.toString() + next())) : std::nullopt) {
-            m_target->weather.append(*weather);
-            m_groups.understood(joined(2), [&] { return GroupMeanings::weather(*weather); });
-            m_at += 2;
-            return true;
-        }
-        if (const auto weather = readWeather(w)) {
-            m_target->weather.append(*weather);
-            m_groups.understood(w, [&] { return GroupMeanings::weather(*weather); });
-        } else if (const auto recent = readRecentWeather(w)) {
-            m_groups.understood(w, [&] { return GroupMeanings::recentWeather(*recent); });
-        } else {
-            return false;
-        }
-        ++m_at;
-        return true;
-    }
-
-    bool readSkyGroup(QStringView w) {
-        if (const auto cloud = readCloud(w)) {
-            m_target->clouds.append(*cloud);
-            m_groups.understood(w, [&] { return GroupMeanings::cloud(*cloud); });
-        } else if (const auto vv = readVerticalVisibility(w)) {
-            m_target->verticalVisibility = *vv;
-            m_groups.understood(w, [&] { return GroupMeanings::verticalVisibility(*vv); });
-        } else {
-            return false;
-        }
-        ++m_at;
-        return true;
+    // The first reader that knows the group reads it; a group none knows is not understood.
+    qsizetype readGroup() {
+        GroupReading r = reading();
+        for (GroupReader read : groupReaders())
+            if (const qsizetype taken = read(r))
+                return taken;
+        m_groups.notUnderstood(word());
+        return 1;
     }
 
     // "TAF AMD" above the reports amends each of them, unless one says so itself.

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+#include "observations/GroupReaders.h"
+
+#include "observations/GroupMeanings.h"
+#include "observations/ReportCodes.h"
+#include "observations/ReportGroups.h"
+
+#include <array>
+
+namespace nimbrel::observations {
+namespace {
+
+// A change group and the words of its period, or an impossible time among them.
+qsizetype recordChange(GroupReading& r, qsizetype count, const ForecastPeriod& period,
+                       bool timesRead) {
+    const QStringView text = r.joined(count);
+    if (!timesRead)
+        r.groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
+    else
+        r.groups.understood(text, [&] { return GroupMeanings::period(period); });
+    return count;
+}
+
+// FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times.
+qsizetype readForecastChange(GroupReading& r) {
+    const QStringView w = r.word();
+    if (!r.taf())
+        return 0;
+    if (const auto from = readPrefixedTime(w, u"FM")) {
+        ForecastPeriod& period = r.startPeriod(PeriodKind::From);
+        period.from = from->time;
+        return recordChange(r, 1, period, from->time.has_value());
+    }
+    qsizetype count = 0;
+    std::optional<int> probability;
+    if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40"))) {
+        probability = w.sliced(4).toInt();
+        count = 1;
+    }
+    const bool tempo = r.word(count) == u"TEMPO";
+    const bool becoming = !probability && w == u"BECMG";
+    if (!probability && !tempo && !becoming)
+        return 0;
+    count += (tempo || becoming) ? 1 : 0;
+    ForecastPeriod& period = r.startPeriod(tempo      ? PeriodKind::Temporary
+                                           : becoming ? PeriodKind::Becoming
+                                                      : PeriodKind::Probability);
+    period.probability = probability;
+    bool timesRead = true;
+    if (const QStringView times = r.word(count); !times.isEmpty()) {
+        auto validity = readValidity(times, false);
+        if (!validity)
+            validity = readHours(times);
+        if (validity) {
+            period.from = validity->first.time;
+            period.to = validity->second.time;
+            timesRead = period.from && period.to;
+            ++count;
+        }
+    }
+    return recordChange(r, count, period, timesRead);
+}
+
+// In a METAR, NOSIG, BECMG and TEMPO and the FM, TL and AT times after them.
+qsizetype readTrend(GroupReading& r) {
+    const auto kind = r.taf() ? std::nullopt : periodKindOf(r.word());
+    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
+        kind != PeriodKind::Temporary)
+        return 0;
+    ForecastPeriod& period = r.startPeriod(*kind);
+    qsizetype count = 1;
+    bool timesRead = true;
+    for (; count < qsizetype(r.words.size()); ++count) {
+        const QStringView time = r.word(count);
+        const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
+        if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
+            break;
+        const auto read = readPrefixedTime(time, prefix);
+        if (!read)
+            break;
+        timesRead = timesRead && read->time.has_value();
+        (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    }
+    return recordChange(r, count, period, timesRead);
+}
+
+qsizetype readWindGroup(GroupReading& r) {
+    const auto wind = readWind(r.word());
+    if (!wind)
+        return 0;
+    r.target->wind = *wind;
+    r.groups.understood(r.word(), [&] { return GroupMeanings::wind(*wind); });
+    return 1;
+}
+
+// After the wind only.
+qsizetype readWindRangeGroup(GroupReading& r) {
+    const auto range = r.target->wind ? readWindRange(r.word()) : std::nullopt;
+    if (!range)
+        return 0;
+    r.target->wind->from = range->first;
+    r.target->wind->to = range->second;
+    r.groups.understood(r.word(),
+                        [&] { return GroupMeanings::windRange(range->first, range->second); });
+    return 1;
+}
+
+// The first visibility of the period only; "1 3/4SM" is one group.
+qsizetype readVisibilityGroup(GroupReading& r) {
+    const bool twoWords =
+        isWholeMiles(r.word()) && r.word(1).endsWith(u"SM") && r.word(1).contains(u'/');
+    const qsizetype count = twoWords ? 2 : 1;
+    const QStringView text = r.joined(count);
+    const auto visibility = r.target->visibility ? std::nullopt : readVisibility(text);
+    if (!visibility)
+        return 0;
+    r.target->visibility = *visibility;
+    r.groups.understood(text, [&] { return GroupMeanings::visibility(*visibility); });
+    return count;
+}
+
+// After the prevailing visibility only.
+qsizetype readDirectionalVisibilityGroup(GroupReading& r) {
+    const auto lowest = r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt;
+    if (!lowest)
+        return 0;
+    r.target->visibility->minimumMetres = lowest->first;
+    r.target->visibility->minimumDirection = lowest->second;
+    r.groups.understood(r.word(), [&] {
+        return GroupMeanings::directionalVisibility(lowest->first, lowest->second);
+    });
+    return 1;
+}
+
+// "+ TSRA" is read as "+TSRA".
+qsizetype readPartedWeatherGroup(GroupReading& r) {
+    const QStringView w = r.word();
+    const bool lone = w == u"+" || w == u"-";
+    const auto weather = lone ? readWeather(QString(w.toString() + r.word(1))) : std::nullopt;
+    if (!weather)
+        return 0;
+    r.target->weather.append(*weather);
+    r.groups.understood(r.joined(2), [&] { return GroupMeanings::weather(*weather); });
+    return 2;
+}
+
+qsizetype readWeatherGroup(GroupReading& r) {
+    const auto weather = readWeather(r.word());
+    if (!weather)
+        return 0;
+    r.target->weather.append(*weather);
+    r.groups.understood(r.word(), [&] { return GroupMeanings::weather(*weather); });
+    return 1;
+}
+
+qsizetype readRecentWeatherGroup(GroupReading& r) {
+    const auto recent = readRecentWeather(r.word());
+    if (!recent)
+        return 0;
+    r.groups.understood(r.word(), [&] { return GroupMeanings::recentWeather(*recent); });
+    return 1;
+}
+
+qsizetype readCloudGroup(GroupReading& r) {
+    const auto cloud = readCloud(r.word());
+    if (!cloud)
+        return 0;
+    r.target->clouds.append(*cloud);
+    r.groups.understood(r.word(), [&] { return GroupMeanings::cloud(*cloud); });
+    return 1;
+}
+
+qsizetype readVerticalVisibilityGroup(GroupReading& r) {
+    const auto vv = readVerticalVisibility(r.word());
+    if (!vv)
+        return 0;
+    r.target->verticalVisibility = *vv;
+    r.groups.understood(r.word(), [&] { return GroupMeanings::verticalVisibility(*vv); });
+    return 1;
+}
+
+// Observed only, not forecast.
+qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
+    const auto rvr = r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt;
+    if (!rvr)
+        return 0;
+    r.report.runwayVisualRanges.append(*rvr);
+    r.groups.understood(r.word(), [&] { return GroupMeanings::runwayVisualRange(*rvr); });
+    return 1;
+}
+
+// Observed only, not forecast.
+qsizetype readTemperatureGroup(GroupReading& r) {
+    const auto values = r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt;
+    if (!values)
+        return 0;
+    r.report.temperatureC = values->temperature;
+    r.report.dewpointC = values->dewpoint;
+    r.groups.understood(r.word(), [&] {
+        return GroupMeanings::temperatures(values->temperature, values->dewpoint);
+    });
+    return 1;
+}
+
+qsizetype readAltimeterGroup(GroupReading& r) {
+    const auto altimeter = readAltimeter(r.word());
+    if (!altimeter)
+        return 0;
+    (altimeter->inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter->value;
+    r.groups.understood(
+        r.word(), [&] { return GroupMeanings::altimeter(altimeter->inches, altimeter->value); });
+    return 1;
+}
+
+// A TAF's only.
+qsizetype readForecastTemperatureGroup(GroupReading& r) {
+    const auto temperature = r.taf() ? readForecastTemperature(r.word()) : std::nullopt;
+    if (!temperature)
+        return 0;
+    r.report.forecastTemperatures.append(*temperature);
+    r.groups.understood(r.word(), [&] { return GroupMeanings::forecastTemperature(*temperature); });
+    return 1;
+}
+
+qsizetype readWindShearGroup(GroupReading& r) {
+    const auto shear = readWindShear(r.word());
+    if (!shear)
+        return 0;
+    r.target->windShear = *shear;
+    r.groups.understood(r.word(), [&] { return GroupMeanings::windShear(*shear); });
+    return 1;
+}
+
+constexpr auto readers = std::to_array<GroupReader>({
+    readForecastChange,
+    readTrend,
+    readModifierGroup,
+    readWindGroup,
+    readWindRangeGroup,
+    readVisibilityGroup,
+    readDirectionalVisibilityGroup,
+    readPartedWeatherGroup,
+    readWeatherGroup,
+    readRecentWeatherGroup,
+    readCloudGroup,
+    readVerticalVisibilityGroup,
+    readRunwayVisualRangeGroup,
+    readTemperatureGroup,
+    readAltimeterGroup,
+    readForecastTemperatureGroup,
+    readWindShearGroup,
+});
+
+} // namespace
+
+QStringView GroupReading::joined(qsizetype count) const {
+    const QStringView first = words[0];
+    const QStringView last = words[size_t(count - 1)];
+    return QStringView(first.data(), last.data() + last.size() - first.data());
+}
+
+ForecastPeriod& GroupReading::startPeriod(PeriodKind kind) {
+    QList<ForecastPeriod>& periods = taf() ? report.periods : report.trends;
+    ForecastPeriod period;
+    period.kind = kind;
+    periods.append(period);
+    target = &periods.back().conditions;
+    return periods.back();
+}
+
+qsizetype readModifierGroup(GroupReading& r) {
+    const auto modifier = modifierOf(r.word());
+    if (!modifier)
+        return 0;
+    r.report.modifiers.append(*modifier);
+    r.groups.understood(r.word(), [&] { return GroupMeanings::modifier(*modifier); });
+    return 1;
+}
+
+std::span<const GroupReader> groupReaders() {
+    return readers;
+}
+
+} // namespace nimbrel::observations
