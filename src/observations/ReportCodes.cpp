@@ -21,7 +21,7 @@ template <typename Enum, size_t N> QStringView codeIn(const Table<Enum, N>& tabl
 template <typename Enum, size_t N>
 std::optional<Enum> valueIn(const Table<Enum, N>& table, QStringView code) {
     for (const Coded<Enum>& entry : table)
-        if (entry.code == code)
+        if (isCode(code, entry.code))
             return entry.value;
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "observations/ReportValues.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 
 namespace nimbrel::observations {
@@ -19,6 +20,12 @@ QStringView code(CloudCover cover);
 QStringView code(CloudType type);
 QStringView code(StationType type);
 QStringView code(RangeTendency tendency);
+
+// Whether `text` is `code`, inline: the decoder asks this of nearly every word against every
+// code of a table.
+inline bool isCode(QStringView text, QStringView code) {
+    return text.size() == code.size() && std::equal(text.begin(), text.end(), code.begin());
+}
 
 std::optional<Modifier> modifierOf(QStringView code);
 std::optional<PeriodKind> periodKindOf(QStringView code);

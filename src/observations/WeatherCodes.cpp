@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "observations/WeatherCodes.h"
 
+#include "observations/ReportCodes.h"
+
 #include <QCoreApplication>
 #include <array>
 
@@ -51,7 +53,7 @@ constexpr std::array<Code, 22> phenomena{{
 template <typename Enum, size_t N>
 std::optional<Enum> indexIn(const std::array<Code, N>& table, QStringView code) {
     for (size_t i = 0; i < N; ++i)
-        if (table[i].code == code)
+        if (isCode(code, table[i].code))
             return Enum(i);
     return std::nullopt;
 }
