@@ -1752,7 +1752,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::observations::DecodeObservation</name>
+    <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
         <translation>Beobachtung oder Vorhersage entschlüsseln</translation>
@@ -1879,13 +1879,6 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::reference::ReferenceWindowFrame</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>nimbrel::reference::SampleBulletin</name>
     <message>
         <source>Hold your mouse over a portion of the sample bulletin to see decoding information...</source>
@@ -1962,7 +1955,7 @@
     </message>
 </context>
 <context>
-    <name>nimbrel::sounding::SoundingWindow</name>
+    <name>nimbrel::soundingwindow::SoundingWindow</name>
     <message>
         <source>Mixed layer (lowest 500 m)</source>
         <translation>Mischungsschicht (unterste 500 m)</translation>
@@ -2144,6 +2137,13 @@
     <message>
         <source>English</source>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::widgets::ReferenceWindowFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

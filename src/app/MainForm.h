@@ -26,9 +26,9 @@ namespace nimbrel::desktop {
 class MessageSink;
 } // namespace nimbrel::desktop
 
-namespace nimbrel::observations {
+namespace nimbrel::observationwindow {
 class DecodeObservation;
-} // namespace nimbrel::observations
+} // namespace nimbrel::observationwindow
 
 namespace nimbrel::reference {
 class ReferenceWindows;
@@ -38,9 +38,9 @@ namespace nimbrel::settings {
 class SettingsStore;
 } // namespace nimbrel::settings
 
-namespace nimbrel::sounding {
+namespace nimbrel::soundingwindow {
 class SoundingWindow;
-} // namespace nimbrel::sounding
+} // namespace nimbrel::soundingwindow
 
 namespace nimbrel::timetools {
 class TimePage;
@@ -97,7 +97,7 @@ public:
     // The floating clock, created hidden when it does not exist.
     timetools::UTCClock* utcClock();
     // The window that decodes reports, created and brought forward.
-    observations::DecodeObservation* openDecoder();
+    observationwindow::DecodeObservation* openDecoder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +118,7 @@ private:
     void openAbout();
     void setDefaultButton(QPushButton* button);
     void calculateHumidity(double temperatureC, double dewpointC);
-    sounding::SoundingWindow* makeSoundingWindow();
+    soundingwindow::SoundingWindow* makeSoundingWindow();
 
     MainFormContext m_context;
     QWidget* m_client = nullptr;
@@ -134,8 +134,8 @@ private:
     calculators::MoisturePage* m_moisture = nullptr;
     timetools::TimePage* m_time = nullptr;
     desktop::WindowSlot<timetools::UTCClock> m_clock;
-    desktop::WindowSlot<observations::DecodeObservation> m_decoder;
-    desktop::WindowSlot<sounding::SoundingWindow> m_sounding;
+    desktop::WindowSlot<observationwindow::DecodeObservation> m_decoder;
+    desktop::WindowSlot<soundingwindow::SoundingWindow> m_sounding;
     calculators::SeverePage* m_severe = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QMenu* m_popup = nullptr;

@@ -4,9 +4,9 @@
 #include "desktop/MessageSink.h"
 #include "reference/FixedLabels.h"
 #include "reference/NgmMosTexts.h"
-#include "reference/ReferenceWindowFrame.h"
 #include "reference/SampleBulletin.h"
 #include "widgets/Controls.h"
+#include "widgets/ReferenceWindowFrame.h"
 #include "widgets/RoomForText.h"
 
 #include <QComboBox>
@@ -16,12 +16,12 @@
 namespace nimbrel::reference {
 
 NGMMOS::NGMMOS(desktop::MessageSink& messages, const QIcon& icon) : m_messages(messages) {
-    setUpReferenceWindow(this, QStringLiteral("NGMMOS"), tr("NGM MOS Decoding Reference"), icon,
-                         {3000, 1890, 8370, 6135});
+    widgets::setUpReferenceWindow(this, QStringLiteral("NGMMOS"), tr("NGM MOS Decoding Reference"),
+                                  icon, {3000, 1890, 8370, 6135});
     makeSampleBulletin(this, tr("Sample NGM MOS Bulletin"), {60, 240, 8235, 5415},
                        ngmMosSampleLines());
     buildTableChoice();
-    makeCloseButton(this, QStringLiteral("Command2"), {7500, 5760, 795, 315});
+    widgets::makeCloseButton(this, QStringLiteral("Command2"), {7500, 5760, 795, 315});
     widgets::makeRoomForText(this);
 }
 

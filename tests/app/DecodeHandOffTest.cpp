@@ -4,7 +4,7 @@
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
 #include "TabFocus.h"
-#include "observations/DecodeObservation.h"
+#include "observationwindow/DecodeObservation.h"
 #include "widgets/TabStrip.h"
 
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace nimbrel::observations;
+using namespace nimbrel::observationwindow;
 
 class DecodeHandOffTest : public ::testing::Test, protected MainFormHarness {
 protected:

@@ -5,7 +5,7 @@
 #include "TopLevelWindow.h"
 
 #include "sounding/SoundingReader.h"
-#include "sounding/SoundingWindow.h"
+#include "soundingwindow/SoundingWindow.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>
@@ -20,6 +20,7 @@
 
 using namespace nimbrel::app;
 using namespace nimbrel::sounding;
+using namespace nimbrel::soundingwindow;
 
 namespace {
 

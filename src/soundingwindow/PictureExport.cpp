@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "soundingwindow/PictureExport.h"
+
+#include "soundingwindow/SvgDrawing.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLibrary>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace nimbrel::soundingwindow {
+namespace {
+
+QString exportText(const char* source) {
+    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
+}
+
+// The SVG module's function, from the first folder that holds the module. A module once loaded
+// stays loaded for the rest of the run.
+SvgDrawingFunction svgDrawing(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        QLibrary module(QDir(folder).filePath(QLatin1String(svgModuleName)));
+        if (const auto function =
+                reinterpret_cast<SvgDrawingFunction>(module.resolve(svgDrawingSymbol)))
+            return function;
+    }
+    return nullptr;
+}
+
+QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& palette) {
+    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
+    painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+} // namespace
+
+QStringList standardSvgModuleFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QDir(program).filePath(QStringLiteral(NIMBREL_MODULE_FOLDER))};
+}
+
+QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
+                         const QPalette& palette, const QStringList& svgModuleFolders) {
+    QByteArray bytes;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
+        if (!drawing)
+            return exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                              "missing. Save a PNG picture, or install Nimbrel again.")
+                .arg(QLatin1String(svgModuleName));
+        bytes = drawing(size, content.title, [&](QPainter& painter) {
+            paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
+        });
+    } else {
+        bytes = pngPicture(content, size, palette);
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    return exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString());
+}
+
+} // namespace nimbrel::soundingwindow

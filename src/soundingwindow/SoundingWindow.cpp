@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+#include "soundingwindow/SoundingWindow.h"
+
+#include "desktop/MessageSink.h"
+#include "numbers/NumberFormat.h"
+#include "sounding/IndexCatalogue.h"
+#include "sounding/SoundingReader.h"
+#include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SkewT.h"
+#include "widgets/ReferenceWindowFrame.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace nimbrel::soundingwindow {
+namespace {
+
+constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
+// The widest the Severe page's band may make its column; the whole band is in the cell's tip.
+constexpr int widestBand = 230;
+
+enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
+
+QString windowText(const char* source) {
+    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
+}
+
+// The parcels in the order of the list, which is that of ParcelKind.
+constexpr const char* parcelCaptions[] = {
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Mixed layer (lowest 500 m)"),
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Surface"),
+    QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Most unstable (lowest 300 hPa)"),
+};
+
+QString chosenPicturePath(QString path, const QString& filter) {
+    if (path.isEmpty() || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
+        path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return path;
+    return path + (filter.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg")
+                                                            : QStringLiteral(".png"));
+}
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setToolTip(text);
+    return item;
+}
+
+QString stationAndTime(const sounding::Sounding& sounding) {
+    const QString station =
+        sounding.station.isEmpty() ? windowText("Unknown station") : sounding.station;
+    if (!sounding.time)
+        return station;
+    return windowText("%1, %2 UTC")
+        .arg(station, sounding.time->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+} // namespace
+
+SoundingWindowServices standardServices() {
+    return {[](QWidget* parent) {
+                return QFileDialog::getOpenFileName(
+                    parent, windowText("Open Sounding"), QString(),
+                    windowText("Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)"));
+            },
+            [](QWidget* parent) {
+                QString filter;
+                const QString path = QFileDialog::getSaveFileName(
+                    parent, windowText("Save Picture"), QString(),
+                    windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter);
+                return chosenPicturePath(path, filter);
+            },
+            standardSvgModuleFolders()};
+}
+
+SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
+                               SoundingWindowServices services)
+    : m_messages(messages), m_services(std::move(services)) {
+    widgets::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
+                                  icon, windowPlace);
+    buildControls();
+    fillIndices();
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+}
+
+void SoundingWindow::buildControls() {
+    const auto button = [this](const char* name, const QString& caption, auto action) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        connect(made, &QPushButton::clicked, this, action);
+        return made;
+    };
+    QPushButton* open = button("cmdOpen", tr("&Open File..."), &SoundingWindow::openFile);
+    QPushButton* paste = button("cmdPaste", tr("&Paste"), &SoundingWindow::paste);
+    auto* parcelCaption = new QLabel(tr("Pa&rcel:"), this);
+    m_parcel = new QComboBox(this);
+    m_parcel->setObjectName(QStringLiteral("cboParcel"));
+    m_parcel->setAccessibleName(tr("Parcel"));
+    for (const char* caption : parcelCaptions)
+        m_parcel->addItem(tr(caption));
+    parcelCaption->setBuddy(m_parcel);
+    connect(m_parcel, &QComboBox::currentIndexChanged, this, &SoundingWindow::analyse);
+
+    m_source = new QLabel(tr("Open a sounding's file, or copy one and paste it."), this);
+    m_source->setObjectName(QStringLiteral("lblSource"));
+    m_source->setAccessibleDescription(tr("The sounding shown"));
+    m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
+    m_indices->setObjectName(QStringLiteral("tblIndices"));
+    m_indices->setAccessibleName(tr("Indices"));
+    m_indices->setHorizontalHeaderLabels(
+        {tr("Index"), tr("Value"), tr("Unit"), tr("Severe page band")});
+    m_indices->verticalHeader()->hide();
+    m_indices->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_indices->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_indices->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_indices->setTabKeyNavigation(false);
+    m_indices->setWordWrap(false);
+    m_indices->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
+            &SoundingWindow::selectionChanged);
+
+    m_skewT = new SkewT(this);
+    m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_indices);
+    splitter->addWidget(m_skewT);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    m_splitter = splitter;
+
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("lblNotes"));
+    m_notes->setAccessibleDescription(tr("What could not be read or worked out"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_send = button("cmdSend", tr("Send to &Severe Page"), &SoundingWindow::sendSelected);
+    m_send->setEnabled(false);
+    m_save = button("cmdSave", tr("Save Pict&ure..."), &SoundingWindow::savePicture);
+    m_save->setEnabled(false);
+    QPushButton* close = button("cmdClose", tr("Close"), &QWidget::close);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(open);
+    top->addWidget(paste);
+    top->addSpacing(12);
+    top->addWidget(parcelCaption);
+    top->addWidget(m_parcel);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_send);
+    bottom->addWidget(m_save);
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_source);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_notes);
+    layout->addLayout(bottom);
+    open->setFocus();
+}
+
+void SoundingWindow::openFile() {
+    const QString path = m_services.chooseSounding(this);
+    if (!path.isEmpty())
+        showRead(sounding::readSoundingFile(path));
+}
+
+void SoundingWindow::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty())
+        complain(tr("The clipboard holds no text. Copy a sounding's table first."));
+    else
+        showRead(sounding::readSounding(text));
+}
+
+void SoundingWindow::showRead(const sounding::SoundingRead& read) {
+    if (!read.sounding) {
+        complain(read.error);
+        return;
+    }
+    m_sounding = read.sounding;
+    analyse();
+}
+
+void SoundingWindow::analyse() {
+    if (!m_sounding)
+        return;
+    m_analysis = sounding::analyseSounding(
+        *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
+    const QString title = stationAndTime(*m_sounding);
+    m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    const QStringList notes = m_sounding->notes + m_analysis.notes;
+    m_notes->setText(notes.join(u' '));
+    m_notes->setVisible(!notes.isEmpty());
+    m_skewT->setContent({&*m_sounding, &m_analysis, title});
+    describeDiagram();
+    fillIndices();
+    m_save->setEnabled(true);
+}
+
+void SoundingWindow::fillIndices() {
+    const QLocale locale;
+    for (int row = 0; row < m_indices->rowCount(); ++row) {
+        const sounding::IndexEntry& entry = sounding::indexCatalogue()[size_t(row)];
+        const std::optional<double> value =
+            m_sounding ? m_analysis.indices.*entry.value : std::nullopt;
+        const QString shown =
+            value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale)
+                  : (m_sounding ? tr("none") : QString());
+        const QString band =
+            value && entry.severe ? sounding::severeBand(*entry.severe, *value) : QString();
+        m_indices->setItem(row, NameColumn,
+                           cell(QCoreApplication::translate("Sounding", entry.name)));
+        m_indices->setItem(row, ValueColumn, cell(shown));
+        m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_indices->setItem(row, UnitColumn,
+                           cell(value ? QString::fromUtf8(entry.unit) : QString()));
+        m_indices->setItem(row, BandColumn, cell(band));
+    }
+    fitIndexColumns();
+    selectionChanged();
+}
+
+// Every column in view: the table takes the room of its columns, the diagram the rest.
+void SoundingWindow::fitIndexColumns() {
+    m_indices->resizeColumnsToContents();
+    m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
+    int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < Columns; ++column)
+        width += m_indices->columnWidth(column);
+    m_indices->setMinimumWidth(width);
+    m_splitter->setSizes({width, std::max(m_splitter->width() - width, 1)});
+}
+
+void SoundingWindow::describeDiagram() {
+    const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
+    QString text =
+        tr("Temperature and dewpoint from %1 to %2 hPa")
+            .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
+                 numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole));
+    if (const std::optional<double> cape = m_analysis.indices.cape)
+        text += tr("; the parcel's path, with a CAPE of %1 J/kg")
+                    .arg(numbers::formatNumber(*cape, numbers::NumberPattern::Whole));
+    m_skewT->setAccessibleDescription(text + u'.');
+}
+
+std::optional<double>
+SoundingWindow::selectedValue(std::optional<calculators::SevereIndex>& index) const {
+    const QList<QTableWidgetItem*> selected = m_indices->selectedItems();
+    if (selected.isEmpty() || !m_sounding)
+        return std::nullopt;
+    const sounding::IndexEntry& entry = sounding::indexCatalogue()[size_t(selected.front()->row())];
+    index = entry.severe;
+    return index ? m_analysis.indices.*entry.value : std::nullopt;
+}
+
+void SoundingWindow::selectionChanged() {
+    std::optional<calculators::SevereIndex> index;
+    m_send->setEnabled(selectedValue(index).has_value());
+}
+
+void SoundingWindow::sendSelected() {
+    std::optional<calculators::SevereIndex> index;
+    if (const std::optional<double> value = selectedValue(index))
+        Q_EMIT sendToSevere(*index, *value);
+}
+
+void SoundingWindow::savePicture() {
+    const QString path = m_services.choosePicture(this);
+    if (path.isEmpty())
+        return;
+    const QString problem = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(), palette(),
+                                             m_services.svgModuleFolders);
+    if (!problem.isEmpty())
+        complain(problem);
+}
+
+void SoundingWindow::complain(const QString& text) {
+    m_messages.show(this, text, tr("Analyse Sounding"));
+}
+
+} // namespace nimbrel::soundingwindow
