@@ -84,25 +84,34 @@ qsizetype readTrend(GroupReading& r) {
     return recordChange(r, count, period, timesRead);
 }
 
-qsizetype readWindGroup(GroupReading& r) {
-    const auto wind = readWind(r.word());
-    if (!wind)
+// One word read as `value`: kept by `keep` and recorded with its meaning, or none taken.
+template <typename Value, typename Keep, typename Meaning>
+qsizetype takeWord(GroupReading& r, const std::optional<Value>& value, Keep&& keep,
+                   Meaning&& meaning) {
+    if (!value)
         return 0;
-    r.target->wind = *wind;
-    r.groups.understood(r.word(), [&] { return GroupMeanings::wind(*wind); });
+    keep(*value);
+    r.groups.understood(r.word(), [&] { return meaning(*value); });
     return 1;
+}
+
+qsizetype readWindGroup(GroupReading& r) {
+    return takeWord(
+        r, readWind(r.word()), [&](const Wind& wind) { r.target->wind = wind; },
+        GroupMeanings::wind);
 }
 
 // After the wind only.
 qsizetype readWindRangeGroup(GroupReading& r) {
-    const auto range = r.target->wind ? readWindRange(r.word()) : std::nullopt;
-    if (!range)
-        return 0;
-    r.target->wind->from = range->first;
-    r.target->wind->to = range->second;
-    r.groups.understood(r.word(),
-                        [&] { return GroupMeanings::windRange(range->first, range->second); });
-    return 1;
+    return takeWord(
+        r, r.target->wind ? readWindRange(r.word()) : std::nullopt,
+        [&](const std::pair<int, int>& range) {
+            r.target->wind->from = range.first;
+            r.target->wind->to = range.second;
+        },
+        [](const std::pair<int, int>& range) {
+            return GroupMeanings::windRange(range.first, range.second);
+        });
 }
 
 // The first visibility of the period only; "1 3/4SM" is one group.
@@ -121,15 +130,15 @@ qsizetype readVisibilityGroup(GroupReading& r) {
 
 // After the prevailing visibility only.
 qsizetype readDirectionalVisibilityGroup(GroupReading& r) {
-    const auto lowest = r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt;
-    if (!lowest)
-        return 0;
-    r.target->visibility->minimumMetres = lowest->first;
-    r.target->visibility->minimumDirection = lowest->second;
-    r.groups.understood(r.word(), [&] {
-        return GroupMeanings::directionalVisibility(lowest->first, lowest->second);
-    });
-    return 1;
+    return takeWord(
+        r, r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt,
+        [&](const std::pair<int, CompassPoint>& lowest) {
+            r.target->visibility->minimumMetres = lowest.first;
+            r.target->visibility->minimumDirection = lowest.second;
+        },
+        [](const std::pair<int, CompassPoint>& lowest) {
+            return GroupMeanings::directionalVisibility(lowest.first, lowest.second);
+        });
 }
 
 // "+ TSRA" is read as "+TSRA".
@@ -145,90 +154,74 @@ qsizetype readPartedWeatherGroup(GroupReading& r) {
 }
 
 qsizetype readWeatherGroup(GroupReading& r) {
-    const auto weather = readWeather(r.word());
-    if (!weather)
-        return 0;
-    r.target->weather.append(*weather);
-    r.groups.understood(r.word(), [&] { return GroupMeanings::weather(*weather); });
-    return 1;
+    return takeWord(
+        r, readWeather(r.word()),
+        [&](const Weather& weather) { r.target->weather.append(weather); }, GroupMeanings::weather);
 }
 
+// Recent weather is told, not kept.
 qsizetype readRecentWeatherGroup(GroupReading& r) {
-    const auto recent = readRecentWeather(r.word());
-    if (!recent)
-        return 0;
-    r.groups.understood(r.word(), [&] { return GroupMeanings::recentWeather(*recent); });
-    return 1;
+    return takeWord(
+        r, readRecentWeather(r.word()), [](const Weather&) {}, GroupMeanings::recentWeather);
 }
 
 qsizetype readCloudGroup(GroupReading& r) {
-    const auto cloud = readCloud(r.word());
-    if (!cloud)
-        return 0;
-    r.target->clouds.append(*cloud);
-    r.groups.understood(r.word(), [&] { return GroupMeanings::cloud(*cloud); });
-    return 1;
+    return takeWord(
+        r, readCloud(r.word()), [&](const Cloud& cloud) { r.target->clouds.append(cloud); },
+        GroupMeanings::cloud);
 }
 
 qsizetype readVerticalVisibilityGroup(GroupReading& r) {
-    const auto vv = readVerticalVisibility(r.word());
-    if (!vv)
-        return 0;
-    r.target->verticalVisibility = *vv;
-    r.groups.understood(r.word(), [&] { return GroupMeanings::verticalVisibility(*vv); });
-    return 1;
+    return takeWord(
+        r, readVerticalVisibility(r.word()),
+        [&](const VerticalVisibility& vv) { r.target->verticalVisibility = vv; },
+        GroupMeanings::verticalVisibility);
 }
 
 // Observed only, not forecast.
 qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
-    const auto rvr = r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt;
-    if (!rvr)
-        return 0;
-    r.report.runwayVisualRanges.append(*rvr);
-    r.groups.understood(r.word(), [&] { return GroupMeanings::runwayVisualRange(*rvr); });
-    return 1;
+    return takeWord(
+        r, r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt,
+        [&](const RunwayVisualRange& range) { r.report.runwayVisualRanges.append(range); },
+        GroupMeanings::runwayVisualRange);
 }
 
 // Observed only, not forecast.
 qsizetype readTemperatureGroup(GroupReading& r) {
-    const auto values = r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt;
-    if (!values)
-        return 0;
-    r.report.temperatureC = values->temperature;
-    r.report.dewpointC = values->dewpoint;
-    r.groups.understood(r.word(), [&] {
-        return GroupMeanings::temperatures(values->temperature, values->dewpoint);
-    });
-    return 1;
+    return takeWord(
+        r, r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt,
+        [&](const TemperatureDewpoint& values) {
+            r.report.temperatureC = values.temperature;
+            r.report.dewpointC = values.dewpoint;
+        },
+        [](const TemperatureDewpoint& values) {
+            return GroupMeanings::temperatures(values.temperature, values.dewpoint);
+        });
 }
 
 qsizetype readAltimeterGroup(GroupReading& r) {
-    const auto altimeter = readAltimeter(r.word());
-    if (!altimeter)
-        return 0;
-    (altimeter->inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter->value;
-    r.groups.understood(
-        r.word(), [&] { return GroupMeanings::altimeter(altimeter->inches, altimeter->value); });
-    return 1;
+    return takeWord(
+        r, readAltimeter(r.word()),
+        [&](const Altimeter& altimeter) {
+            (altimeter.inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter.value;
+        },
+        [](const Altimeter& altimeter) {
+            return GroupMeanings::altimeter(altimeter.inches, altimeter.value);
+        });
 }
 
 // A TAF's only.
 qsizetype readForecastTemperatureGroup(GroupReading& r) {
-    const auto temperature = r.taf() ? readForecastTemperature(r.word()) : std::nullopt;
-    if (!temperature)
-        return 0;
-    r.report.forecastTemperatures.append(*temperature);
-    r.groups.understood(r.word(), [&] { return GroupMeanings::forecastTemperature(*temperature); });
-    return 1;
+    return takeWord(
+        r, r.taf() ? readForecastTemperature(r.word()) : std::nullopt,
+        [&](const ForecastTemperature& t) { r.report.forecastTemperatures.append(t); },
+        GroupMeanings::forecastTemperature);
 }
 
 qsizetype readWindShearGroup(GroupReading& r) {
-    const auto shear = readWindShear(r.word());
-    if (!shear)
-        return 0;
-    r.target->windShear = *shear;
-    r.groups.understood(r.word(), [&] { return GroupMeanings::windShear(*shear); });
-    return 1;
+    return takeWord(
+        r, readWindShear(r.word()), [&](const WindShear& shear) { r.target->windShear = shear; },
+        GroupMeanings::windShear);
 }
 
 constexpr auto readers = std::to_array<GroupReader>({
@@ -269,12 +262,9 @@ ForecastPeriod& GroupReading::startPeriod(PeriodKind kind) {
 }
 
 qsizetype readModifierGroup(GroupReading& r) {
-    const auto modifier = modifierOf(r.word());
-    if (!modifier)
-        return 0;
-    r.report.modifiers.append(*modifier);
-    r.groups.understood(r.word(), [&] { return GroupMeanings::modifier(*modifier); });
-    return 1;
+    return takeWord(
+        r, modifierOf(r.word()), [&](Modifier modifier) { r.report.modifiers.append(modifier); },
+        GroupMeanings::modifier);
 }
 
 std::span<const GroupReader> groupReaders() {
