@@ -77,6 +77,12 @@ TEST(DecodedValues, HeadingWindAndVisibility) {
              EXPECT_EQ(r.observed.visibility->metres, 4023);
              EXPECT_FALSE(r.observed.visibility->bound);
          }},
+        // Only whole miles before a fraction make one group with it.
+        {"KXYZ 031200Z 3SM 1/2SM",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->statuteMiles, 3);
+             EXPECT_EQ(r.unparsed, QStringList{"1/2SM"});
+         }},
         {"KXYZ 031200Z 0000",
          [](const Report& r) {
              EXPECT_EQ(r.observed.visibility->metres, 50);
@@ -258,6 +264,8 @@ TEST(DecodedValues, RecentWeatherHasNoIntensityAndIsNotKept) {
     EXPECT_EQ(report.observed.weather[0].intensity, Intensity::Heavy);
     EXPECT_EQ(code(report.observed.weather[0]), "+TSRA");
     EXPECT_EQ(code(report.observed.weather[1]), "BR");
+    ASSERT_EQ(report.groups.size(), 5);
+    EXPECT_EQ(report.groups[2].text, "+ TSRA");
     EXPECT_EQ(report.groups.back().text, "RETSRA");
     EXPECT_TRUE(report.groups.back().understood());
 }
@@ -321,6 +329,14 @@ TEST(DecodedValues, ForecastPeriodsAndTrends) {
              EXPECT_EQ(r.runwayVisualRanges[0].tendency, RangeTendency::Up);
              EXPECT_EQ(r.temperatureC, 17);
              EXPECT_EQ(r.altimeterHpa, 1018);
+         }},
+        {"KXYZ 031200Z 18010KT TEMPO FM1230 TL1400 4000",
+         [](const Report& r) {
+             ASSERT_EQ(r.trends.size(), 1);
+             EXPECT_EQ(r.trends[0].kind, PeriodKind::Temporary);
+             EXPECT_EQ(r.trends[0].from, (DayTime{std::nullopt, 12, 30}));
+             EXPECT_EQ(r.trends[0].to, (DayTime{std::nullopt, 14, 0}));
+             EXPECT_EQ(r.trends[0].conditions.visibility->metres, 4000);
          }},
         {"KXYZ 031200Z 18010KT NOSIG",
          [](const Report& r) {
