@@ -91,6 +91,40 @@ TEST(DecodedValues, HeadingWindAndVisibility) {
     });
 }
 
+// Words of nearly the right shape are not read as the group they resemble.
+TEST(DecodedValues, OnlyGroupsOfTheirShapeAreRead) {
+    expectEach({
+        {"KXYZ 011200Z A29921",
+         [](const Report& r) {
+             EXPECT_EQ(r.time, (DayTime{1, 12, 0}));
+             EXPECT_FALSE(r.altimeterInHg);
+             EXPECT_EQ(r.unparsed, QStringList{"A29921"});
+         }},
+        {"KXYZ 0A1200Z",
+         [](const Report& r) {
+             EXPECT_FALSE(r.time);
+             EXPECT_EQ(r.unparsed, QStringList{"0A1200Z"});
+         }},
+        // A fraction of a whole mile or more is no fraction.
+        {"KXYZ 031200Z 2 4/4SM",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->statuteMiles, 1);
+             EXPECT_EQ(r.unparsed, QStringList{"2"});
+         }},
+        {"TAF KXYZ 031130Z 031212 18010KT TEMPO 1316 3SM XX25/0318Z TX25/0318Z",
+         [](const Report& r) {
+             ASSERT_EQ(r.periods.size(), 2);
+             EXPECT_EQ(r.periods[1].from, (DayTime{std::nullopt, 13, 0}));
+             EXPECT_EQ(r.periods[1].to, (DayTime{std::nullopt, 16, 0}));
+             EXPECT_EQ(r.unparsed, QStringList{"XX25/0318Z"});
+             ASSERT_EQ(r.forecastTemperatures.size(), 1);
+             EXPECT_TRUE(r.forecastTemperatures[0].maximum);
+             EXPECT_EQ(r.forecastTemperatures[0].celsius, 25);
+             EXPECT_EQ(r.forecastTemperatures[0].at, (DayTime{3, 18, 0}));
+         }},
+    });
+}
+
 TEST(DecodedValues, RunwayVisualRangeUnitsTendenciesAndBounds) {
     const struct {
         const char* group;
