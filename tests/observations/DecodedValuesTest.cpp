@@ -3,6 +3,7 @@
 // of WMO No. 306 (FM 15, FM 16, FM 51) and FMH-1, and two of the real reports of RealReportsTest
 // (denismakhlin/denismakhlin.github.io, weather-map/california.js; WMO No. 49, Example A3-1).
 #include "QtPrinting.h"
+#include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportGroups.h"
@@ -449,4 +450,30 @@ TEST(DecodedValues, CodesReadBackAsTheirValues) {
     EXPECT_EQ(code(Phenomenon::SmallHail), u"GS");
     EXPECT_FALSE(modifierOf(u"AUT"));
     EXPECT_FALSE(phenomenonOf(u"R"));
+}
+
+// The meaning is built from the weather's parts, with the words of the same table.
+TEST(DecodedValues, WeatherMeaningsFromTheParts) {
+    const struct {
+        const char* group;
+        const char* meaning;
+    } cases[] = {
+        {"+FC", "tornado or waterspout"},
+        {"FC", "funnel cloud"},
+        {"TS", "thunderstorm"},
+        {"VCTS", "thunderstorm in the vicinity"},
+        {"VCSH", "showers in the vicinity"},
+        {"-VCTSSN", "light thunderstorm with snow in the vicinity"},
+        {"+TSRAGS", "heavy thunderstorm with rain and small hail or snow pellets"},
+        {"BCFG", "patches of fog"},
+        {"-FZUP", "light freezing unknown precipitation"},
+        {"NSW", "no significant weather"},
+        {"//", "present weather not observed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupMeanings::weather(*readWeather(QString::fromUtf8(c.group))),
+                  QString::fromUtf8(c.meaning))
+            << c.group;
+    EXPECT_EQ(GroupMeanings::recentWeather(*readRecentWeather(u"RESHRA")),
+              "recent showers of rain");
 }
