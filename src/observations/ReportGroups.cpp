@@ -4,8 +4,6 @@
 #include "observations/ReportCodes.h"
 #include "observations/WeatherCodes.h"
 
-#include <QStringList>
-#include <array>
 #include <cmath>
 
 namespace nimbrel::observations {
