@@ -83,6 +83,36 @@ double crossing(const LiftSample& below, const LiftSample& above, bool virtualTe
     return below.pressure * std::pow(above.pressure / below.pressure, fraction);
 }
 
+// A positively buoyant layer at or above the condensation level: its bottom and top (hPa; no
+// top while the parcel is still buoyant at the top of the sounding) and its CAPE.
+struct BuoyantLayer {
+    double bottom;
+    std::optional<double> top;
+    double cape = 0;
+};
+
+// The buoyant layers from lift[first], the first sample at or above the condensation level, up.
+std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift, size_t first,
+                                        bool virtualTemperature) {
+    std::vector<BuoyantLayer> layers;
+    bool inLayer = false;
+    for (size_t i = first; i < lift.size(); ++i) {
+        const bool buoyant = buoyancy(lift[i], virtualTemperature) > 0;
+        if (buoyant && !inLayer) {
+            layers.push_back(
+                {i == first ? lift[i].pressure : crossing(lift[i - 1], lift[i], virtualTemperature),
+                 std::nullopt});
+        } else if (!buoyant && inLayer) {
+            layers.back().top = crossing(lift[i - 1], lift[i], virtualTemperature);
+        }
+        inLayer = buoyant;
+    }
+    for (BuoyantLayer& layer : layers)
+        layer.cape = area(lift, virtualTemperature, layer.bottom,
+                          layer.top.value_or(lift.back().pressure), 1);
+    return layers;
+}
+
 } // namespace
 
 std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel) {
@@ -95,36 +125,26 @@ std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel
 }
 
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
-                            double inhibitionFrom, bool virtualTemperature) {
+                            double inhibitionFrom, bool virtualTemperature,
+                            FreeConvectionRule rule) {
     BuoyantEnergy energy;
     size_t first = 0;
     while (first < lift.size() && lift[first].pressure > lclPressure * (1 + 1e-9))
         ++first;
-    if (first == lift.size())
+    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, first, virtualTemperature);
+    if (layers.empty())
         return energy;
-    // The level of free convection: the condensation level itself when the parcel is warmer
-    // there, otherwise where it first turns warmer above it.
-    size_t freeIndex = first;
-    if (buoyancy(lift[first], virtualTemperature) > 0) {
-        energy.freeConvection = lift[first].pressure;
-    } else {
-        for (size_t i = first + 1; i < lift.size() && !energy.freeConvection; ++i)
-            if (buoyancy(lift[i], virtualTemperature) > 0) {
-                energy.freeConvection = crossing(lift[i - 1], lift[i], virtualTemperature);
-                freeIndex = i;
-            }
-    }
-    if (!energy.freeConvection)
-        return energy;
-    for (size_t i = freeIndex + 1; i < lift.size(); ++i)
-        if (buoyancy(lift[i - 1], virtualTemperature) > 0 &&
-            buoyancy(lift[i], virtualTemperature) <= 0)
-            energy.equilibrium = crossing(lift[i - 1], lift[i], virtualTemperature);
-    energy.buoyantAtTop = buoyancy(lift.back(), virtualTemperature) > 0;
-    if (energy.buoyantAtTop)
-        energy.equilibrium.reset();
-    const double capeTop = energy.equilibrium.value_or(lift.back().pressure);
-    energy.cape = area(lift, virtualTemperature, *energy.freeConvection, capeTop, 1);
+    for (const BuoyantLayer& layer : layers)
+        energy.cape += layer.cape;
+    const BuoyantLayer* chosen = &layers.front();
+    if (rule == FreeConvectionRule::LargestBuoyantLayer)
+        chosen = &*std::max_element(
+            layers.begin(), layers.end(),
+            [](const BuoyantLayer& a, const BuoyantLayer& b) { return a.cape < b.cape; });
+    energy.freeConvection = chosen->bottom;
+    energy.equilibrium =
+        rule == FreeConvectionRule::LargestBuoyantLayer ? chosen->top : layers.back().top;
+    energy.buoyantAtTop = !energy.equilibrium;
     energy.cin = area(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection, -1);
     return energy;
 }

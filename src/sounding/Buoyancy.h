@@ -26,9 +26,16 @@ std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel
 // temperatures): CAPE = ∫ g b dz over the positive buoyancy between the level of free convection
 // and the equilibrium level, CIN = ∫ g b dz over the negative buoyancy from `inhibitionFrom`
 // (hPa) up to the level of free convection, with g dz = Rd Tv d(ln p) from the hypsometric
-// equation. The level of free convection is the first level at or above the condensation level
-// where the parcel turns warmer than the air; the equilibrium level the last one above it where
-// it turns colder. Without a level of free convection both energies are 0.
+// equation. CAPE sums every positively buoyant layer above the condensation level. Where the
+// level of free convection lies depends on `rule`; without one both energies are 0.
+enum class FreeConvectionRule {
+    // The first level at or above the condensation level where the parcel turns warmer than the
+    // air; the equilibrium level the last one above it where it turns colder.
+    FirstAboveCondensation,
+    // The bottom and top of the positively buoyant layer with the most CAPE, so that a sliver of
+    // buoyancy just above the condensation level does not hide the cap above it.
+    LargestBuoyantLayer,
+};
 struct BuoyantEnergy {
     double cape = 0;                      // J/kg
     double cin = 0;                       // J/kg, 0 or below
@@ -37,6 +44,7 @@ struct BuoyantEnergy {
     bool buoyantAtTop = false;
 };
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
-                            double inhibitionFrom, bool virtualTemperature);
+                            double inhibitionFrom, bool virtualTemperature,
+                            FreeConvectionRule rule = FreeConvectionRule::FirstAboveCondensation);
 
 } // namespace nimbrel

@@ -71,6 +71,12 @@ std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth) {
     const std::optional<double> top = profile.pressureAboveGround(depth);
     if (!top)
         return std::nullopt;
+    return mixedLayerTo(profile, *top);
+}
+
+std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressure) {
+    if (topPressure < profile.topPressure())
+        return std::nullopt;
     LayerMean theta, mixing;
     const auto add = [&](double pressure) {
         theta.add(pressure, thermo::potentialTemperature(*profile.temperature(pressure), pressure));
@@ -80,12 +86,12 @@ std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth) {
                                       : std::nullopt);
     };
     for (const double pressure : profile.levelPressures())
-        if (pressure > *top)
+        if (pressure > topPressure)
             add(pressure);
-    add(*top);
+    add(topPressure);
     if (!mixing.mean())
         return std::nullopt;
-    return MixedLayer{*top, *theta.mean(), *mixing.mean()};
+    return MixedLayer{topPressure, *theta.mean(), *mixing.mean()};
 }
 
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer) {

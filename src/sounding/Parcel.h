@@ -46,6 +46,9 @@ struct MixedLayer {
 };
 std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth = 500);
 
+// The same over the layer from the ground up to `topPressure` (hPa).
+std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressure);
+
 // The mixed layer as a parcel at the ground.
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer);
 

@@ -67,10 +67,11 @@ void addParcelEnergy(const Profile& profile, const ChosenParcel& chosen,
     indices.lclPressure = parcel.lclPressure();
     indices.lclTemperature = parcel.lclTemperature();
     const std::vector<LiftSample> lift = liftThrough(profile, parcel);
-    const BuoyantEnergy plain =
-        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, false);
+    const BuoyantEnergy plain = buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom,
+                                              false, FreeConvectionRule::LargestBuoyantLayer);
     const BuoyantEnergy virtualEnergy =
-        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, true);
+        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, true,
+                      FreeConvectionRule::LargestBuoyantLayer);
     indices.cape = plain.cape;
     indices.cin = plain.cin;
     indices.freeConvectionPressure = plain.freeConvection;
