@@ -4,6 +4,7 @@
 #include "cli/Batch.h"
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
+#include "sounding/SevereCatalogue.h"
 #include "sounding/SoundingReader.h"
 
 #include <QFileInfo>
@@ -39,6 +40,7 @@ const ParcelName& parcelName(ParcelKind kind) {
 struct SoundingArguments {
     bool json = false;
     ParcelKind parcel = ParcelKind::MixedLayer;
+    sounding::LiftedParcelKind severeMixedLayer = sounding::LiftedParcelKind::MixedLayer100hPa;
     std::optional<QString> file;
 };
 
@@ -59,6 +61,16 @@ std::optional<SoundingArguments> parsed(Words words, QString& complaint) {
                 return std::nullopt;
             }
             arguments.parcel = name->kind;
+            ++i;
+        } else if (word == u"--mixed-layer") {
+            const QString depth = i + 1 < words.size() ? words[i + 1] : QString();
+            if (depth != u"100hpa" && depth != u"500m") {
+                complaint = QStringLiteral("--mixed-layer takes 100hpa or 500m");
+                return std::nullopt;
+            }
+            arguments.severeMixedLayer = depth == u"500m"
+                                             ? sounding::LiftedParcelKind::MixedLayer500m
+                                             : sounding::LiftedParcelKind::MixedLayer100hPa;
             ++i;
         } else if (word.startsWith(u"--") || arguments.file) {
             complaint = QStringLiteral("usage: ") + QLatin1String(soundingSynopsis);
@@ -96,12 +108,36 @@ QString isoTime(const Sounding& sounding) {
     return sounding.time ? sounding.time->toUTC().toString(Qt::ISODate) : QString();
 }
 
-QStringList notesOf(const Sounding& sounding, const SoundingAnalysis& analysis) {
-    return sounding.notes + analysis.notes;
+QStringList notesOf(const Sounding& sounding, const SoundingAnalysis& analysis,
+                    const sounding::SevereParameters& severe) {
+    return sounding.notes + analysis.notes + severe.notes;
+}
+
+// A severe-weather parameter as text: a number with its unit, a wind as "direction° speed kt",
+// the storm-motion method by its name; "none" where there is none.
+QString severeValueText(const sounding::SevereEntry& entry,
+                        const sounding::SevereParameters& severe, const QLocale& locale) {
+    const QString none = QStringLiteral("none");
+    const QString unit =
+        *entry.unit ? QStringLiteral(" ") + QString::fromUtf8(entry.unit) : QString();
+    if (entry.number) {
+        const std::optional<double> value = entry.number(severe);
+        return value ? formatNumber(*value, NumberPattern::TwoDecimals, locale, unit) : none;
+    }
+    if (entry.wind) {
+        const std::optional<Wind> wind = entry.wind(severe);
+        return wind ? formatNumber(wind->direction, NumberPattern::Whole, locale,
+                                   QStringLiteral("° ")) +
+                          formatNumber(wind->speed, NumberPattern::TwoDecimals, locale, unit)
+                    : none;
+    }
+    return severe.stormMotionMethod
+               ? QLatin1String(sounding::stormMotionMethodKey(*severe.stormMotionMethod))
+               : none;
 }
 
 QString plainText(const Sounding& sounding, const SoundingAnalysis& analysis,
-                  const QLocale& locale) {
+                  const sounding::SevereParameters& severe, const QLocale& locale) {
     const QString none = QStringLiteral("none");
     QStringList lines{
         QStringLiteral("Station: ") + (sounding.station.isEmpty() ? none : sounding.station),
@@ -116,6 +152,9 @@ QString plainText(const Sounding& sounding, const SoundingAnalysis& analysis,
                      (value ? formatNumber(*value, NumberPattern::TwoDecimals, locale, unit)
                             : none);
     }
+    for (const sounding::SevereEntry& entry : sounding::severeCatalogue())
+        lines << QString::fromUtf8(entry.name) + QStringLiteral(": ") +
+                     severeValueText(entry, severe, locale);
     return lines.join(u'\n');
 }
 
@@ -124,13 +163,36 @@ double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
-QString jsonText(const Sounding& sounding, const SoundingAnalysis& analysis) {
+QJsonValue severeValueJson(const sounding::SevereEntry& entry,
+                           const sounding::SevereParameters& severe) {
+    if (entry.number) {
+        const std::optional<double> value = entry.number(severe);
+        return value ? QJsonValue(rounded(*value)) : QJsonValue();
+    }
+    if (entry.wind) {
+        const std::optional<Wind> wind = entry.wind(severe);
+        return wind
+                   ? QJsonValue(QJsonObject{{QStringLiteral("direction"), rounded(wind->direction)},
+                                            {QStringLiteral("speed_kt"), rounded(wind->speed)}})
+                   : QJsonValue();
+    }
+    return severe.stormMotionMethod
+               ? QJsonValue(
+                     QLatin1String(sounding::stormMotionMethodKey(*severe.stormMotionMethod)))
+               : QJsonValue();
+}
+
+QString jsonText(const Sounding& sounding, const SoundingAnalysis& analysis,
+                 const sounding::SevereParameters& severe) {
     QJsonObject indices;
     for (const IndexEntry& entry : indexCatalogue()) {
         const std::optional<double> value = analysis.indices.*entry.value;
         indices.insert(QLatin1String(entry.key),
                        value ? QJsonValue(rounded(*value)) : QJsonValue());
     }
+    QJsonObject severeObject;
+    for (const sounding::SevereEntry& entry : sounding::severeCatalogue())
+        severeObject.insert(QLatin1String(entry.key), severeValueJson(entry, severe));
     const QJsonObject object{
         {QStringLiteral("station"),
          sounding.station.isEmpty() ? QJsonValue() : QJsonValue(sounding.station)},
@@ -138,7 +200,8 @@ QString jsonText(const Sounding& sounding, const SoundingAnalysis& analysis) {
         {QStringLiteral("levels"), static_cast<qint64>(sounding.levels.size())},
         {QStringLiteral("parcel"), QLatin1String(parcelName(analysis.parcel).word)},
         {QStringLiteral("indices"), indices},
-        {QStringLiteral("notes"), QJsonArray::fromStringList(notesOf(sounding, analysis))},
+        {QStringLiteral("severe"), severeObject},
+        {QStringLiteral("notes"), QJsonArray::fromStringList(notesOf(sounding, analysis, severe))},
     };
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)).trimmed();
 }
@@ -188,11 +251,13 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
         return 1;
     }
     const SoundingAnalysis analysis = analyseSounding(*read.sounding, arguments->parcel);
+    const sounding::SevereParameters severe =
+        sounding::analyseSevere(*read.sounding, arguments->severeMixedLayer);
     if (arguments->json) {
-        printLine(output, jsonText(*read.sounding, analysis));
+        printLine(output, jsonText(*read.sounding, analysis, severe));
     } else {
-        printLine(output, plainText(*read.sounding, analysis, locale));
-        for (const QString& note : notesOf(*read.sounding, analysis))
+        printLine(output, plainText(*read.sounding, analysis, severe, locale));
+        for (const QString& note : notesOf(*read.sounding, analysis, severe))
             printLine(errors, QStringLiteral("nimbrel-calc: note: ") + note);
     }
     if (std::fflush(output) != 0 || std::ferror(output)) {

@@ -2,6 +2,7 @@
 #include "sounding/SoundingAnalysis.h"
 
 #include "sounding/Buoyancy.h"
+#include "sounding/ColumnParameters.h"
 #include "sounding/LevelIndices.h"
 #include "sounding/Parcel.h"
 #include "sounding/Thermodynamics.h"
@@ -87,31 +88,11 @@ void addParcelEnergy(const Profile& profile, const ChosenParcel& chosen,
                                        sample.environment - thermo::zeroCelsius});
 }
 
-// (1/g) ∫ q dp over the levels with a dewpoint, q the specific humidity: kg/m², that is mm.
-std::optional<double> precipitableWater(const Sounding& sounding) {
-    double sum = 0, lastPressure = 0, lastHumidity = 0;
-    int count = 0;
-    for (const SoundingLevel& level : sounding.levels) {
-        if (!level.dewpoint)
-            continue;
-        const double r =
-            thermo::mixingRatio(thermo::saturationVapourPressure(*level.dewpoint), level.pressure);
-        const double q = r / (1 + r);
-        if (count++ > 0)
-            sum += 0.5 * (q + lastHumidity) * (lastPressure - level.pressure) * 100.0;
-        lastPressure = level.pressure;
-        lastHumidity = q;
-    }
-    if (count < 2)
-        return std::nullopt;
-    return sum / thermo::gravity;
-}
-
 void addColumnIndices(const Sounding& sounding, const Profile& profile, SoundingIndices& indices) {
     const std::optional<double> z1000 = profile.height(1000), z500 = profile.height(500);
     if (z1000 && z500)
         indices.thickness = *z500 - *z1000;
-    indices.precipitableWater = precipitableWater(sounding);
+    indices.precipitableWater = sounding::precipitableWaterMixingRatio(sounding.levels);
 }
 
 void noteMissingLevels(const Profile& profile, const SoundingIndices& indices, QStringList& notes) {
