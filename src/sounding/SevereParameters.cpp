@@ -40,10 +40,12 @@ void addParcels(const Profile& profile, LiftedParcelKind mixedLayer, SevereParam
     severe.mixedLayer = lifted(profile, mixedLayer);
     severe.mostUnstable = lifted(profile, LiftedParcelKind::MostUnstable300hPa);
     if (!severe.surface)
-        severe.notes << text("The ground has no dewpoint: there is no surface-based parcel.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The ground has no dewpoint: there is no surface-based parcel."));
     if (!severe.mixedLayer)
-        severe.notes << text("The lowest layer has no dewpoint, or the sounding ends inside it: "
-                             "there is no mixed-layer parcel.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The lowest layer has no dewpoint, or the sounding ends inside it: "
+                        "there is no mixed-layer parcel."));
 }
 
 std::optional<double> elHeightOf(const std::optional<LiftedParcel>& parcel) {
@@ -56,8 +58,9 @@ void addEffectiveLayer(const WindProfile& winds, const std::optional<EffectiveIn
     if (!layer) {
         severe.effectiveSrh = 0;
         severe.effectiveShear = 0;
-        severe.notes << text("No level has a parcel with CAPE of 100 J/kg and CIN of −250 J/kg "
-                             "or more: there is no effective inflow layer.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "No level has a parcel with CAPE of 100 J/kg and CIN of −250 J/kg "
+                        "or more: there is no effective inflow layer."));
         return;
     }
     severe.effectiveInflowBase = layer->bottom;
@@ -67,15 +70,17 @@ void addEffectiveLayer(const WindProfile& winds, const std::optional<EffectiveIn
         severe.effectiveShear = speedOf(
             winds.bulkShear(layer->bottom, layer->bottom + 0.5 * (*elHeight - layer->bottom)));
     else
-        severe.notes << text("The most unstable parcel has no equilibrium level: there is no "
-                             "effective bulk shear.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The most unstable parcel has no equilibrium level: there is no "
+                        "effective bulk shear."));
 }
 
 void addKinematics(const Sounding& sounding, const Profile& profile, SevereParameters& severe) {
     const WindProfile winds(sounding.levels, profile);
     if (winds.empty() || !winds.at(0)) {
-        severe.notes << text("The sounding has no wind at the ground: there is no shear, storm "
-                             "motion or helicity.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The sounding has no wind at the ground: there is no shear, storm "
+                        "motion or helicity."));
         return;
     }
     severe.shear01 = speedOf(winds.bulkShear(0, 1000));
@@ -84,8 +89,9 @@ void addKinematics(const Sounding& sounding, const Profile& profile, SevereParam
     if (const std::optional<WindVector> mean = winds.meanWind(0, 6000, false))
         severe.meanWind06 = windOf(*mean);
     if (!severe.shear06)
-        severe.notes << text("The winds do not reach 6 km: there is no 0–6 km shear, mean wind "
-                             "or storm motion.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The winds do not reach 6 km: there is no 0–6 km shear, mean wind "
+                        "or storm motion."));
     const std::optional<EffectiveInflowLayer> layer = effectiveInflowLayerThompson2007(profile);
     const std::optional<double> elHeight = elHeightOf(severe.mostUnstable);
     const std::optional<StormMotion> motion = bunkersStormMotion(winds, layer, elHeight);
@@ -156,8 +162,9 @@ SevereParameters analyseSevere(const Sounding& sounding, LiftedParcelKind mixedL
     SevereParameters severe;
     if (std::count_if(sounding.levels.begin(), sounding.levels.end(),
                       [](const SoundingLevel& l) { return l.temperature.has_value(); }) < 2) {
-        severe.notes << text("The sounding has fewer than two levels with a temperature: there "
-                             "are no severe-weather parameters.");
+        severe.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The sounding has fewer than two levels with a temperature: there "
+                        "are no severe-weather parameters."));
         return severe;
     }
     const Profile profile(sounding.levels);
