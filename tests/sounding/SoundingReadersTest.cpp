@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace nimbrel;
@@ -139,6 +140,54 @@ TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
     EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("relative humidity")));
 }
 
+// A temperature no air can have is left out before a dewpoint is worked out from it: at
+// -243.5 °C Bolton's formula divides by zero. Nothing that is not a number reaches a result.
+TEST(SoundingReaders, CsvHumidityBesideAnImpossibleTemperature) {
+    const QString csv = QStringLiteral("pressure_hPa,temperature_C,relative humidity_%\n"
+                                       "1000,25,60\n"
+                                       "925,-243.5,60\n"
+                                       "850,15,abc\n"
+                                       "700,5,0\n"
+                                       "500,-15,40\n");
+    const SoundingRead read = readSounding(csv);
+    ASSERT_TRUE(read.sounding);
+    EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
+    EXPECT_FALSE(levelAt(*read.sounding, 925).dewpoint);
+    EXPECT_FALSE(levelAt(*read.sounding, 850).dewpoint);
+    EXPECT_FALSE(levelAt(*read.sounding, 700).dewpoint); // dry air has none
+    EXPECT_NEAR(*levelAt(*read.sounding, 1000).dewpoint, 16.7, 0.1);
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value outside")));
+    for (const SoundingLevel& level : read.sounding->levels)
+        for (const std::optional<double>& value : {level.temperature, level.dewpoint})
+            if (value) {
+                EXPECT_TRUE(std::isfinite(*value)) << level.pressure;
+            }
+}
+
+// A level whose height is not above the last one reported is left out, as a level whose
+// pressure does not fall is; a level without a height is kept.
+TEST(SoundingReaders, HeightsMustRise) {
+    const QString raw = QStringLiteral("%RAW%\n"
+                                       "1000,100,25,20,180,10\n"
+                                       "925,800,20,15,190,15\n"
+                                       "900,-9999,18,14,200,20\n"
+                                       "850,800,16,12,200,20\n"
+                                       "800,700,13,10,210,25\n"
+                                       "700,3000,6,0,220,30\n"
+                                       "500,5600,-12,-20,240,40\n"
+                                       "%END%\n");
+    const SoundingRead read = readSounding(raw);
+    ASSERT_TRUE(read.sounding);
+    std::vector<double> pressures;
+    for (const SoundingLevel& level : read.sounding->levels)
+        pressures.push_back(level.pressure);
+    EXPECT_EQ(pressures, (std::vector<double>{1000, 925, 900, 700, 500}));
+    EXPECT_TRUE(notesOf(*read.sounding)
+                    .contains(QStringLiteral("2 levels whose height was not above the level "
+                                             "before were left out")));
+}
+
 TEST(SoundingReaders, CrLfLineEndsReadAlike) {
     QString text = fixtureText("OUN_1999050400.html");
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -231,6 +280,23 @@ TEST(SoundingReaders, FilesThatCannotBeRead) {
     big.write(QByteArray(longestSoundingText + 1, ' '));
     big.close();
     EXPECT_TRUE(readSoundingFile(big.fileName()).error.contains(QStringLiteral("longer than")));
+    // Links that lead back to themselves are a loop, not a missing file; a link to nothing is.
+    const QString first = folder.filePath(QStringLiteral("first")),
+                  second = folder.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QFile::link(second, first));
+    ASSERT_TRUE(QFile::link(first, second));
+    EXPECT_TRUE(readSoundingFile(first).error.contains(QStringLiteral("loop of symbolic links")));
+    const QString self = folder.filePath(QStringLiteral("self"));
+    ASSERT_TRUE(QFile::link(self, self));
+    EXPECT_TRUE(readSoundingFile(self).error.contains(QStringLiteral("loop of symbolic links")));
+    const QString dangling = folder.filePath(QStringLiteral("dangling"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("none")), dangling));
+    EXPECT_TRUE(readSoundingFile(dangling).error.contains(QStringLiteral("There is no file")));
+    const QString toFile = folder.filePath(QStringLiteral("to-file"));
+    QFile::copy(QStringLiteral(SOUNDING_DATA_DIR "/14072800.BNA"),
+                folder.filePath(QStringLiteral("real.BNA")));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("real.BNA")), toFile));
+    EXPECT_TRUE(readSoundingFile(toFile).sounding);
 }
 
 } // namespace
