@@ -17,9 +17,29 @@ struct LiftSample {
     double environmentVirtual;
 };
 
-// The parcel lifted from where it starts to the top of the sounding: at every level of the
-// sounding, at the condensation level, and between them at steps of at most 2 % in pressure, so
-// that the curved pseudo-adiabat is followed closely.
+// The air a parcel is followed through: at every level of the sounding and between them at
+// steps of at most 2 % in pressure, so that the curved pseudo-adiabat is followed closely;
+// worked out once for all the parcels lifted through one sounding.
+class LiftGrid {
+public:
+    explicit LiftGrid(const Profile& profile);
+
+    struct Air {
+        double pressure;
+        double temperature;
+        double virtualTemperature;
+    };
+    const Profile& profile() const { return m_profile; }
+    const std::vector<Air>& air() const { return m_air; }
+
+private:
+    const Profile& m_profile;
+    std::vector<Air> m_air; // from the ground up
+};
+
+// The parcel lifted from where it starts to the top of the sounding, through the grid's
+// pressures and its condensation level.
+std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel);
 std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel);
 
 // The energy of a lifted parcel, from its buoyancy b = (Tp − Te) / Te (or with virtual

@@ -23,20 +23,29 @@ double thetaEAt(const Profile& profile, double pressure) {
         std::min(*profile.dewpoint(pressure), *profile.temperature(pressure)));
 }
 
-// The mean over [top, bottom] of θE, taken linear in the logarithm of pressure between the
-// samples, by the trapezoid rule in pressure.
-double meanThetaE(const std::vector<Sample>& samples, const Profile& profile, double bottom,
-                  double top) {
-    double sum = 0, lastPressure = bottom, last = thetaEAt(profile, bottom);
-    for (const Sample& sample : samples) {
-        if (sample.pressure >= bottom || sample.pressure <= top)
-            continue;
-        sum += 0.5 * (last + sample.thetaE) * (lastPressure - sample.pressure);
-        lastPressure = sample.pressure;
-        last = sample.thetaE;
+// The means of θE over the layers of `depth` hPa whose bases are the samples, from the lowest
+// up, while the layer ends inside the sounding's dewpoints: θE linear in the logarithm of
+// pressure between the samples, by the trapezoid rule in pressure, from running sums.
+std::vector<double> layerMeans(const std::vector<Sample>& samples, const Profile& profile,
+                               double depth, double lowestBase) {
+    std::vector<double> running{0};
+    for (size_t i = 1; i < samples.size(); ++i)
+        running.push_back(running.back() + 0.5 * (samples[i - 1].thetaE + samples[i].thetaE) *
+                                               (samples[i - 1].pressure - samples[i].pressure));
+    std::vector<double> means;
+    size_t above = 0; // the first sample at or above the layer's top
+    for (size_t i = 0; i < samples.size() && samples[i].pressure >= lowestBase; ++i) {
+        const double top = samples[i].pressure - depth;
+        if (!profile.dewpoint(top))
+            break;
+        while (samples[above].pressure > top)
+            ++above;
+        const Sample& below = samples[above - 1];
+        const double sum = running[above - 1] - running[i] +
+                           0.5 * (below.thetaE + thetaEAt(profile, top)) * (below.pressure - top);
+        means.push_back(sum / depth);
     }
-    sum += 0.5 * (last + thetaEAt(profile, top)) * (lastPressure - top);
-    return sum / (bottom - top);
+    return means;
 }
 
 } // namespace
@@ -49,14 +58,12 @@ std::optional<double> downdraftCapeSpc(const Profile& profile) {
     const double surface = profile.surfacePressure();
     std::optional<double> source;
     double lowest = 0;
-    for (const Sample& sample : samples) {
-        const double top = sample.pressure - layerDepth;
-        if (sample.pressure < surface - sourceDepth || !profile.dewpoint(top))
-            break;
-        const double mean = meanThetaE(samples, profile, sample.pressure, top);
-        if (!source || mean < lowest) {
-            source = sample.pressure - 0.5 * layerDepth;
-            lowest = mean;
+    const std::vector<double> means =
+        layerMeans(samples, profile, layerDepth, surface - sourceDepth);
+    for (size_t i = 0; i < means.size(); ++i) {
+        if (!source || means[i] < lowest) {
+            source = samples[i].pressure - 0.5 * layerDepth;
+            lowest = means[i];
         }
     }
     if (!source)

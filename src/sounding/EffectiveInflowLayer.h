@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sounding/Profile.h"
+#include "sounding/LiftedParcel.h"
 
 #include <optional>
 
@@ -17,6 +17,6 @@ struct EffectiveInflowLayer {
     double top;
 };
 
-std::optional<EffectiveInflowLayer> effectiveInflowLayerThompson2007(const Profile& profile);
+std::optional<EffectiveInflowLayer> effectiveInflowLayerThompson2007(const SpcParcelLifter& lifter);
 
 } // namespace nimbrel::sounding

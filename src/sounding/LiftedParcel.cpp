@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/LiftedParcel.h"
 
-#include "sounding/Buoyancy.h"
-
 namespace nimbrel::sounding {
 namespace {
 
@@ -34,10 +32,11 @@ std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind 
     return mixedLayerParcel(profile, *layer);
 }
 
-LiftedParcel liftParcelSpc(const Profile& profile, const ParcelStart& start) {
+LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) const {
+    const Profile& profile = m_grid.profile();
     const Parcel parcel(start);
     const BuoyantEnergy energy =
-        buoyantEnergy(liftThrough(profile, parcel), parcel.lclPressure(), start.pressure, true,
+        buoyantEnergy(liftThrough(m_grid, parcel), parcel.lclPressure(), start.pressure, true,
                       FreeConvectionRule::LargestBuoyantLayer);
     LiftedParcel lifted;
     lifted.start = parcel.start();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "sounding/Buoyancy.h"
 #include "sounding/Parcel.h"
 #include "sounding/Profile.h"
 
@@ -32,6 +33,16 @@ struct LiftedParcel {
     std::optional<double> elHeight;
 };
 
-LiftedParcel liftParcelSpc(const Profile& profile, const ParcelStart& start);
+// Lifts parcels through one sounding, whose air it works out once for them all.
+class SpcParcelLifter {
+public:
+    explicit SpcParcelLifter(const Profile& profile) : m_grid(profile) {}
+
+    const Profile& profile() const { return m_grid.profile(); }
+    LiftedParcel lift(const ParcelStart& start) const;
+
+private:
+    LiftGrid m_grid;
+};
 
 } // namespace nimbrel::sounding

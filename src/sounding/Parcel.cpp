@@ -60,11 +60,21 @@ double Parcel::temperatureAt(double pressure) const {
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure);
 }
 
+double Parcel::temperatureAt(double pressure, double guess) const {
+    if (pressure >= m_lclPressure)
+        return thermo::dryAdiabatTemperature(m_theta, pressure);
+    return thermo::pseudoAdiabatTemperature(m_thetaE, pressure, guess);
+}
+
 double Parcel::virtualTemperatureAt(double pressure) const {
-    const double t = temperatureAt(pressure);
-    const double r =
-        pressure >= m_lclPressure ? m_mixingRatio : thermo::saturationMixingRatio(t, pressure);
-    return thermo::virtualTemperature(t, r);
+    return virtualTemperatureOf(pressure, temperatureAt(pressure));
+}
+
+double Parcel::virtualTemperatureOf(double pressure, double temperature) const {
+    const double r = pressure >= m_lclPressure
+                         ? m_mixingRatio
+                         : thermo::saturationMixingRatio(temperature, pressure);
+    return thermo::virtualTemperature(temperature, r);
 }
 
 std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth) {

@@ -30,15 +30,16 @@ std::optional<double> inMetresPerSecond(std::optional<double> knots) {
     return knots ? std::optional<double>(*knots * metresPerSecondPerKnot) : std::nullopt;
 }
 
-std::optional<LiftedParcel> lifted(const Profile& profile, LiftedParcelKind kind) {
-    const std::optional<ParcelStart> start = parcelStart(profile, kind);
-    return start ? std::optional<LiftedParcel>(liftParcelSpc(profile, *start)) : std::nullopt;
+std::optional<LiftedParcel> lifted(const SpcParcelLifter& lifter, LiftedParcelKind kind) {
+    const std::optional<ParcelStart> start = parcelStart(lifter.profile(), kind);
+    return start ? std::optional<LiftedParcel>(lifter.lift(*start)) : std::nullopt;
 }
 
-void addParcels(const Profile& profile, LiftedParcelKind mixedLayer, SevereParameters& severe) {
-    severe.surface = lifted(profile, LiftedParcelKind::Surface);
-    severe.mixedLayer = lifted(profile, mixedLayer);
-    severe.mostUnstable = lifted(profile, LiftedParcelKind::MostUnstable300hPa);
+void addParcels(const SpcParcelLifter& lifter, LiftedParcelKind mixedLayer,
+                SevereParameters& severe) {
+    severe.surface = lifted(lifter, LiftedParcelKind::Surface);
+    severe.mixedLayer = lifted(lifter, mixedLayer);
+    severe.mostUnstable = lifted(lifter, LiftedParcelKind::MostUnstable300hPa);
     if (!severe.surface)
         severe.notes << text(QT_TRANSLATE_NOOP(
             "Sounding", "The ground has no dewpoint: there is no surface-based parcel."));
@@ -75,8 +76,9 @@ void addEffectiveLayer(const WindProfile& winds, const std::optional<EffectiveIn
                         "effective bulk shear."));
 }
 
-void addKinematics(const Sounding& sounding, const Profile& profile, SevereParameters& severe) {
-    const WindProfile winds(sounding.levels, profile);
+void addKinematics(const Sounding& sounding, const SpcParcelLifter& lifter,
+                   SevereParameters& severe) {
+    const WindProfile winds(sounding.levels, lifter.profile());
     if (winds.empty() || !winds.at(0)) {
         severe.notes << text(QT_TRANSLATE_NOOP(
             "Sounding", "The sounding has no wind at the ground: there is no shear, storm "
@@ -92,7 +94,7 @@ void addKinematics(const Sounding& sounding, const Profile& profile, SevereParam
         severe.notes << text(QT_TRANSLATE_NOOP(
             "Sounding", "The winds do not reach 6 km: there is no 0–6 km shear, mean wind "
                         "or storm motion."));
-    const std::optional<EffectiveInflowLayer> layer = effectiveInflowLayerThompson2007(profile);
+    const std::optional<EffectiveInflowLayer> layer = effectiveInflowLayerThompson2007(lifter);
     const std::optional<double> elHeight = elHeightOf(severe.mostUnstable);
     const std::optional<StormMotion> motion = bunkersStormMotion(winds, layer, elHeight);
     if (!motion)
@@ -168,9 +170,10 @@ SevereParameters analyseSevere(const Sounding& sounding, LiftedParcelKind mixedL
         return severe;
     }
     const Profile profile(sounding.levels);
-    addParcels(profile, mixedLayer, severe);
+    const SpcParcelLifter lifter(profile);
+    addParcels(lifter, mixedLayer, severe);
     addColumn(sounding, profile, severe);
-    addKinematics(sounding, profile, severe);
+    addKinematics(sounding, lifter, severe);
     addFixedTornado(severe);
     addEffectiveComposites(severe);
     addHail(profile, severe);

@@ -12,9 +12,36 @@ constexpr double referencePressure = 6.112;
 constexpr double magnusA = 17.67;
 constexpr double magnusB = 243.5;
 
-// θE of saturated air at `kelvin` and `pressure` (eq. 39 with the dewpoint at the temperature).
+// θE of saturated air at `kelvin` and `pressure`: eq. 39 with the dewpoint, and so the
+// condensation level's temperature, at the temperature, where its middle factor is 1.
 double saturatedThetaE(double kelvin, double pressure) {
-    return equivalentPotentialTemperature(pressure, kelvin, kelvin);
+    const double e = saturationVapourPressure(kelvin - zeroCelsius);
+    const double r = mixingRatio(e, pressure);
+    return kelvin * std::pow(1000.0 / (pressure - e), poissonExponent) *
+           std::exp((3036.0 / kelvin - 1.78) * r * (1.0 + 0.448 * r));
+}
+
+// θE of saturated air and its derivative by the temperature, worked out from eq. 39 and eq. 10:
+// d ln θE / dT = 1/T + κ e'/(p − e) − 3036 r (1 + 0.448 r) / T² + (3036/T − 1.78)(1 + 0.896 r) r',
+// with e' = e a b / (t + b)² (t in °C) and r' = ε p e' / (p − e)².
+struct ThetaEWithSlope {
+    double value;
+    double slope;
+    double vapourPressure;
+};
+ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
+    const double celsius = kelvin - zeroCelsius;
+    const double e = saturationVapourPressure(celsius);
+    const double r = mixingRatio(e, pressure);
+    const double de = e * magnusA * magnusB / ((celsius + magnusB) * (celsius + magnusB));
+    const double dr = molarMassRatio * pressure * de / ((pressure - e) * (pressure - e));
+    const double latent = 3036.0 / kelvin - 1.78;
+    const double value = kelvin * std::pow(1000.0 / (pressure - e), poissonExponent) *
+                         std::exp(latent * r * (1.0 + 0.448 * r));
+    const double logSlope = 1.0 / kelvin + poissonExponent * de / (pressure - e) -
+                            3036.0 * r * (1.0 + 0.448 * r) / (kelvin * kelvin) +
+                            latent * (1.0 + 0.896 * r) * dr;
+    return {value, value * logSlope, e};
 }
 
 // The warmest saturated air at `pressure` the iteration looks at: its vapour pressure is half
@@ -96,6 +123,23 @@ double pseudoAdiabatTemperature(double thetaE, double pressure) {
         t = next;
     }
     return t;
+}
+
+double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
+    constexpr int mostSteps = 8;
+    double t = guess;
+    for (int step = 0; step < mostSteps && t > 100.0 && t < 350.0; ++step) {
+        const ThetaEWithSlope here = saturatedThetaEWithSlope(t, pressure);
+        if (here.vapourPressure >= 0.5 * pressure) // beyond the bracket of the search
+            break;
+        const double next = t - (here.value - thetaE) / here.slope;
+        // With the exact slope the error falls with the square of the step: a step of 0.01 K
+        // leaves one below 1e-5 K.
+        if (std::abs(next - t) < 1e-2)
+            return next;
+        t = next;
+    }
+    return pseudoAdiabatTemperature(thetaE, pressure);
 }
 
 } // namespace nimbrel::thermo

@@ -58,4 +58,9 @@ double equivalentPotentialTemperature(double pressure, double kelvin, double dew
 // Davies-Jones bounds the error of a temperature found so by 0.2 K, from eq. 39 itself.
 double pseudoAdiabatTemperature(double thetaE, double pressure);
 
+// The same, Newton's method starting from `guess` (the temperature a little lower or higher on
+// the same pseudo-adiabat), which a parcel followed upward in small steps converges from in one
+// or two steps; the safeguarded search where it would not.
+double pseudoAdiabatTemperature(double thetaE, double pressure, double guess);
+
 } // namespace nimbrel::thermo
