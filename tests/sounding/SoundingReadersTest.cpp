@@ -111,6 +111,78 @@ TEST(SoundingReaders, CsvWindIsConvertedToKnots) {
     EXPECT_NEAR(*levelAt(csv, 850).windSpeed, *levelAt(page, 850).windSpeed, 0.5);
 }
 
+// Columns found by name wherever they stand, quoted or not, the first of a repeated name
+// counting, each unit converted once.
+TEST(SoundingReaders, CsvColumnsAndUnits) {
+    const struct {
+        const char* csv;
+        double temperature; // °C at the first level
+        double dewpoint;
+        double speed; // knots
+    } cases[] = {
+        {"pressure_hPa,temperature_C,dewpoint_C,wind speed_km/h\n1000,20,10,18.52\n"
+         "900,12,4,37.04\n",
+         20, 10, 10},
+        {"\"pressure_hPa\",\"temperature_K\",\"dewpoint_F\",\"wind speed_m/s\"\n"
+         "1000,293.15,50,5.144444\n900,285.15,39.2,10\n",
+         20, 10, 10},
+        {"temperature_C,pressure_Pa,temperature_C,dewpoint_C,wind speed_knot\n"
+         "20,100000,99,10,10\n12,90000,99,4,20\n",
+         20, 10, 10},
+        {"pressure_mb,dewpoint_C,temperature_C,wind speed_kt\n1000,10,20,10\n900,4,12,20\n", 20, 10,
+         10},
+    };
+    for (const auto& c : cases) {
+        const SoundingRead read = readSounding(QString::fromUtf8(c.csv));
+        ASSERT_TRUE(read.sounding) << c.csv;
+        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        EXPECT_NEAR(*ground.temperature, c.temperature, 1e-6) << c.csv;
+        EXPECT_NEAR(*ground.dewpoint, c.dewpoint, 1e-6) << c.csv;
+        EXPECT_NEAR(*ground.windSpeed, c.speed, 1e-5) << c.csv;
+        EXPECT_EQ(read.sounding->levels.size(), 2u) << c.csv;
+    }
+}
+
+// The table's heading gives the station and the time, before the block of station information
+// under the table; either form of the hour is read; the first of a repeated column counts, and
+// a speed in m/s becomes knots.
+TEST(SoundingReaders, TextHeadingAndColumns) {
+    const QString table = QStringLiteral("   PRES   HGHT   TEMP   TEMP   DWPT   DRCT   SPED\n"
+                                         "    hPa     m      C      C      C    deg    m/s\n"
+                                         "-------------------------------------------------\n"
+                                         " 1000.0    100   20.0   99.0   10.0    180   10.0\n"
+                                         "  900.0   1000   12.0   99.0    4.0    200   20.0\n"
+                                         "\n");
+    const QString block =
+        QStringLiteral("Station identifier: ABC\nObservation time: 990504/0000\n");
+    const struct {
+        QString text;
+        const char* station;
+        const char* time;
+    } cases[] = {
+        {QStringLiteral("72357 OUN Norman Observations at 12Z 03 May 1999\n") + table + block,
+         "ABC", "1999-05-03T12:00:00Z"},
+        {QStringLiteral("72357 OUN Norman Observations at 06 UTC 03 May 1999\n") + table, "OUN",
+         "1999-05-03T06:00:00Z"},
+        {QStringLiteral("72357 Norman Observations at 1200 03 May 1999\n") + table + block, "ABC",
+         "1999-05-04T00:00:00Z"},
+        {QStringLiteral("72357 nor Norman Observations at 12Z 03 May\n") + table, "72357", ""},
+        {table + block, "ABC", "1999-05-04T00:00:00Z"},
+    };
+    for (const auto& c : cases) {
+        const SoundingRead read = readSounding(c.text);
+        ASSERT_TRUE(read.sounding) << c.text.toStdString();
+        EXPECT_EQ(read.sounding->station, QString::fromLatin1(c.station)) << c.text.toStdString();
+        EXPECT_EQ(read.sounding->time ? read.sounding->time->toString(Qt::ISODate) : QString(),
+                  QString::fromLatin1(c.time))
+            << c.text.toStdString();
+        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        EXPECT_EQ(ground.temperature, 20.0);
+        EXPECT_EQ(ground.dewpoint, 10.0);
+        EXPECT_NEAR(*ground.windSpeed, 10 / 0.514444, 1e-3);
+    }
+}
+
 // Without the site's file name the CSV names no station, and its time is the launch, the time
 // of its first row.
 TEST(SoundingReaders, CsvWithoutItsFileName) {
