@@ -191,8 +191,7 @@ std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel
 }
 
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
-                            double inhibitionFrom, bool virtualTemperature,
-                            FreeConvectionRule rule) {
+                            double inhibitionFrom, bool virtualTemperature) {
     BuoyantEnergy energy;
     size_t first = 0;
     while (first < lift.size() && lift[first].pressure > lclPressure * (1 + 1e-9))
@@ -202,14 +201,11 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
         return energy;
     for (const BuoyantLayer& layer : layers)
         energy.cape += layer.cape;
-    const BuoyantLayer* chosen = &layers.front();
-    if (rule == FreeConvectionRule::LargestBuoyantLayer)
-        chosen = &*std::max_element(
-            layers.begin(), layers.end(),
-            [](const BuoyantLayer& a, const BuoyantLayer& b) { return a.cape < b.cape; });
-    energy.freeConvection = chosen->bottom;
-    energy.equilibrium =
-        rule == FreeConvectionRule::LargestBuoyantLayer ? chosen->top : layers.back().top;
+    const BuoyantLayer& chosen = *std::max_element(
+        layers.begin(), layers.end(),
+        [](const BuoyantLayer& a, const BuoyantLayer& b) { return a.cape < b.cape; });
+    energy.freeConvection = chosen.bottom;
+    energy.equilibrium = chosen.top;
     energy.buoyantAtTop = !energy.equilibrium;
     energy.cin = negativeArea(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection);
     return energy;

@@ -43,28 +43,20 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel);
 std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel);
 
 // The energy of a lifted parcel, from its buoyancy b = (Tp − Te) / Te (or with virtual
-// temperatures): CAPE = ∫ g b dz over the positive buoyancy between the level of free convection
-// and the equilibrium level, CIN = ∫ g b dz over the negative buoyancy from `inhibitionFrom`
-// (hPa) up to the level of free convection, with g dz = Rd Tv d(ln p) from the hypsometric
-// equation. CAPE sums every positively buoyant layer above the condensation level. Where the
-// level of free convection lies depends on `rule`; without one both energies are 0.
-enum class FreeConvectionRule {
-    // The first level at or above the condensation level where the parcel turns warmer than the
-    // air; the equilibrium level the last one above it where it turns colder.
-    FirstAboveCondensation,
-    // The bottom and top of the positively buoyant layer with the most CAPE, so that a sliver of
-    // buoyancy just above the condensation level does not hide the cap above it.
-    LargestBuoyantLayer,
-};
+// temperatures), with g dz = Rd Tv d(ln p) from the hypsometric equation: CAPE = ∫ g b dz over
+// every positively buoyant layer at or above the condensation level; the level of free
+// convection and the equilibrium level the bottom and top of the one of them with the most CAPE,
+// so that a sliver of buoyancy just above the condensation level does not hide a cap above it;
+// CIN = ∫ g b dz over the negative buoyancy from `inhibitionFrom` (hPa) up to that level of free
+// convection. Without a buoyant layer both energies are 0.
 struct BuoyantEnergy {
     double cape = 0;                      // J/kg
     double cin = 0;                       // J/kg, 0 or below
     std::optional<double> freeConvection; // hPa
-    std::optional<double> equilibrium;    // hPa; none while the parcel is buoyant at the top
+    std::optional<double> equilibrium;    // hPa; none while that layer reaches the top
     bool buoyantAtTop = false;
 };
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
-                            double inhibitionFrom, bool virtualTemperature,
-                            FreeConvectionRule rule = FreeConvectionRule::FirstAboveCondensation);
+                            double inhibitionFrom, bool virtualTemperature);
 
 } // namespace nimbrel

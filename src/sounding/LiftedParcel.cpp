@@ -36,8 +36,7 @@ LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) const {
     const Profile& profile = m_grid.profile();
     const Parcel parcel(start);
     const BuoyantEnergy energy =
-        buoyantEnergy(liftThrough(m_grid, parcel), parcel.lclPressure(), start.pressure, true,
-                      FreeConvectionRule::LargestBuoyantLayer);
+        buoyantEnergy(liftThrough(m_grid, parcel), parcel.lclPressure(), start.pressure, true);
     LiftedParcel lifted;
     lifted.start = parcel.start();
     lifted.cape = energy.cape;

@@ -68,11 +68,10 @@ void addParcelEnergy(const Profile& profile, const ChosenParcel& chosen,
     indices.lclPressure = parcel.lclPressure();
     indices.lclTemperature = parcel.lclTemperature();
     const std::vector<LiftSample> lift = liftThrough(profile, parcel);
-    const BuoyantEnergy plain = buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom,
-                                              false, FreeConvectionRule::LargestBuoyantLayer);
+    const BuoyantEnergy plain =
+        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, false);
     const BuoyantEnergy virtualEnergy =
-        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, true,
-                      FreeConvectionRule::LargestBuoyantLayer);
+        buoyantEnergy(lift, parcel.lclPressure(), chosen.inhibitionFrom, true);
     indices.cape = plain.cape;
     indices.cin = plain.cin;
     indices.freeConvectionPressure = plain.freeConvection;
