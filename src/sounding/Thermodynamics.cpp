@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace nimbrel::thermo {
 namespace {
@@ -102,43 +103,42 @@ double equivalentPotentialTemperature(double pressure, double kelvin, double dew
            std::exp((3036.0 / lcl - 1.78) * r * (1.0 + 0.448 * r));
 }
 
-double pseudoAdiabatTemperature(double thetaE, double pressure) {
-    // θE of saturated air rises with its temperature, so the root stays inside the bracket.
-    double cold = 100.0, warm = warmestSaturated(pressure);
-    if (saturatedThetaE(warm, pressure) <= thetaE)
-        return warm;
-    if (saturatedThetaE(cold, pressure) >= thetaE)
-        return cold;
-    // The first guess: the dry adiabat, which the pseudo-adiabat meets where the air is dry.
-    double t = std::clamp(dryAdiabatTemperature(thetaE, pressure), cold, warm);
-    for (int step = 0; step < 100; ++step) {
-        const double miss = saturatedThetaE(t, pressure) - thetaE;
-        (miss > 0 ? warm : cold) = t;
-        const double slope = (saturatedThetaE(t + 0.01, pressure) - (miss + thetaE)) / 0.01;
-        double next = t - miss / slope;
-        if (!(next > cold && next < warm)) // a step out of the bracket halves it instead
-            next = 0.5 * (cold + warm);
-        if (std::abs(next - t) < 1e-4)
-            return next;
-        t = next;
-    }
-    return t;
-}
-
-double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
-    constexpr int mostSteps = 8;
+// Newton's method on saturated θE, with its exact slope, from `guess`; nothing where a step
+// leaves the air's range. The error falls with the square of the step: a step of 0.01 K leaves
+// one far below 1e-5 K.
+std::optional<double> newtonPseudoAdiabat(double thetaE, double pressure, double guess) {
+    constexpr int mostSteps = 60;
     double t = guess;
-    for (int step = 0; step < mostSteps && t > 100.0 && t < 350.0; ++step) {
+    for (int step = 0; step < mostSteps; ++step) {
         const ThetaEWithSlope here = saturatedThetaEWithSlope(t, pressure);
-        if (here.vapourPressure >= 0.5 * pressure) // beyond the bracket of the search
-            break;
+        if (here.vapourPressure >= pressure) // no air: p − e must stay positive
+            return std::nullopt;
         const double next = t - (here.value - thetaE) / here.slope;
-        // With the exact slope the error falls with the square of the step: a step of 0.01 K
-        // leaves one below 1e-5 K.
+        if (!(next > 100.0 && next < 350.0))
+            return std::nullopt;
         if (std::abs(next - t) < 1e-2)
             return next;
         t = next;
     }
+    return std::nullopt;
+}
+
+double pseudoAdiabatTemperature(double thetaE, double pressure) {
+    const double cold = 100.0, warm = warmestSaturated(pressure);
+    if (saturatedThetaE(warm, pressure) <= thetaE)
+        return warm;
+    if (saturatedThetaE(cold, pressure) >= thetaE)
+        return cold;
+    // Saturated θE rises with the temperature and curves upward, and the dry adiabat of θE is
+    // warmer than the root (there θE of saturated air exceeds θE): from there Newton's method
+    // comes down on the root without overshooting it.
+    const double start = std::min(dryAdiabatTemperature(thetaE, pressure), warm);
+    return newtonPseudoAdiabat(thetaE, pressure, start).value_or(start);
+}
+
+double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
+    if (const std::optional<double> t = newtonPseudoAdiabat(thetaE, pressure, guess))
+        return *t;
     return pseudoAdiabatTemperature(thetaE, pressure);
 }
 

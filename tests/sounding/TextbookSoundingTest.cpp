@@ -161,8 +161,8 @@ TEST(TextbookSounding, EnergyIsTheAreaBetweenTheCurves) {
                 0.01 * thermo::dryAirGasConstant * positive);
     EXPECT_NEAR(*indices.cin, thermo::dryAirGasConstant * negative,
                 0.01 * thermo::dryAirGasConstant * -negative);
-    EXPECT_NEAR(*indices.freeConvectionPressure, freeConvection, 1);
-    EXPECT_NEAR(*indices.equilibriumPressure, equilibrium, 1);
+    EXPECT_NEAR(*indices.freeConvectionPressure, freeConvection, 0.1);
+    EXPECT_NEAR(*indices.equilibriumPressure, equilibrium, 0.1);
 }
 
 // Dry air at the ground under a moist layer: the most unstable parcel starts in the moist layer
