@@ -204,6 +204,21 @@ TEST(SevereParameters, CapBelowTheLargestBuoyantLayerCounts) {
     EXPECT_LT(*surface.elPressure, 300);
 }
 
+// The most unstable parcel is searched down to 300 hPa above the ground, that level included;
+// the 100 hPa mixed layer may reach the sounding's top.
+TEST(SevereParameters, ParcelLayersIncludeTheirEnds) {
+    const SevereParameters deep = analyseSevere(
+        soundingOf({{1000, {}, 20, 5}, {850, {}, 10, 0}, {700, {}, 15, 14}, {650, {}, 10, 9.5}}));
+    ASSERT_TRUE(deep.mostUnstable);
+    EXPECT_EQ(deep.mostUnstable->start.pressure, 700);
+    const SevereParameters shallow =
+        analyseSevere(soundingOf({{1000, {}, 20, 15}, {950, {}, 16, 12}, {900, {}, 12, 9}}));
+    ASSERT_TRUE(shallow.mixedLayer);
+    EXPECT_EQ(shallow.mixedLayer->start.pressure, 1000);
+    EXPECT_LT(shallow.mixedLayer->start.dewpoint, shallow.surface->start.dewpoint);
+    EXPECT_FALSE(analyseSevere(soundingOf({{1000, {}, 20, 15}, {950, {}, 16, 12}})).mixedLayer);
+}
+
 // Winds and storm motion on hand-made hodographs.
 TEST(SevereParameters, HelicityOfAVeeringWind) {
     // From the south at the ground to from the west at 1 km, 10 kt, a storm standing still
