@@ -61,6 +61,16 @@ TEST(TextbookSounding, SaturatedParcel) {
                     thermo::pseudoAdiabatTemperature(thetaE, point.pressure), 1e-3);
 }
 
+// A dewpoint above the temperature is read as saturation: the parcel condenses where it starts.
+TEST(TextbookSounding, SupersaturatedParcelIsSaturated) {
+    const SoundingIndices indices =
+        analyseSounding(soundingOf({{1000, 20, 22}, {850, 10, 10}, {700, 0, 0}, {500, -15, -15}}),
+                        ParcelKind::Surface)
+            .indices;
+    EXPECT_NEAR(*indices.lclPressure, 1000, 1e-6);
+    EXPECT_NEAR(*indices.lclTemperature, 293.15, 1e-6);
+}
+
 // Moist air under a stable layer and a warm one: the parcel must be pushed through both (CIN)
 // before it rises freely above them (CAPE).
 TEST(TextbookSounding, InversionHoldsDownTheParcel) {
