@@ -782,6 +782,272 @@
         <source>The page holds more than one sounding; the first was read.</source>
         <translation>Die Seite enthält mehr als einen Aufstieg; der erste wurde gelesen.</translation>
     </message>
+    <message>
+        <source>Surface-based CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based LFC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable parcel&apos;s level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–1 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-moving storm motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-moving storm motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storm-motion method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–1 km storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective inflow base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective inflow top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant tornado parameter, fixed layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant tornado parameter, effective layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supercell composite parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant hail parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downdraft CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km lapse rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>700–500 hPa lapse rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freezing level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wet-bulb zero height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitable water, ground to 400 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ground has no dewpoint: there is no surface-based parcel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest layer has no dewpoint, or the sounding ends inside it: there is no mixed-layer parcel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No level has a parcel with CAPE of 100 J/kg and CIN of −250 J/kg or more: there is no effective inflow layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most unstable parcel has no equilibrium level: there is no effective bulk shear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has no wind at the ground: there is no shear, storm motion or helicity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The winds do not reach 6 km: there is no 0–6 km shear, mean wind or storm motion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has fewer than two levels with a temperature: there are no severe-weather parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parcel is still warmer than the air at the top of the sounding: CAPE is counted up to there, and there is no equilibrium level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding ends below 500 hPa: there are no lifted and Showalter indices, totals or SWEAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>850 hPa lies below the ground: there is no Showalter index, K index, totals or SWEAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has no wind at 850 or 500 hPa: there is no SWEAT index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding gives no height at 1000 hPa: there is no 1000-500 hPa thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest 500 m have no dewpoint, or the sounding ends below them: there is no mean mixed layer and no lifted index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen parcel has no dewpoint: there is no CAPE or CIN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loop of symbolic links: following them never reaches a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level without a readable pressure was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels without a readable pressure were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level whose pressure was not below the level before was left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels whose pressure was not below the level before were left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level whose height was not above the level before was left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels whose height was not above the level before were left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value that is not a number was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values that are not numbers were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value outside any value the air can have was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values outside any value the air can have were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::app::AboutBox</name>
