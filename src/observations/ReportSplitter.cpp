@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportSplitter.h"
 
+#include "observations/LineEnds.h"
 #include "observations/ReportGroups.h"
+
+#include <algorithm>
 
 namespace nimbrel::observations {
 namespace {
@@ -51,33 +54,59 @@ bool isDateLine(const QList<QStringView>& words) {
            words[0][7] == u'/' && words[1].size() == 5 && words[1][2] == u':';
 }
 
-// A type word, or a station followed by a time.
+bool isStation(QStringView word) {
+    return word.size() == 4 && word[0] >= u'A' && word[0] <= u'Z' && lettersAndDigits(word);
+}
+
+// A type word, or a station followed by a time or, in older TAFs, by a validity.
 bool beginsReport(QStringView text) {
-    const QList<QStringView> words = text.trimmed().split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return false;
+    const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
     if (readReportKind(words[0]))
         return true;
-    return words.size() > 1 && words[0].size() == 4 && lettersAndDigits(words[0]) &&
-           readReportTime(words[1]).has_value();
+    return words.size() > 1 && isStation(words[0]) &&
+           (readReportTime(words[1]) || readValidity(words[1], true) ||
+            readValidity(words[1], false));
+}
+
+// The first group of a line that goes on with the report before it.
+bool opensContinuation(QStringView text) {
+    const qsizetype blank = text.indexOf(u' ');
+    const QStringView word = blank < 0 ? text : text.first(blank);
+    static constexpr QStringView changes[] = {u"BECMG",  u"TEMPO",  u"INTER", u"NOSIG",
+                                              u"PROB30", u"PROB40", u"RMK"};
+    return std::find(std::begin(changes), std::end(changes), word) != std::end(changes) ||
+           readPrefixedTime(word, u"FM") || readPrefixedTime(word, u"TL") ||
+           readPrefixedTime(word, u"AT") || readForecastTemperature(word);
 }
 
 } // namespace
 
 void ReportSplitter::addLine(QStringView line, QList<RawReport>& done) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] != startOfHeading && line[i] != endOfText)
-            continue;
-        takeLine(line.sliced(start, i - start), done);
-        endBulletin(done);
-        start = i + 1;
-    }
-    takeLine(line.sliced(start), done);
+    takePiece(line, false, done);
+}
+
+void ReportSplitter::addLineStart(QStringView piece, QList<RawReport>& done) {
+    takePiece(piece, true, done);
 }
 
 void ReportSplitter::finish(QList<RawReport>& done) {
     flush(done);
+    m_midLine = false;
+}
+
+// SOH and ETX frame a bulletin wherever they stand in the line.
+void ReportSplitter::takePiece(QStringView piece, bool lineGoesOn, QList<RawReport>& done) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (piece[i] != startOfHeading && piece[i] != endOfText)
+            continue;
+        takeLine(piece.sliced(start, i - start), done);
+        endBulletin(done);
+        m_midLine = false;
+        start = i + 1;
+    }
+    takeLine(piece.sliced(start), done);
+    m_midLine = lineGoesOn;
 }
 
 void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
@@ -86,30 +115,44 @@ void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
     for (QChar& c : line)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = u' ';
-    const bool indented = line.startsWith(u' ');
     const QList<QStringView> words = QStringView(line).split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) {
-        flush(done);
+        if (!m_midLine)
+            flush(done);
         return;
     }
-    if (isFraming(words, done))
-        return;
+    if (!m_midLine) {
+        if (isFraming(words, done))
+            return;
+        m_lineIndent = words[0].data() - line.constData();
+    }
     m_afterHeading = false;
     const QList<QStringView> parts = QStringView(line).split(u'=');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QStringView part = parts[i].trimmed();
         if (!part.isEmpty()) {
-            if (!m_pending.isEmpty() && (i > 0 || !indented) && beginsReport(part))
+            const bool startsLine = i == 0 && !m_midLine;
+            if (startsLine && !continuesReport(part, m_lineIndent))
                 flush(done);
             if (m_pending.size() + part.size() >= longestReport)
                 flush(done);
-            if (!m_pending.isEmpty())
+            if (m_pending.isEmpty())
+                m_reportIndent = m_lineIndent;
+            else
                 m_pending += u' ';
             m_pending += part;
         }
         if (i + 1 < parts.size())
             flush(done);
     }
+}
+
+bool ReportSplitter::continuesReport(QStringView part, qsizetype indent) const {
+    if (m_pending.isEmpty())
+        return false;
+    if (indent > m_reportIndent || opensContinuation(part))
+        return true;
+    return m_inBulletin && !beginsReport(part);
 }
 
 bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>& done) {
@@ -121,6 +164,7 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
         endBulletin(done);
         m_bulletin.kind = headingKind(words[0]);
         m_afterHeading = true;
+        m_inBulletin = true;
         return true;
     }
     if (afterHeading && words.size() == 1 && words[0].size() >= 4 && words[0].size() <= 6 &&
@@ -153,13 +197,21 @@ void ReportSplitter::endBulletin(QList<RawReport>& done) {
     flush(done);
     m_bulletin = {};
     m_afterHeading = false;
+    m_inBulletin = false;
 }
 
 QList<RawReport> splitReports(QStringView text) {
     ReportSplitter splitter;
     QList<RawReport> reports;
-    for (QStringView line : text.tokenize(u'\n'))
+    LineEnds lines;
+    QString line;
+    const auto end = [&] {
         splitter.addLine(line, reports);
+        line.clear();
+    };
+    lines.take(
+        text, [&](QStringView piece) { line += piece; }, end);
+    lines.finish(end);
     splitter.finish(reports);
     return reports;
 }
