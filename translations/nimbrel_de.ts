@@ -1839,6 +1839,26 @@
         <source>What follows from the report</source>
         <translation>Was aus der Meldung folgt</translation>
     </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop decoding; the reports decoded so far stay listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::reference::ETANGMFOUS</name>

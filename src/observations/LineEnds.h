@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 namespace nimbrel::observations {
 
 // Cuts a text read in pieces into lines. LF, CR LF and a lone CR each end a line; CRs just

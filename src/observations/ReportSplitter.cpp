@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportSplitter.h"
 
-#include "observations/LineEnds.h"
 #include "observations/ReportGroups.h"
+#include "observations/ReportStream.h"
 
 #include <algorithm>
 
