@@ -147,11 +147,16 @@ void DecodeObservation::decodeStep() {
         }
         raws.clear();
     } while (!m_stream->atEnd() && clock.elapsed() < stepMilliseconds);
-    const int first = m_table->model()->rowCount();
-    m_model->publish();
-    for (int row = first; row < std::min<int>(m_table->model()->rowCount(), openedReports); ++row) {
-        m_table->expand(m_model->index(row, 0));
-        m_table->expand(m_model->derivedRow(row));
+    // Each time the table learns of new rows it lays out all of them again: it is told when the
+    // rows held back are as many as those shown, so a long paste costs a few layouts, not one a
+    // step.
+    const int shown = m_model->rowCount();
+    if (m_model->reportCount() >= 2 * qsizetype(shown) || m_stream->atEnd()) {
+        m_model->publish();
+        for (int row = shown; row < std::min(m_model->rowCount(), openedReports); ++row) {
+            m_table->expand(m_model->index(row, 0));
+            m_table->expand(m_model->derivedRow(row));
+        }
     }
     if (m_stream->atEnd()) {
         endDecode(false);

@@ -144,6 +144,24 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
           "METAR EGKK 041220Z 24008KT 0600 R26L/0550N FG", "METAR EGSS 041220Z NIL", kbab,
           "T00690060 53018 $"}},
         {"SAUS70 KWBC 111500\n" + kbab + "\nR27L/0600N A3000=\n", {kbab + " R27L/0600N A3000"}},
+        {"SAUS70 KWBC 111500\n" + kbab +
+             "\nKZZV 111453Z AUTO 00000KT\nK0J4 111455Z AUTO 00000KT"
+             "\nK9L2 111458Z AUTO 00000KT",
+         {kbab, "KZZV 111453Z AUTO 00000KT", "K0J4 111455Z AUTO 00000KT",
+          "K9L2 111458Z AUTO 00000KT"}},
+        {"FCUK31 EGRR 011100\nTAF EGDG 011100Z 0112/0212 04012KT 9999 SCT020\nEGDH 0112/0212 "
+         "VRB03KT 9999 FEW030\nEGDI 011206 27010KT 9999 SCT030\nTEMPO 1218 7000 -RA",
+         {"TAF EGDG 011100Z 0112/0212 04012KT 9999 SCT020", "EGDH 0112/0212 VRB03KT 9999 FEW030",
+          "EGDI 011206 27010KT 9999 SCT030 TEMPO 1218 7000 -RA"}},
+        {"SAUS70 KWBC 111500\n" + kbab + "\n2018/01/11 15:15\nAO2 SFC VIS 1/4",
+         {kbab, "AO2 SFC VIS 1/4"}},
+        // A bulletin with no report says NIL; a product line is one word of four to six.
+        {"SAXX99 KWBC 111500\nNIL=", {"NIL"}},
+        {"SAUS70 KWBC 111500\nMTRX\n" + kbab, {kbab}},
+        {"SAUS70 KWBC 111500\nMTRBABX\n" + kbab, {"MTRBABX", kbab}},
+        // A line that only begins like a heading is none.
+        {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ",
+         {khaf, "KXYZ 031200Z NIL", "SAUS70 KWBC 111500 RRA ZZZ"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\nT00690060 53018 $=", {kbab, "T00690060 53018 $"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\n\x03" + kfat + "\nAO2 SFC VIS 1/4",
          {kbab, kfat, "AO2 SFC VIS 1/4"}},
@@ -172,4 +190,22 @@ TEST(ReportSplitter, JoinsThePiecesOfALongLine) {
     splitter.finish(done);
     EXPECT_EQ(textsOf(done), QStringList({"KBAB 111458Z AUTO KHAF 111515Z 2018/01/11 15:15 00000KT",
                                           "TAF KXYZ 031130Z AO2"}));
+}
+
+// A heading's data type gives its reports their type: SA METAR, SP SPECI, FC and FT TAF.
+TEST(ReportSplitter, HeadingGivesItsReportsTheirType) {
+    const struct {
+        const char* heading;
+        std::optional<ReportKind> kind;
+    } cases[] = {
+        {"SAUS70 KWBC 111500", ReportKind::Metar}, {"SPUS70 KWBC 111500", ReportKind::Speci},
+        {"FCUK31 EGRR 011100", ReportKind::Taf},   {"FTUS80 KWBC 031200", ReportKind::Taf},
+        {"UAUS31 KWBC 111200", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QList<RawReport> reports =
+            splitReports(QString(QString::fromUtf8(c.heading) + u"\nKXYZ 031130Z 18010KT="));
+        ASSERT_EQ(reports.size(), 1) << c.heading;
+        EXPECT_EQ(reports[0].bulletin.kind, c.kind) << c.heading;
+    }
 }
