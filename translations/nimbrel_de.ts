@@ -616,14 +616,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>wind chill %1 °F (NWS 2001 formula)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,6 +637,14 @@
     </message>
     <message>
         <source>  Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill %1 °C, %2 °F (NWS 2001 formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

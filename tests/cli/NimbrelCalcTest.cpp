@@ -410,6 +410,26 @@ TEST(NimbrelCalc, DecodeSaysWhenNoReportIsRecognised) {
     }
 }
 
+// Wind chill and heat index in both units, each rounded from the formula's own value. Reports of
+// washington.js and weatherdata.js.
+TEST(NimbrelCalc, GivesDerivedTemperaturesInCelsiusAndFahrenheit) {
+    const struct {
+        const char* report;
+        const char* line;
+    } cases[] = {
+        {"K1YT 111516Z AUTO 20003KT 10SM -RA OVC023 01/M01 A2992 RMK AO2 CIG 023V036 SLPNO $",
+         "  wind chill -0.7 °C, 30.8 °F (NWS 2001 formula)\n"},
+        {"YCCY 092100Z AUTO 00000KT //// // ////// 31/18 Q1009",
+         "  heat index 31.9 °C, 89.4 °F (NWS algorithm: Rothfusz regression with its "
+         "adjustments)\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"decode", c.report});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.line))) << run.out.toStdString();
+    }
+}
+
 TEST(NimbrelCalc, BatchDecodesOneReportALine) {
     const CalcRun run = calc({"--batch"}, "decode\t--json\tKF70 111455Z AUTO 00000KT M1/4SM\n"
                                           "decode\tKXYZ 031200Z ZZZ\n"
