@@ -91,7 +91,6 @@ void ReportSplitter::addLineStart(QStringView piece, QList<RawReport>& done) {
 
 void ReportSplitter::finish(QList<RawReport>& done) {
     flush(done);
-    m_midLine = false;
 }
 
 // SOH and ETX frame a bulletin wherever they stand in the line.

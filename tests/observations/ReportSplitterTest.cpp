@@ -160,11 +160,14 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
         {"SAUS70 KWBC 111500\nMTRX\n" + kbab, {kbab}},
         {"SAUS70 KWBC 111500\nMTRBABX\n" + kbab, {"MTRBABX", kbab}},
         // A line that only begins like a heading is none.
-        {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ",
-         {khaf, "KXYZ 031200Z NIL", "SAUS70 KWBC 111500 RRA ZZZ"}},
+        {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ\nEGLL 041220Z 9999 NSC",
+         {khaf, "KXYZ 031200Z NIL", "SAUS70 KWBC 111500 RRA ZZZ", "EGLL 041220Z 9999 NSC"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\nT00690060 53018 $=", {kbab, "T00690060 53018 $"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\n\x03" + kfat + "\nAO2 SFC VIS 1/4",
          {kbab, kfat, "AO2 SFC VIS 1/4"}},
+        // Framing where the line ends were lost: a bulletin ends and the next begins on a line.
+        {"SAUS70 KWBC 111500\n" + kbab + "=\x03\x01SAUS70 KWBC 111600\n" + khaf + "=",
+         {kbab, khaf}},
         {"SAUS70 KWBC 111500\n" + kbab + "\n" + khaf + "\nSPECI KFAT 111520Z 00000KT",
          {kbab, khaf, "SPECI KFAT 111520Z 00000KT"}},
         // Two reports on one line, each ended by its "=".
