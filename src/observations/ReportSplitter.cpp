@@ -200,18 +200,10 @@ void ReportSplitter::endBulletin(QList<RawReport>& done) {
 }
 
 QList<RawReport> splitReports(QStringView text) {
-    ReportSplitter splitter;
+    ReportStream stream;
     QList<RawReport> reports;
-    LineEnds lines;
-    QString line;
-    const auto end = [&] {
-        splitter.addLine(line, reports);
-        line.clear();
-    };
-    lines.take(
-        text, [&](QStringView piece) { line += piece; }, end);
-    lines.finish(end);
-    splitter.finish(reports);
+    stream.add(text, reports);
+    stream.finish(reports);
     return reports;
 }
 

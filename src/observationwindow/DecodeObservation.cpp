@@ -22,9 +22,9 @@
 namespace nimbrel::observationwindow {
 namespace {
 
-// A step reads this much of the text at a time, and goes on while it has taken less than a
+// A step reads this many lines of the text at a time, and goes on while it has taken less than a
 // frame's time, so that the window keeps answering.
-constexpr qsizetype stepCharacters = 4096;
+constexpr int stepLines = 64;
 constexpr qint64 stepMilliseconds = 15;
 // Reports shown opened out; those after them are listed closed, to be opened one at a time.
 constexpr int openedReports = 100;
@@ -123,8 +123,11 @@ void DecodeObservation::decodeClicked() {
     m_model->clear();
     m_notUnderstood = 0;
     m_longestGroup = 0;
-    m_stream = std::make_unique<observations::ReportStream>(m_input->toPlainText());
-    m_progress->setRange(0, int(std::min<qsizetype>(m_stream->size(), INT_MAX)));
+    // The text is read line by line from the box, which holds still until the decode ends.
+    m_input->setReadOnly(true);
+    m_block = m_input->document()->firstBlock();
+    m_stream = std::make_unique<observations::ReportStream>();
+    m_progress->setRange(0, m_input->document()->blockCount());
     m_progress->setValue(0);
     m_decode->setEnabled(false);
     m_cancel->setEnabled(true);
@@ -133,12 +136,23 @@ void DecodeObservation::decodeClicked() {
     decodeStep();
 }
 
+void DecodeObservation::readLines(QList<observations::RawReport>& raws) {
+    for (int i = 0; i < stepLines && m_block.isValid(); ++i) {
+        m_stream->add(m_block.text(), raws);
+        m_block = m_block.next();
+        if (m_block.isValid())
+            m_stream->add(u"\n", raws);
+        else
+            m_stream->finish(raws);
+    }
+}
+
 void DecodeObservation::decodeStep() {
     QElapsedTimer clock;
     clock.start();
     QList<observations::RawReport> raws;
     do {
-        m_stream->read(stepCharacters, raws);
+        readLines(raws);
         for (const observations::RawReport& raw : std::as_const(raws)) {
             const observations::Report& report = m_model->append(raw);
             m_notUnderstood += int(report.unparsed.size());
@@ -146,24 +160,24 @@ void DecodeObservation::decodeStep() {
                 m_longestGroup = std::max(m_longestGroup, group.text.size());
         }
         raws.clear();
-    } while (!m_stream->atEnd() && clock.elapsed() < stepMilliseconds);
+    } while (m_block.isValid() && clock.elapsed() < stepMilliseconds);
     // Each time the table learns of new rows it lays out all of them again: it is told when the
     // rows held back are as many as those shown, so a long paste costs a few layouts, not one a
     // step.
     const int shown = m_model->rowCount();
-    if (m_model->reportCount() >= 2 * qsizetype(shown) || m_stream->atEnd()) {
+    if (m_model->reportCount() >= 2 * qsizetype(shown) || !m_block.isValid()) {
         m_model->publish();
         for (int row = shown; row < std::min(m_model->rowCount(), openedReports); ++row) {
             m_table->expand(m_model->index(row, 0));
             m_table->expand(m_model->derivedRow(row));
         }
     }
-    if (m_stream->atEnd()) {
+    if (!m_block.isValid()) {
         endDecode(false);
         return;
     }
     m_progress->setVisible(true);
-    m_progress->setValue(int(std::min<qsizetype>(m_stream->position(), INT_MAX)));
+    m_progress->setValue(m_block.blockNumber());
     m_steps.start();
 }
 
@@ -176,6 +190,8 @@ void DecodeObservation::endDecode(bool cancelled) {
     m_steps.stop();
     m_model->publish();
     m_stream.reset();
+    m_block = {};
+    m_input->setReadOnly(false);
     m_progress->setVisible(false);
     m_cancel->setEnabled(false);
     m_decode->setEnabled(true);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "observations/ReportValues.h"
+#include "observations/ReportSplitter.h"
 
 #include <QWidget>
 
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTimer>
 #include <memory>
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     void decodeStep();
+    void readLines(QList<observations::RawReport>& raws);
     void endDecode(bool cancelled);
     void fitGroupColumn();
     void paintNotUnderstood();
@@ -70,6 +72,7 @@ private:
     QLabel* m_summary = nullptr;
     DecodedReports* m_model = nullptr;
     std::unique_ptr<observations::ReportStream> m_stream;
+    QTextBlock m_block; // the next line of the text to decode
     QTimer m_steps;
     int m_notUnderstood = 0;
     qsizetype m_longestGroup = 0;

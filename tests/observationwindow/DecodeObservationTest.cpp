@@ -86,6 +86,8 @@ protected:
         EXPECT_LT(progress->value(), progress->maximum());
         EXPECT_TRUE(find<QPushButton>("cmdCancel")->isEnabled());
         EXPECT_FALSE(find<QPushButton>("cmdDecode")->isEnabled());
+        // The text holds still while it is read.
+        EXPECT_TRUE(find<QPlainTextEdit>("txtReports")->isReadOnly());
     }
 
     static constexpr int manyReports = 20000;
@@ -157,6 +159,7 @@ TEST_F(DecodeObservationTest, DecodesALongPasteInStepsThatCanBeCancelled) {
     EXPECT_FALSE(find<QProgressBar>("prgDecode")->isVisible());
     EXPECT_FALSE(find<QPushButton>("cmdCancel")->isEnabled());
     EXPECT_TRUE(find<QPushButton>("cmdDecode")->isEnabled());
+    EXPECT_FALSE(find<QPlainTextEdit>("txtReports")->isReadOnly());
 }
 
 TEST_F(DecodeObservationTest, ClosingTheWindowStopsTheDecode) {
