@@ -160,8 +160,12 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
         {"SAUS70 KWBC 111500\nMTRX\n" + kbab, {kbab}},
         {"SAUS70 KWBC 111500\nMTRBABX\n" + kbab, {"MTRBABX", kbab}},
         // A line that only begins like a heading is none.
-        {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ\nEGLL 041220Z 9999 NSC",
-         {khaf, "KXYZ 031200Z NIL", "SAUS70 KWBC 111500 RRA ZZZ", "EGLL 041220Z 9999 NSC"}},
+        {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ\nEGLL 041220Z 9999 NSC\n"
+                "SAUS70 KWBC 111500 ZZZZ",
+         {khaf, "KXYZ 031200Z NIL", "SAUS70 KWBC 111500 RRA ZZZ", "EGLL 041220Z 9999 NSC",
+          "SAUS70 KWBC 111500 ZZZZ"}},
+        // Only the archives' own form of a date line is one.
+        {kbab + "\n2018-01-11 15:15", {kbab, "2018-01-11 15:15"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\nT00690060 53018 $=", {kbab, "T00690060 53018 $"}},
         {"SAUS70 KWBC 111500\n" + kbab + "=\n\x03" + kfat + "\nAO2 SFC VIS 1/4",
          {kbab, kfat, "AO2 SFC VIS 1/4"}},
