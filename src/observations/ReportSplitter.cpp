@@ -125,7 +125,6 @@ void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
             return;
         m_lineIndent = words[0].data() - line.constData();
     }
-    m_afterHeading = false;
     const QList<QStringView> parts = QStringView(line).split(u'=');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QStringView part = parts[i].trimmed();

@@ -144,6 +144,8 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
           "METAR EGKK 041220Z 24008KT 0600 R26L/0550N FG", "METAR EGSS 041220Z NIL", kbab,
           "T00690060 53018 $"}},
         {"SAUS70 KWBC 111500\n" + kbab + "\nR27L/0600N A3000=\n", {kbab + " R27L/0600N A3000"}},
+        {"SAUS70 KWBC 111500\n" + kbab + "\nKHAF 111515Z\nAUTO 00000KT=",
+         {kbab, "KHAF 111515Z AUTO 00000KT"}},
         {"SAUS70 KWBC 111500\n" + kbab +
              "\nKZZV 111453Z AUTO 00000KT\nK0J4 111455Z AUTO 00000KT"
              "\nK9L2 111458Z AUTO 00000KT",
