@@ -199,6 +199,14 @@ TEST(ReportSplitter, JoinsThePiecesOfALongLine) {
     splitter.finish(done);
     EXPECT_EQ(textsOf(done), QStringList({"KBAB 111458Z AUTO KHAF 111515Z 2018/01/11 15:15 00000KT",
                                           "TAF KXYZ 031130Z AO2"}));
+
+    // A bulletin's end and the next one's heading inside a long line frame as anywhere else.
+    done.clear();
+    splitter.addLineStart(u"KBAB 111458Z AUTO=\x03", done);
+    splitter.addLine(u"\x01SAUS70 KWBC 111600", done);
+    splitter.addLine(u"KHAF 111515Z AUTO=", done);
+    splitter.finish(done);
+    EXPECT_EQ(textsOf(done), QStringList({"KBAB 111458Z AUTO", "KHAF 111515Z AUTO"}));
 }
 
 // A heading's data type gives its reports their type: SA METAR, SP SPECI, FC and FT TAF.
