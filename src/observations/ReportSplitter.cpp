@@ -146,8 +146,6 @@ void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
 }
 
 bool ReportSplitter::continuesReport(QStringView part, qsizetype indent) const {
-    if (m_pending.isEmpty())
-        return false;
     if (indent > m_reportIndent || opensContinuation(part))
         return true;
     return m_inBulletin && !beginsReport(part);

@@ -160,6 +160,7 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
         // A bulletin with no report says NIL; a product line is one word of four to six.
         {"SAXX99 KWBC 111500\nNIL=", {"NIL"}},
         {"SAUS70 KWBC 111500\nMTRX\n" + kbab, {kbab}},
+        {"SAAU31 AMMC 041130\n" + ybbn + "\nNOSIG\n", {ybbn + " NOSIG"}},
         {"SAUS70 KWBC 111500\nMTRBABX\n" + kbab, {"MTRBABX", kbab}},
         // A line that only begins like a heading is none.
         {khaf + "\nKXYZ 031200Z NIL\nSAUS70 KWBC 111500 RRA ZZZ\nEGLL 041220Z 9999 NSC\n"
