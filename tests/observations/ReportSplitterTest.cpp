@@ -120,6 +120,7 @@ TEST(ReportSplitter, ContinuesOnlyLinesThatGoOnWithAReport) {
         {"TAF TNCA 281600Z NIL\nEGDG 011206 04012KT 9999 SCT020\nEGDH 0112/0212 VRB03KT",
          {"TAF TNCA 281600Z NIL", "EGDG 011206 04012KT 9999 SCT020", "EGDH 0112/0212 VRB03KT"}},
         {kfat + "\nAO2 SFC VIS 1/4", {kfat, "AO2 SFC VIS 1/4"}},
+        {"TAF TNCA\n" + khaf, {"TAF TNCA", khaf}}, // cut off: no type line
         // Reports pasted with the same indentation each are apart; a deeper one goes on.
         {"  " + kfat + "\n  " + khaf + "\n    T00610061", {kfat, khaf + " T00610061"}},
         {taf + "\n      VCSH 0315/0318", {taf + " VCSH 0315/0318"}},
