@@ -20,7 +20,7 @@ observations::Report decoded(const observations::RawReport& raw, bool json) {
 // A text in which not one group could be read holds no report.
 bool recognised(const observations::Report& report) {
     return std::any_of(report.groups.begin(), report.groups.end(),
-                       [](const observations::DecodedGroup& group) { return group.understood; });
+                       [](const observations::DecodedGroup& group) { return group.understood(); });
 }
 
 QString noReportMessage() {
@@ -147,24 +147,25 @@ CommandResult decodeCommand(Words words) {
         if (words[i] != jsonOption)
             reports += observations::splitReports(words[i]);
     if (decodesStandardInput(words)) {
-        result.texts.append({QStringLiteral("usage: nimbrel-calc decode [--json] REPORT..."), {}});
+        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
         return result;
     }
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (i > 0 && !json)
-            result.texts.append({QString(), {}});
+            result.append({});
         const observations::Report report = decoded(reports[i], json);
         anyRecognised = anyRecognised || recognised(report);
-        for (QString& line : answerLines(report, json))
-            result.texts.append({std::move(line), {}});
+        for (const QString& line : answerLines(report, json))
+            result.append(line);
     }
     if (reports.isEmpty() || anyRecognised)
         return result;
-    result.status = CommandResult::Status::Message;
-    result.texts = {{noReportMessage(), {}}};
-    return result;
+    CommandResult message;
+    message.status = CommandResult::Status::Message;
+    message.append(noReportMessage());
+    return message;
 }
 
 int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json) {

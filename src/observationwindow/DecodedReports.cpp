@@ -171,10 +171,10 @@ QVariant DecodedReports::groupData(int report, int row, int column, int role) co
     case Qt::DisplayRole:
         if (column == 0)
             return group.text;
-        if (group.understood)
+        if (group.understood())
             return group.meaning;
         // The meaning says why where the shape was right but the values cannot be.
-        return group.meaning == observations::GroupMeanings::notUnderstood()
+        return group.notUnderstood == observations::NotUnderstood::UnknownShape
                    ? DecodeObservation::tr("Not understood")
                    : DecodeObservation::tr("Not understood: %1").arg(group.meaning);
     case Qt::ToolTipRole:
@@ -182,10 +182,10 @@ QVariant DecodedReports::groupData(int report, int row, int column, int role) co
     case Qt::FontRole:
         return column == 0 ? QVariant(m_fixed) : QVariant();
     case Qt::ForegroundRole:
-        return group.understood || !m_notUnderstood.isValid() ? QVariant()
-                                                              : QVariant(m_notUnderstood);
+        return group.understood() || !m_notUnderstood.isValid() ? QVariant()
+                                                                : QVariant(m_notUnderstood);
     case notUnderstoodRole:
-        return !group.understood;
+        return !group.understood();
     default:
         return {};
     }
