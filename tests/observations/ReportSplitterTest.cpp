@@ -58,6 +58,8 @@ TEST(ReportSplitter, EndsReportsAtEqualsBlankLinesAndNewReports) {
                            "KEDU 111500Z AUTO 00000KT 5SM CLR 07/07 A3031 RMK AO1"}));
     EXPECT_EQ(reports[4].bulletin.kind, ReportKind::Taf);
     EXPECT_EQ(reports[0].bulletin.kind, ReportKind::Metar);
+    // The type line ends the report before it, which keeps its heading's type.
+    EXPECT_EQ(reports[3].bulletin.kind, ReportKind::Metar);
 }
 
 // A type line gives the reports below it its type and its modifiers, until the next type line or
