@@ -616,14 +616,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>wind chill %1 °F (NWS 2001 formula)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,6 +637,14 @@
     </message>
     <message>
         <source>  Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill %1 °C, %2 °F (NWS 2001 formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2104,6 +2104,26 @@
     <message>
         <source>What follows from the report</source>
         <translation>Was aus der Meldung folgt</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop decoding; the reports decoded so far stay listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding cancelled: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
