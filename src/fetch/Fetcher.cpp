@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "fetch/Fetcher.h"
+
+#include "fetch/AddressPolicy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTimer>
+
+namespace nimbrel::fetch {
+namespace {
+
+// The module's function, from the first folder that holds the module. A module once loaded stays
+// loaded for the rest of the run.
+StartTransferFunction startTransfer(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        QLibrary module(QDir(folder).filePath(QLatin1String(networkModuleName)));
+        if (const auto function =
+                reinterpret_cast<StartTransferFunction>(module.resolve(startTransferSymbol)))
+            return function;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList standardModuleFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QDir(program).filePath(QStringLiteral(NIMBREL_MODULE_FOLDER))};
+}
+
+Fetcher::Fetcher(QStringList moduleFolders, QObject* parent)
+    : QObject(parent), m_moduleFolders(std::move(moduleFolders)) {}
+
+Fetcher::~Fetcher() {
+    delete m_transfer;
+}
+
+void Fetcher::start(const QUrl& address, AnswerKind kind, std::chrono::milliseconds timeout) {
+    if (busy())
+        return;
+    m_timeout = timeout;
+    const quint64 generation = ++m_generation;
+    const StartTransferFunction function = startTransfer(m_moduleFolders);
+    if (!function) {
+        FetchOutcome outcome;
+        outcome.problem = FetchProblem::NoModule;
+        outcome.detail = QLatin1String(networkModuleName);
+        QTimer::singleShot(0, this, [this, outcome, generation] {
+            if (generation == m_generation)
+                finish(outcome);
+        });
+        return;
+    }
+    TransferRequest request;
+    request.address = address;
+    request.userAgent = QByteArrayLiteral("Nimbrel/" NIMBREL_VERSION);
+    request.timeout = timeout;
+    request.mayRedirect = isFollowableRedirect;
+    m_transfer = function(request, [this, kind, generation](const TransferAnswer& answer) {
+        if (generation != m_generation)
+            return;
+        if (m_transfer)
+            m_transfer->deleteLater();
+        m_transfer = nullptr;
+        finish(judgeAnswer(kind, answer));
+    });
+}
+
+void Fetcher::cancel() {
+    if (!busy())
+        return;
+    ++m_generation;
+    delete m_transfer;
+    FetchOutcome outcome;
+    outcome.problem = FetchProblem::Cancelled;
+    finish(outcome);
+}
+
+void Fetcher::finish(FetchOutcome outcome) {
+    outcome.timeout = m_timeout;
+    Q_EMIT finished(outcome);
+}
+
+} // namespace nimbrel::fetch
