@@ -25,7 +25,7 @@ QString problemMessage(const FetchOutcome& outcome, const QString& subject) {
     case FetchProblem::Unreachable:
         return text("The service could not be reached: %1.").arg(outcome.detail);
     case FetchProblem::TimedOut:
-        return text("The service did not answer within %1 seconds.").arg(seconds(outcome.timeout));
+        return text("The service did not answer within %1 s.").arg(seconds(outcome.timeout));
     case FetchProblem::ServerError:
         return text("The service answered with an error (HTTP status %1).").arg(outcome.httpStatus);
     case FetchProblem::TooLarge:

@@ -97,7 +97,7 @@ TEST(AnswerJudgement, MessagesSayWhatHappened) {
               "The service has no data for OUN at 2027-01-04 12 UTC.");
     outcome.problem = FetchProblem::TimedOut;
     outcome.timeout = std::chrono::milliseconds(1500);
-    EXPECT_EQ(problemMessage(outcome, "KOKC"), "The service did not answer within 1.5 seconds.");
+    EXPECT_EQ(problemMessage(outcome, "KOKC"), "The service did not answer within 1.5 s.");
     outcome = judgeAnswer(AnswerKind::Reports, answered(200, "text/html", "<p>"));
     EXPECT_EQ(problemMessage(outcome, "KOKC"),
               "The service's answer was not what was asked for (text/html) and was refused.");

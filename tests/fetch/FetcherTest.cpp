@@ -126,7 +126,7 @@ TEST(Fetcher, ASlowServerTimesOutInTheTimeGiven) {
     EXPECT_EQ(outcome.problem, FetchProblem::TimedOut);
     EXPECT_GE(clock.elapsed(), 700);
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(problemMessage(outcome, "KOKC"), "The service did not answer within 0.8 seconds.");
+    EXPECT_EQ(problemMessage(outcome, "KOKC"), "The service did not answer within 0.8 s.");
 }
 
 TEST(Fetcher, AFetchIsCancelledAtOnce) {
