@@ -20,7 +20,7 @@ using fetch::TransferFailure;
 class NetworkTransfer : public QObject {
 public:
     NetworkTransfer(const fetch::TransferRequest& request, fetch::TransferFinished finished)
-        : m_request(request), m_finished(std::move(finished)) {
+        : m_request(request), m_finished(std::move(finished)), m_address(request.address) {
         QNetworkRequest get(request.address);
         get.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
         get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -50,9 +50,11 @@ public:
     }
 
 private:
+    // The reply's own address is already the target when it asks: the address followed last is
+    // kept here.
     void redirected(const QUrl& to) {
-        const QUrl from = m_reply->url();
-        if (m_request.mayRedirect && m_request.mayRedirect(from, to)) {
+        if (m_request.mayRedirect && m_request.mayRedirect(m_address, to)) {
+            m_address = to;
             Q_EMIT m_reply->redirectAllowed();
             return;
         }
@@ -82,8 +84,13 @@ private:
         const QNetworkReply::NetworkError error = m_reply->error();
         m_answer.httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         m_answer.contentType = m_reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        // A redirect Qt did not offer to follow (as to another scheme) is not followed either.
+        const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (m_answer.httpStatus >= 300 && m_answer.httpStatus < 400 && target.isValid())
+            end(TransferFailure::RedirectRefused,
+                m_reply->url().resolved(target).toDisplayString());
         // An HTTP error status is an answer; only a transfer with none failed.
-        if (error != QNetworkReply::NoError && m_answer.httpStatus == 0)
+        else if (error != QNetworkReply::NoError && m_answer.httpStatus == 0)
             end(failureOf(error), m_reply->errorString());
         else
             end(TransferFailure::None, {});
@@ -120,6 +127,7 @@ private:
 
     fetch::TransferRequest m_request;
     fetch::TransferFinished m_finished;
+    QUrl m_address;
     QNetworkAccessManager m_manager;
     QNetworkReply* m_reply = nullptr;
     QTimer m_timer;

@@ -86,6 +86,16 @@ TEST(Fetcher, EveryAnswerOfTheServerEndsWithItsOutcome) {
          AnswerKind::Reports,
          FetchProblem::RedirectRefused,
          {}},
+        {"/secure-elsewhere",
+         HttpAnswer::redirect(307, "https://example.invalid/metar"),
+         AnswerKind::Reports,
+         FetchProblem::RedirectRefused,
+         {}},
+        {"/hop",
+         HttpAnswer::redirect(302, "/elsewhere"),
+         AnswerKind::Reports,
+         FetchProblem::RedirectRefused,
+         {}},
         {"/moved", HttpAnswer::redirect(301, "/good"), AnswerKind::Reports, FetchProblem::None,
          QString::fromLatin1(metar).trimmed()},
         {"/garbage",
@@ -109,8 +119,8 @@ TEST(Fetcher, EveryAnswerOfTheServerEndsWithItsOutcome) {
         EXPECT_EQ(outcome.text, c.text) << c.path;
         EXPECT_FALSE(fetcher.busy()) << c.path;
     }
-    // Nothing was asked of the host the redirect named, and every request named Nimbrel.
-    EXPECT_EQ(server.targets().size(), std::size(cases) + 1);
+    // Nothing was asked of the hosts the redirects named, and every request named Nimbrel.
+    EXPECT_EQ(server.targets().size(), std::size(cases) + 2);
     for (const QByteArray& agent : server.userAgents())
         EXPECT_EQ(agent, "Nimbrel/" NIMBREL_VERSION);
 }
