@@ -1752,6 +1752,69 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::fetch::FetchOutcome</name>
+    <message>
+        <source>no content type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes that are no text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service has no data for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service could not be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service did not answer within %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service answered with an error (HTTP status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was larger than 8 MiB and was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was not what was asked for (%1) and was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1, which Nimbrel does not follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service&apos;s identity could not be verified: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be fetched: Nimbrel&apos;s part for it (%1) is missing. Install Nimbrel again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a station in Nimbrel&apos;s list of METAR stations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a station identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel does not fetch from &quot;%1&quot;: the address must begin with https://, or with http:// for this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -1838,6 +1901,73 @@
     <message>
         <source>What follows from the report</source>
         <translation>Was aus der Meldung folgt</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::StationFetch</name>
+    <message>
+        <source>S&amp;tations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICAO identifiers, such as KOKC EGLL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa&amp;st hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>METARs of the past hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latest only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch the stations&apos; METARs and TAFs and decode them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type one or more stations&apos; ICAO identifiers first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching the reports of %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>METARs of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAFs of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3°, %4°)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2085,61 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::soundingwindow::SoundingFetch</name>
+    <message>
+        <source>Fetch Sounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMO number or identifier, such as 72357 or OUN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of the ascent, UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time (UTC):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a station&apos;s WMO number or identifier first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching the sounding of %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Fetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::soundingwindow::SoundingWindow</name>
     <message>
         <source>Mixed layer (lowest 500 m)</source>
@@ -2058,6 +2243,10 @@
     <message>
         <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
         <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,14 @@ FetchOutcome judgeAnswer(AnswerKind kind, const TransferAnswer& answer) {
     const QByteArray type = mediaType(answer.contentType);
     if (!isAcceptedType(kind, type))
         return failed(FetchProblem::WrongKind, answer,
-                      type.isEmpty() ? kindText("no content type") : QString::fromLatin1(type));
+                      type.isEmpty() ? kindText(QT_TRANSLATE_NOOP("nimbrel::fetch::FetchOutcome",
+                                                                  "no content type"))
+                                     : QString::fromLatin1(type));
     const std::optional<QString> text = plainText(answer.body);
     if (!text)
-        return failed(FetchProblem::WrongKind, answer, kindText("bytes that are no text"));
+        return failed(
+            FetchProblem::WrongKind, answer,
+            kindText(QT_TRANSLATE_NOOP("nimbrel::fetch::FetchOutcome", "bytes that are no text")));
     FetchOutcome outcome;
     outcome.httpStatus = answer.httpStatus;
     outcome.text = kind == AnswerKind::Reports ? reportLines(*text) : *text;
