@@ -54,6 +54,8 @@ QString problemMessage(const FetchOutcome& outcome, const QString& subject) {
         return text(QT_TRANSLATE_NOOP("nimbrel::fetch::FetchOutcome",
                                       "The service's identity could not be verified: %1."))
             .arg(outcome.detail);
+    case FetchProblem::Unfetchable:
+        return unfetchableAddressMessage(outcome.detail);
     case FetchProblem::NoModule:
         return text(QT_TRANSLATE_NOOP(
                         "nimbrel::fetch::FetchOutcome",

@@ -16,6 +16,7 @@ enum class FetchProblem {
     WrongKind,       // a content type not asked for, or bytes that are no text
     RedirectRefused, // sent on to an address Nimbrel does not follow
     Untrusted,       // the server's certificate did not verify
+    Unfetchable,     // an address Nimbrel does not fetch from
     NoModule,        // Nimbrel's network module is not installed
     Cancelled,
 };

@@ -42,11 +42,16 @@ void Fetcher::start(const QUrl& address, AnswerKind kind, std::chrono::milliseco
         return;
     m_timeout = timeout;
     const quint64 generation = ++m_generation;
-    const StartTransferFunction function = startTransfer(m_moduleFolders);
+    // Refused here too, whoever asks: nothing goes out but to HTTPS or this computer.
+    const StartTransferFunction function =
+        isFetchableAddress(address) ? startTransfer(m_moduleFolders) : nullptr;
     if (!function) {
         FetchOutcome outcome;
-        outcome.problem = FetchProblem::NoModule;
-        outcome.detail = QLatin1String(networkModuleName);
+        outcome.problem =
+            isFetchableAddress(address) ? FetchProblem::NoModule : FetchProblem::Unfetchable;
+        outcome.detail = outcome.problem == FetchProblem::NoModule
+                             ? QLatin1String(networkModuleName)
+                             : address.toString();
         QTimer::singleShot(0, this, [this, outcome, generation] {
             if (generation == m_generation)
                 finish(outcome);

@@ -26,7 +26,7 @@ public:
                      QObject* parent = nullptr);
     ~Fetcher() override;
 
-    // Fetches `address`, unless a fetch is under way; `address` must be fetchable.
+    // Fetches `address`, unless a fetch is under way or it is no address Nimbrel fetches from.
     void start(const QUrl& address, AnswerKind kind, std::chrono::milliseconds timeout);
     // Ends the fetch under way; `finished` says it was cancelled.
     void cancel();

@@ -170,6 +170,13 @@ TEST(Fetcher, NoServerOrNoModuleIsSaidSo) {
     EXPECT_EQ(unreachable.problem, FetchProblem::Unreachable);
     EXPECT_FALSE(unreachable.detail.isEmpty());
 
+    const FetchOutcome refused =
+        fetched(fetcher, QUrl(QStringLiteral("http://example.invalid/api")), AnswerKind::Reports);
+    EXPECT_EQ(refused.problem, FetchProblem::Unfetchable);
+    EXPECT_EQ(problemMessage(refused, "KOKC"),
+              "Nimbrel does not fetch from \"http://example.invalid/api\": the address must begin "
+              "with https://, or with http:// for this computer.");
+
     Fetcher without({QStringLiteral("/nonexistent")});
     const FetchOutcome missing = fetched(without, nowhere, AnswerKind::Reports);
     EXPECT_EQ(missing.problem, FetchProblem::NoModule);
