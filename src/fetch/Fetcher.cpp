@@ -2,33 +2,19 @@
 #include "fetch/Fetcher.h"
 
 #include "fetch/AddressPolicy.h"
+#include "system/ModuleFunction.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QTimer>
 
 namespace nimbrel::fetch {
 namespace {
 
-// The module's function, from the first folder that holds the module. A module once loaded stays
-// loaded for the rest of the run.
 StartTransferFunction startTransfer(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        QLibrary module(QDir(folder).filePath(QLatin1String(networkModuleName)));
-        if (const auto function =
-                reinterpret_cast<StartTransferFunction>(module.resolve(startTransferSymbol)))
-            return function;
-    }
-    return nullptr;
+    return reinterpret_cast<StartTransferFunction>(
+        system::moduleFunction(folders, networkModuleName, startTransferSymbol));
 }
 
 } // namespace
-
-QStringList standardModuleFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {program, QDir(program).filePath(QStringLiteral(NIMBREL_MODULE_FOLDER))};
-}
 
 Fetcher::Fetcher(QStringList moduleFolders, QObject* parent)
     : QObject(parent), m_moduleFolders(std::move(moduleFolders)) {}

@@ -4,16 +4,13 @@
 #include "fetch/AnswerJudgement.h"
 #include "fetch/FetchOutcome.h"
 #include "fetch/Transfer.h"
+#include "system/ModuleFunction.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 namespace nimbrel::fetch {
-
-// Where the network module is: beside the program in a build, in the program's folder of the
-// library folder when installed.
-QStringList standardModuleFolders();
 
 // One fetch at a time from one address, without blocking: loads the network module on the first
 // fetch, and says how the fetch ended through `finished`: from the event loop, or at once when
@@ -22,7 +19,7 @@ class Fetcher : public QObject {
     Q_OBJECT
 
 public:
-    explicit Fetcher(QStringList moduleFolders = standardModuleFolders(),
+    explicit Fetcher(QStringList moduleFolders = system::standardModuleFolders(),
                      QObject* parent = nullptr);
     ~Fetcher() override;
 
