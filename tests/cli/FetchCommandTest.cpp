@@ -56,11 +56,7 @@ protected:
             "/none/sounding",
             HttpAnswer::of(404, "text/plain; charset=UTF-8",
                            "Unable to retrieve the data for OUN at 1999-05-04 00:00:00.\n"));
-        server.answer("/error/metar", HttpAnswer::of(503, "text/html", "<h1>busy</h1>"));
-        server.answer("/slow/metar", HttpAnswer::silence());
-        server.answer("/large/metar", HttpAnswer::streamed(9 * 1024 * 1024));
-        server.answer("/elsewhere/metar",
-                      HttpAnswer::redirect(302, "http://example.invalid/awc/metar"));
+        server.answerFailures("metar", "http://example.invalid/awc/metar");
         server.answer("/garbage/metar", HttpAnswer::of(200, "text/plain", "\x89PNG\r\n\x1a\n\xff"));
         server.answer("/garbage/sounding", HttpAnswer::of(200, "text/csv", "no,sounding\n1,2\n"));
     }

@@ -41,11 +41,7 @@ protected:
         server.answer("/none/taf", HttpAnswer::of(204, "", ""));
         server.answer("/notaf/metar", HttpAnswer::of(200, "text/plain", metars));
         server.answer("/notaf/taf", HttpAnswer::of(200, "text/plain", ""));
-        server.answer("/error/metar", HttpAnswer::of(500, "text/html", "<h1>oops</h1>"));
-        server.answer("/slow/metar", HttpAnswer::silence());
-        server.answer("/large/metar", HttpAnswer::streamed(9 * 1024 * 1024));
-        server.answer("/elsewhere/metar",
-                      HttpAnswer::redirect(302, "https://example.invalid/awc/metar"));
+        server.answerFailures("metar", "https://example.invalid/awc/metar");
         server.answer("/garbage/metar", HttpAnswer::of(200, "text/plain", "\xff\xfe\x00\x01"));
         useService("/awc");
         window.show();
@@ -108,7 +104,7 @@ TEST_F(StationFetchTest, EachFailureEndsWithItsMessage) {
          "KOKC: WILL ROGERS WORLD AIRPORT (35.39°, -97.60°). The service has no "
          "data for METARs of KOKC. The service has no data for TAFs of KOKC.",
          2},
-        {"/error", "KOKC", "The service answered with an error (HTTP status 500).", 1},
+        {"/error", "KOKC", "The service answered with an error (HTTP status 503).", 1},
         {"/large", "KOKC", "The service's answer was larger than 8 MiB and was refused.", 1},
         {"/elsewhere", "KOKC",
          "The service sent the request on to https://example.invalid/awc/metar, which Nimbrel "

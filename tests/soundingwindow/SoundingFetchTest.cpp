@@ -43,11 +43,7 @@ protected:
             "/none/sounding",
             HttpAnswer::of(404, "text/plain; charset=UTF-8",
                            "Unable to retrieve the data for OUN at 1999-05-04 12:00:00.\n"));
-        server.answer("/error/sounding", HttpAnswer::of(502, "text/html", "<h1>Bad Gateway</h1>"));
-        server.answer("/slow/sounding", HttpAnswer::silence());
-        server.answer("/large/sounding", HttpAnswer::streamed(9 * 1024 * 1024));
-        server.answer("/elsewhere/sounding",
-                      HttpAnswer::redirect(302, "https://weather.example.invalid/wsgi/sounding"));
+        server.answerFailures("sounding", "https://weather.example.invalid/wsgi/sounding");
         server.answer("/garbage/sounding",
                       HttpAnswer::of(200, "text/csv", "no,sounding\nat,all\n"));
         useService("/uwyo");
@@ -120,7 +116,7 @@ TEST_F(SoundingFetchTest, EachFailureIsSaidInTheDialog) {
         {"/uwyo", "", "Type a station's WMO number or identifier first."},
         {"/uwyo", "OU N", "\"OU N\" is not a station identifier."},
         {"/none", "OUN", "The service has no data for OUN at 1999-05-04 00 UTC."},
-        {"/error", "72357", "The service answered with an error (HTTP status 502)."},
+        {"/error", "72357", "The service answered with an error (HTTP status 503)."},
         {"/large", "OUN", "The service's answer was larger than 8 MiB and was refused."},
         {"/elsewhere", "OUN",
          "The service sent the request on to https://weather.example.invalid/wsgi/sounding, "

@@ -15,6 +15,14 @@ QUrl LocalHttpServer::base() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
 }
 
+void LocalHttpServer::answerFailures(const QString& endpoint, const QByteArray& elsewhere) {
+    answer(QStringLiteral("/error/") + endpoint,
+           HttpAnswer::of(503, "text/html", "<h1>Service Unavailable</h1>"));
+    answer(QStringLiteral("/slow/") + endpoint, HttpAnswer::silence());
+    answer(QStringLiteral("/large/") + endpoint, HttpAnswer::streamed(9 * 1024 * 1024));
+    answer(QStringLiteral("/elsewhere/") + endpoint, HttpAnswer::redirect(302, elsewhere));
+}
+
 // Reads the request's head, then answers it.
 void LocalHttpServer::serve(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

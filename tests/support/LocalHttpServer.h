@@ -54,6 +54,10 @@ public:
     LocalHttpServer();
 
     void answer(const QString& path, const HttpAnswer& answer) { m_answers[path] = answer; }
+    // The failures every service can have, each under a folder of its own: /error/ENDPOINT a
+    // server error (503), /slow/ENDPOINT no answer at all, /large/ENDPOINT 9 MiB without a
+    // length, /elsewhere/ENDPOINT a redirect to `elsewhere`.
+    void answerFailures(const QString& endpoint, const QByteArray& elsewhere);
     // http://127.0.0.1:PORT, to which the services' paths are added.
     QUrl base() const;
     // Every request's target (path and query) and its User-Agent, in the order they came.
