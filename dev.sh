@@ -36,8 +36,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 }
 
+# A warning in the project's own files fails the builds made here (not a distribution's build).
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBREL_WERROR=ON >/dev/null
     cmake --build build --parallel
 }
 
@@ -48,7 +49,7 @@ sanitized_tests() {
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/support/leaks.supp
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBREL_SANITIZE=ON \
-        -DNIMBREL_BUILD_BENCHMARKS=OFF >/dev/null
+        -DNIMBREL_BUILD_BENCHMARKS=OFF -DNIMBREL_WERROR=ON >/dev/null
     cmake --build build-sanitize --parallel
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 }

@@ -19,6 +19,7 @@ namespace {
 class SilentSink final : public MessageSink {
 public:
     void show(QWidget*, const QString&, const QString&) override {}
+    bool ask(QWidget*, const QString&, const QString&) override { return false; }
 };
 
 // The zone query and the four texts of one tick, without any window.

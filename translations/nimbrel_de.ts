@@ -2245,6 +2245,22 @@
         <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which already exists.
+Do you want to replace %2?</source>
+        <translation>%1 ist eine Verknüpfung zu %2, das bereits vorhanden ist.
+Möchten Sie %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
         <source>&amp;Fetch...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -15,8 +15,8 @@
 #include "calculators/WindChillPage.h"
 #include "desktop/BringForward.h"
 #include "desktop/Topmost.h"
-#include "desktop/Twips.h"
 #include "desktop/WindowPlacement.h"
+#include "geometry/Twips.h"
 #include "numbers/NumberFormat.h"
 #include "observationwindow/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
@@ -43,7 +43,7 @@ namespace {
 struct PageLayout {
     const char* caption;
     const char* toolTip;
-    desktop::TwipsBox box;
+    geometry::TwipsBox box;
     const char* defaultButton;
 };
 
@@ -233,9 +233,9 @@ void MainForm::buildPages() {
     m_pages = {m_conversions, m_windChill, m_heatIndex, m_time, m_humidity, m_moisture, m_severe};
     // The style's tab headers can need more room than the design left them: a page starts below
     // them.
-    const int pageAreaTop = desktop::pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
+    const int pageAreaTop = geometry::pixelsToTwips(m_tabs->y() + m_tabs->pageArea().top());
     for (int i = 0; i < pageCount; ++i) {
-        const desktop::TwipsBox& box = pageLayouts[i].box;
+        const geometry::TwipsBox& box = pageLayouts[i].box;
         m_pages[i]->setObjectName(QStringLiteral("tabstrips(%1)").arg(i + 1));
         m_pages[i]->setAccessibleName(tr(pageLayouts[i].caption));
         desktop::placeTwips(m_pages[i], box.left, std::max(box.top, pageAreaTop), box.width,
@@ -299,7 +299,7 @@ void MainForm::load() {
     m_humidity->optF1Clicked();
     m_moisture->optF2Clicked();
     m_conversions->selectUnit(QStringLiteral("Fahrenheit"));
-    move(desktop::twipsToPixels(designedLeft), desktop::twipsToPixels(designedTop));
+    move(geometry::twipsToPixels(designedLeft), geometry::twipsToPixels(designedTop));
     if (preferences.openClock)
         m_clock.open();
     desktop::moveToStoredPosition(this, preferences.window);
@@ -320,10 +320,11 @@ void MainForm::load() {
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {
     QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
-        frame = QSize(desktop::twipsToPixels(designedFrameWidth),
-                      desktop::twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
-    resize(desktop::twipsToPixels(widthTwips) - frame.width() + m_textGrowth.width(),
-           desktop::twipsToPixels(heightTwips) - frame.height() + m_textGrowth.height());
+        frame =
+            QSize(geometry::twipsToPixels(designedFrameWidth),
+                  geometry::twipsToPixels(designedFrameHeight) - menuBar()->sizeHint().height());
+    resize(geometry::twipsToPixels(widthTwips) - frame.width() + m_textGrowth.width(),
+           geometry::twipsToPixels(heightTwips) - frame.height() + m_textGrowth.height());
 }
 
 // As in any tabbed window, a focus that was in the page going away moves into the new page: to
@@ -391,7 +392,7 @@ void MainForm::changeEvent(QEvent* event) {
 
 void MainForm::onResize() {
     m_tray->minimizeCheck();
-    const int width = desktop::pixelsToTwips(frameGeometry().width());
+    const int width = geometry::pixelsToTwips(frameGeometry().width());
     m_line2->setX2(width);
     m_line3->setX2(width);
 }

@@ -21,7 +21,7 @@
 namespace nimbrel::app {
 namespace {
 
-constexpr desktop::TwipsBox clientArea{2595, 1560, 5895, 3675};
+constexpr geometry::TwipsBox clientArea{2595, 1560, 5895, 3675};
 
 QString checkText(const QCheckBox* box) {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -29,7 +29,7 @@ QString checkText(const QCheckBox* box) {
 
 // The frames are laid out from the tab control's top left, their pages start below the headers.
 QGroupBox* makeTabFrame(QWidget* page, const QString& name, const QString& caption,
-                        desktop::TwipsBox box, int pageTopTwips) {
+                        geometry::TwipsBox box, int pageTopTwips) {
     auto* frame = new QGroupBox(caption, page);
     frame->setObjectName(name);
     frame->setFont(desktop::arialFont(9.75, desktop::Bold));
@@ -47,7 +47,7 @@ void clearCaption(QGroupBox* frame) {
 }
 
 QPushButton* makeDialogButton(QWidget* parent, const QString& name, const QString& caption,
-                              desktop::TwipsBox box) {
+                              geometry::TwipsBox box) {
     QPushButton* button = widgets::makeButton(parent, name, caption, box);
     // Enter presses no button of this dialog, not even one that has the focus.
     button->setAutoDefault(false);
@@ -63,7 +63,7 @@ Options::Options(OptionsContext context, QWidget* parent)
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(tr("Nimbrel Options"));
     setGeometry(
-        desktop::twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
+        geometry::twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
     desktop::keepTitleBarReachable(this);
     // Modal to the main window alone: the tray icon, and the windows its menu opens, stay usable.
@@ -114,7 +114,7 @@ QWidget* Options::addPage(const QString& caption) {
 }
 
 int Options::pageTop() const {
-    return desktop::pixelsToTwips(m_tabs->tabBar()->sizeHint().height());
+    return geometry::pixelsToTwips(m_tabs->tabBar()->sizeHint().height());
 }
 
 void Options::buildWindowSettings(QWidget* page) {

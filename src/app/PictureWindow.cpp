@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/PictureWindow.h"
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,15 +72,15 @@ QLabel* buildPictureWindow(QFrame* window, int clientWidthTwips, int clientHeigh
     window->setFrameStyle(QFrame::Panel | QFrame::Raised);
     window->setLineWidth(2);
     const int border = window->frameWidth();
-    window->setFixedSize(desktop::twipsToPixels(clientWidthTwips) + 2 * border,
-                         desktop::twipsToPixels(clientHeightTwips) + 2 * border);
+    window->setFixedSize(geometry::twipsToPixels(clientWidthTwips) + 2 * border,
+                         geometry::twipsToPixels(clientHeightTwips) + 2 * border);
 
     auto* picture = new QLabel(window);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Base);
-    picture->setGeometry(border, border, desktop::twipsToPixels(6015),
-                         desktop::twipsToPixels(3720));
+    picture->setGeometry(border, border, geometry::twipsToPixels(6015),
+                         geometry::twipsToPixels(3720));
     loadPicture(picture);
     return picture;
 }
@@ -93,10 +93,10 @@ void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QSize screenTwips = screen->geometry().size() * desktop::twipsPerPixel;
-    const QSize windowTwips = window->frameGeometry().size() * desktop::twipsPerPixel;
-    window->move(desktop::twipsToPixels((screenTwips.width() - windowTwips.width()) / 2),
-                 desktop::twipsToPixels((screenTwips.height() - windowTwips.height()) / 2));
+    const QSize screenTwips = screen->geometry().size() * geometry::twipsPerPixel;
+    const QSize windowTwips = window->frameGeometry().size() * geometry::twipsPerPixel;
+    window->move(geometry::twipsToPixels((screenTwips.width() - windowTwips.width()) / 2),
+                 geometry::twipsToPixels((screenTwips.height() - windowTwips.height()) / 2));
 }
 
 } // namespace nimbrel::app

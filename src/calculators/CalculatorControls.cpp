@@ -46,7 +46,7 @@ UnitFamily UnitOptions::selected() const {
     return fahrenheit->isChecked() ? UnitFamily::Fahrenheit : UnitFamily::Celsius;
 }
 
-UnitOptions makeUnitOptions(QWidget* page, const char* frameName, desktop::TwipsBox frame,
+UnitOptions makeUnitOptions(QWidget* page, const char* frameName, geometry::TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius) {
     QFrame* box = widgets::makeFrame(page, QString::fromUtf8(frameName), frame);
     box->setAccessibleName(

@@ -9,7 +9,7 @@ namespace nimbrel::calculators {
 struct NamedBox {
     const char* name;
     QString text;
-    desktop::TwipsBox box;
+    geometry::TwipsBox box;
 };
 
 // A bold caption and the text box it names; the box's accessible name is the caption without its
@@ -29,7 +29,7 @@ struct UnitOptions {
 
     UnitFamily selected() const;
 };
-UnitOptions makeUnitOptions(QWidget* page, const char* frameName, desktop::TwipsBox frame,
+UnitOptions makeUnitOptions(QWidget* page, const char* frameName, geometry::TwipsBox frame,
                             NamedBox fahrenheit, NamedBox celsius);
 
 // The "Calculate" button above the "Reset" button at the bottom right of a calculator page.

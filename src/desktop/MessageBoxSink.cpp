@@ -54,4 +54,12 @@ void MessageBoxSink::show(QWidget* owner, const QString& text, const QString& ca
     makeMessageBox(owner, text, caption)->exec();
 }
 
+bool MessageBoxSink::ask(QWidget* owner, const QString& question, const QString& caption) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(owner, question, caption);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
 } // namespace nimbrel::desktop

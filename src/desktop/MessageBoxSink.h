@@ -14,6 +14,8 @@ namespace nimbrel::desktop {
 class MessageBoxSink final : public MessageSink {
 public:
     void show(QWidget* owner, const QString& text, const QString& caption = programTitle) override;
+    bool ask(QWidget* owner, const QString& question,
+             const QString& caption = programTitle) override;
 };
 
 // The box a message is shown in: a child of the owner's window, so that it opens centred over

@@ -17,6 +17,9 @@ public:
     // window, in front of it and centred over it.
     virtual void show(QWidget* owner, const QString& text,
                       const QString& caption = programTitle) = 0;
+    // A question with Yes and No, No the default: whether to go on.
+    virtual bool ask(QWidget* owner, const QString& question,
+                     const QString& caption = programTitle) = 0;
 };
 
 } // namespace nimbrel::desktop

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/Placement.h"
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QWidget>
 
 namespace nimbrel::desktop {
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    widget->setGeometry(geometry::twipsRect(left, top, width, height));
 }
 
 QFont arialFont(double pointSize, int style) {

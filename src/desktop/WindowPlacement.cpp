@@ -2,10 +2,10 @@
 #include "desktop/WindowPlacement.h"
 
 #include "desktop/Display.h"
-#include "desktop/FrameFit.h"
-#include "desktop/NormalPlacement.h"
-#include "desktop/TitleBarReach.h"
-#include "desktop/Twips.h"
+#include "geometry/FrameFit.h"
+#include "geometry/NormalPlacement.h"
+#include "geometry/TitleBarReach.h"
+#include "geometry/Twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -82,9 +82,9 @@ void moveToStoredPosition(QWidget* window, const settings::WindowPreferences& pr
         return;
     QPoint position = window->pos();
     if (preferences.topTwips)
-        position.setY(twipsToPixels(*preferences.topTwips));
+        position.setY(geometry::twipsToPixels(*preferences.topTwips));
     if (preferences.leftTwips)
-        position.setX(twipsToPixels(*preferences.leftTwips));
+        position.setX(geometry::twipsToPixels(*preferences.leftTwips));
     window->move(position);
 }
 
@@ -99,7 +99,7 @@ void keepTitleBarReachable(QWidget* window) {
         titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
         frame.setHeight(frame.height() + titleBar);
     }
-    const QPoint place = reachablePosition(frame, titleBar, availableAreas());
+    const QPoint place = geometry::reachablePosition(frame, titleBar, availableAreas());
     if (place != frame.topLeft())
         window->move(place);
 }
@@ -115,7 +115,7 @@ void fitOnScreen(QWidget* window) {
         const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
         frame.setSize(inner.size() + QSize(2 * border, titleBar + 2 * border));
     }
-    const QRect fitted = fittedFrame(frame, availableAreas());
+    const QRect fitted = geometry::fittedFrame(frame, availableAreas());
     if (fitted == frame)
         return;
     window->resize(inner.size() - (frame.size() - fitted.size()));
@@ -132,15 +132,15 @@ void storeNormalPosition(settings::SettingsStore& settings, const settings::Wind
                          const QWidget* window) {
     if (onWayland())
         return;
-    WindowPlaceReport report;
+    geometry::WindowPlaceReport report;
     report.maximized = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     report.framePosition = window->pos();
     report.frameOffset = window->geometry().topLeft() - window->pos();
     report.normalArea = window->normalGeometry();
     report.normalFrameOffset = normalFrameOffset(window);
-    const QPoint normal = normalFramePosition(report);
-    settings::storeWindowPosition(settings, keys, pixelsToTwips(normal.y()),
-                                  pixelsToTwips(normal.x()));
+    const QPoint normal = geometry::normalFramePosition(report);
+    settings::storeWindowPosition(settings, keys, geometry::pixelsToTwips(normal.y()),
+                                  geometry::pixelsToTwips(normal.x()));
 }
 
 } // namespace nimbrel::desktop

@@ -174,7 +174,9 @@ private:
         const auto direction = number(value.first(3));
         const auto speed = number(value.sliced(3, slash - 3));
         const QStringView time = value.sliced(slash + 1);
-        const auto clock = time.size() == 2 || time.size() == 4 ? number(time) : std::nullopt;
+        if (time.size() != 2 && time.size() != 4)
+            return false;
+        const auto clock = number(time);
         if (!direction || !speed || !clock)
             return false;
         PeakWind wind{*direction, *speed, std::nullopt, *clock % 100};

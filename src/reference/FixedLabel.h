@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ namespace nimbrel::reference {
 // One fixed label of a reference window: its name, designed place, caption and tool tip.
 struct FixedLabel {
     QString name;
-    desktop::TwipsBox box;
+    geometry::TwipsBox box;
     QString caption;
     QString toolTip;
 };

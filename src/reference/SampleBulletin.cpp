@@ -10,7 +10,7 @@
 
 namespace nimbrel::reference {
 
-QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, desktop::TwipsBox frame,
+QGroupBox* makeSampleBulletin(QWidget* window, const QString& caption, geometry::TwipsBox frame,
                               const QList<FixedLabel>& lines) {
     makeFixedLabel(window,
                    {QStringLiteral("Label22"),

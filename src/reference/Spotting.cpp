@@ -8,7 +8,7 @@
 namespace nimbrel::reference {
 namespace {
 
-constexpr desktop::TwipsBox pageBox{120, 480, 7695, 5355};
+constexpr geometry::TwipsBox pageBox{120, 480, 7695, 5355};
 
 void fillTablePage(QWidget* page, const LabelTable& table) {
     makeCentredLabel(page, table.heading, underlined(desktop::arialFont(9, desktop::Bold)));

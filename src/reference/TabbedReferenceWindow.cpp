@@ -13,15 +13,15 @@
 namespace nimbrel::reference {
 namespace {
 
-constexpr desktop::TwipsBox stripBox{60, 60, 7815, 5835};
-constexpr desktop::TwipsBox closeBox{7080, 5940, 795, 315};
+constexpr geometry::TwipsBox stripBox{60, 60, 7815, 5835};
+constexpr geometry::TwipsBox closeBox{7080, 5940, 795, 315};
 // The pages were designed to begin this far below the strip's top edge: one row of tabs.
 constexpr int designedRowsHeight = 420;
 
 } // namespace
 
 TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString& title,
-                                             const QIcon& icon, desktop::TwipsBox place,
+                                             const QIcon& icon, geometry::TwipsBox place,
                                              const QList<TabCaption>& tabs) {
     widgets::setUpReferenceWindow(this, name, title, icon, place);
     m_strip = new widgets::TabStrip(this);
@@ -36,14 +36,14 @@ TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString&
     widgets::addPageKeys(this, m_strip);
 
     m_extraRowsHeight =
-        std::max(0, m_strip->pageArea().top() - desktop::twipsToPixels(designedRowsHeight));
+        std::max(0, m_strip->pageArea().top() - geometry::twipsToPixels(designedRowsHeight));
     m_strip->resize(m_strip->width(), m_strip->height() + m_extraRowsHeight);
     QPushButton* close = widgets::makeCloseButton(this, QStringLiteral("Command1"), closeBox);
     close->move(close->x(), close->y() + m_extraRowsHeight);
     resize(width(), height() + m_extraRowsHeight);
 }
 
-QWidget* TabbedReferenceWindow::addPage(desktop::TwipsBox box) {
+QWidget* TabbedReferenceWindow::addPage(geometry::TwipsBox box) {
     auto* page = new QWidget(this);
     m_pages.append(page);
     page->setObjectName(QStringLiteral("troptabs(%1)").arg(m_pages.size()));

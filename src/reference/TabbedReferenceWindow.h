@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QList>
 #include <QWidget>
@@ -34,10 +34,10 @@ public:
 
 protected:
     TabbedReferenceWindow(const QString& name, const QString& title, const QIcon& icon,
-                          desktop::TwipsBox place, const QList<TabCaption>& tabs);
+                          geometry::TwipsBox place, const QList<TabCaption>& tabs);
 
     // The next page, at its designed place under the tab rows.
-    QWidget* addPage(desktop::TwipsBox box);
+    QWidget* addPage(geometry::TwipsBox box);
 
 private:
     widgets::TabStrip* m_strip = nullptr;

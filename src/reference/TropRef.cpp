@@ -40,7 +40,7 @@ QTextEdit* makeNameBox(QWidget* page, const NameColumn& column, bool scrolls,
     box->setPlainText(nameListText(column.names));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const desktop::TwipsBox& place = column.box.box;
+    const geometry::TwipsBox& place = column.box.box;
     desktop::placeTwips(box, place.left, place.top, place.width, place.height);
     return box;
 }

@@ -16,7 +16,7 @@ struct NameColumn {
 
 // A page of name lists for one basin.
 struct NamePage {
-    desktop::TwipsBox place;
+    geometry::TwipsBox place;
     FixedLabel title; // no name when the page has year headings instead
     double titlePointSize;
     bool scrolls;

@@ -34,6 +34,18 @@ QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& p
     return buffer.data();
 }
 
+// Writes every byte or fails: a write the system cut short is tried again for the rest, so that
+// the failure carries the system's own reason, a full disk say, not an unknown error.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList standardSvgModuleFolders() {
@@ -56,7 +68,7 @@ QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize
         bytes = pngPicture(content, size, palette);
     }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
         return {};
     return exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString());
 }

@@ -12,7 +12,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +29,7 @@
 namespace nimbrel::soundingwindow {
 namespace {
 
-constexpr desktop::TwipsBox windowPlace{900, 900, 17400, 9900};
+constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
 // The widest the Severe page's band may make its column; the whole band is in the cell's tip.
 constexpr int widestBand = 230;
 
@@ -50,6 +52,27 @@ QString chosenPicturePath(QString path, const QString& filter) {
         return path;
     return path + (filter.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg")
                                                             : QStringLiteral(".png"));
+}
+
+// The file a save writes: the one chosen, or the file a link of that name leads to.
+QString writtenFile(const QString& chosen) {
+    const QFileInfo info(chosen);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+QString replaceQuestion(const QString& chosen, const QString& written) {
+    const QString shownWritten = QDir::toNativeSeparators(written);
+    if (QFileInfo(chosen).absoluteFilePath() == written)
+        return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
+                                            "%1 already exists.\nDo you want to replace it?"))
+            .arg(shownWritten);
+    return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
+                                        "%1 is a link to %2, which already exists.\n"
+                                        "Do you want to replace %2?"))
+        .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -78,9 +101,11 @@ SoundingWindowServices standardServices() {
             },
             [](QWidget* parent) {
                 QString filter;
+                // The window asks before replacing a file, once it knows the name it will write.
                 const QString path = QFileDialog::getSaveFileName(
                     parent, windowText("Save Picture"), QString(),
-                    windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter);
+                    windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter,
+                    QFileDialog::DontConfirmOverwrite);
                 return chosenPicturePath(path, filter);
             },
             standardSvgModuleFolders()};
@@ -300,8 +325,12 @@ void SoundingWindow::sendSelected() {
 }
 
 void SoundingWindow::savePicture() {
-    const QString path = m_services.choosePicture(this);
-    if (path.isEmpty())
+    const QString chosen = m_services.choosePicture(this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = writtenFile(chosen);
+    if (QFileInfo::exists(path) &&
+        !m_messages.ask(this, replaceQuestion(chosen, path), tr("Save Picture")))
         return;
     const QString problem = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(), palette(),
                                              m_services.svgModuleFolders);

@@ -20,12 +20,12 @@ namespace {
 constexpr int refreshMilliseconds = 500;
 
 QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text,
-                  desktop::TwipsBox box) {
+                  geometry::TwipsBox box) {
     return widgets::makeLabel(parent, name, text, desktop::arialFont(9, desktop::Bold), box);
 }
 
 QLabel* valueLabel(QWidget* parent, const QString& name, const QString& shows,
-                   desktop::TwipsBox box) {
+                   geometry::TwipsBox box) {
     return widgets::makeResultLabel(parent, name, shows, desktop::arialFont(9, desktop::Bold), box);
 }
 

@@ -2,8 +2,8 @@
 #include "timetools/UTCClock.h"
 
 #include "desktop/Topmost.h"
-#include "desktop/Twips.h"
 #include "desktop/WindowPlacement.h"
+#include "geometry/Twips.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/Controls.h"
 
@@ -13,7 +13,7 @@
 namespace nimbrel::timetools {
 namespace {
 
-constexpr desktop::TwipsBox clientArea{9510, 2580, 1560, 360};
+constexpr geometry::TwipsBox clientArea{9510, 2580, 1560, 360};
 
 } // namespace
 
@@ -26,7 +26,7 @@ UTCClock::UTCClock(settings::SettingsStore& settings)
     setWindowTitle(tr("UTC Clock"));
     setAttribute(Qt::WA_DeleteOnClose);
     setGeometry(
-        desktop::twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
+        geometry::twipsRect(clientArea.left, clientArea.top, clientArea.width, clientArea.height));
     setFixedSize(size());
     m_lblFloatUTC = widgets::makeResultLabel(this, QStringLiteral("lblFloatUTC"), tr("UTC time"),
                                              desktop::arialFont(11.25), {60, 60, 1395, 255});

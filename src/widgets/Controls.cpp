@@ -18,7 +18,7 @@ namespace nimbrel::widgets {
 namespace {
 
 template <typename Widget>
-Widget* placed(Widget* widget, const QString& name, desktop::TwipsBox box) {
+Widget* placed(Widget* widget, const QString& name, geometry::TwipsBox box) {
     widget->setObjectName(name);
     desktop::placeTwips(widget, box.left, box.top, box.width, box.height);
     return widget;
@@ -45,7 +45,7 @@ void takeItemsPickedByAssistiveTools(QComboBox* dropDown) {
 } // namespace
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  desktop::TwipsBox box) {
+                  geometry::TwipsBox box) {
     auto* label = placed(new QLabel(text, parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
@@ -57,28 +57,28 @@ void letMouseCopy(QLabel* label) {
 }
 
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QString& shows,
-                        const QFont& font, desktop::TwipsBox box) {
+                        const QFont& font, geometry::TwipsBox box) {
     QLabel* label = makeLabel(parent, name, {}, font, box);
     label->setAccessibleDescription(shows);
     return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        desktop::TwipsBox box, const QFont& font) {
+                        geometry::TwipsBox box, const QFont& font) {
     auto* button = placed(new QPushButton(caption, parent), name, box);
     button->setFont(font);
     return button;
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& accessibleName,
-                       desktop::TwipsBox box) {
+                       geometry::TwipsBox box) {
     auto* edit = placed(new QLineEdit(parent), name, box);
     edit->setAccessibleName(accessibleName);
     return edit;
 }
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
-                         const QFont& font, desktop::TwipsBox box) {
+                         const QFont& font, geometry::TwipsBox box) {
     installOptionAccessibility();
     auto* option = placed(new QRadioButton(caption, parent), name, box);
     option->setFont(font);
@@ -86,7 +86,7 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
-                        const QFont& font, desktop::TwipsBox box) {
+                        const QFont& font, geometry::TwipsBox box) {
     auto* check = placed(new QCheckBox(caption, parent), name, box);
     check->setFont(font);
     // A box laid out lower than its indicator and caption grows about its middle to show them.
@@ -98,7 +98,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
 }
 
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& accessibleName,
-                        bool editable, const QFont& font, desktop::TwipsBox box) {
+                        bool editable, const QFont& font, geometry::TwipsBox box) {
     auto* dropDown = placed(new QComboBox(parent), name, box);
     dropDown->setFont(font);
     dropDown->setAccessibleName(accessibleName);
@@ -111,7 +111,7 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& acc
     return dropDown;
 }
 
-QFrame* makeFrame(QWidget* parent, const QString& name, desktop::TwipsBox box) {
+QFrame* makeFrame(QWidget* parent, const QString& name, geometry::TwipsBox box) {
     installAccessibleRoles();
     auto* frame = placed(new QFrame(parent), name, box);
     frame->setFrameShape(QFrame::Box);

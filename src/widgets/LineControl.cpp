@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/LineControl.h"
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/PaletteShades.h"
 
@@ -21,8 +21,8 @@ LineControl::LineControl(const QString& name, Shade shade, int x1, int x2, int y
 // fall on rows of their own instead of one covering the other.
 void LineControl::setX2(int twips) {
     m_x2 = twips;
-    setGeometry(desktop::twipsToPixels(m_x1), desktop::twipsToPixels(m_y),
-                std::max(0, desktop::twipsToPixels(m_x2 - m_x1)), 1);
+    setGeometry(geometry::twipsToPixels(m_x1), geometry::twipsToPixels(m_y),
+                std::max(0, geometry::twipsToPixels(m_x2 - m_x1)), 1);
 }
 
 QColor LineControl::colour() const {

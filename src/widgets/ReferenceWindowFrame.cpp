@@ -13,20 +13,20 @@
 namespace nimbrel::widgets {
 
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
-                          const QIcon& icon, desktop::TwipsBox place) {
+                          const QIcon& icon, geometry::TwipsBox place) {
     widgets::installAccessibleRoles();
     window->setObjectName(name);
     window->setWindowTitle(title);
     window->setWindowIcon(icon);
     window->setAttribute(Qt::WA_DeleteOnClose);
     widgets::letEnterPressButtons(window);
-    const QRect geometry = desktop::twipsRect(place.left, place.top, place.width, place.height);
+    const QRect geometry = geometry::twipsRect(place.left, place.top, place.width, place.height);
     window->move(geometry.topLeft());
     window->resize(geometry.size());
     desktop::keepTitleBarReachable(window);
 }
 
-QPushButton* makeCloseButton(QWidget* window, const QString& name, desktop::TwipsBox box) {
+QPushButton* makeCloseButton(QWidget* window, const QString& name, geometry::TwipsBox box) {
     QPushButton* button = widgets::makeButton(
         window, name,
         QCoreApplication::translate("nimbrel::widgets::ReferenceWindowFrame", "Close"), box);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 
 #include <QString>
 
@@ -16,9 +16,9 @@ namespace nimbrel::widgets {
 // screen. Closing it deletes it, so the next opening starts afresh. Enter presses the button that
 // has the focus.
 void setUpReferenceWindow(QWidget* window, const QString& name, const QString& title,
-                          const QIcon& icon, desktop::TwipsBox place);
+                          const QIcon& icon, geometry::TwipsBox place);
 
 // The "Close" button: closes the window as its title bar's close button does.
-QPushButton* makeCloseButton(QWidget* window, const QString& name, desktop::TwipsBox box);
+QPushButton* makeCloseButton(QWidget* window, const QString& name, geometry::TwipsBox box);
 
 } // namespace nimbrel::widgets

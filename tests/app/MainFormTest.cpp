@@ -4,7 +4,7 @@
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
 #include "TabFocus.h"
-#include "desktop/Twips.h"
+#include "geometry/Twips.h"
 #include "widgets/LineControl.h"
 #include "widgets/TabStrip.h"
 
@@ -21,6 +21,7 @@
 
 using namespace nimbrel::app;
 using namespace nimbrel::desktop;
+using namespace nimbrel::geometry;
 using namespace nimbrel::widgets;
 
 class MainFormTest : public ::testing::Test, protected MainFormHarness {

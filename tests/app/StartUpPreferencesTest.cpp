@@ -4,8 +4,8 @@
 #include "RecordingSink.h"
 #include "TemporaryConfigHome.h"
 #include "app/MainForm.h"
-#include "desktop/TitleBarReach.h"
-#include "desktop/Twips.h"
+#include "geometry/TitleBarReach.h"
+#include "geometry/Twips.h"
 #include "settings/SettingsStore.h"
 #include "timetools/UTCClock.h"
 
@@ -18,6 +18,7 @@
 
 using namespace nimbrel::app;
 using namespace nimbrel::desktop;
+using namespace nimbrel::geometry;
 using namespace nimbrel::settings;
 
 namespace {

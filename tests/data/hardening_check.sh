@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks that each program is built hardened, reading its ELF headers and the library functions
 # it calls: a position-independent executable, stack protection, checked libc functions,
-# read-only relocations bound before the program starts.
+# read-only relocations bound before the program starts, and no copy of a Qt metaobject.
 # Usage: hardening_check.sh PROGRAM...
 set -uo pipefail
 command -v readelf >/dev/null || { echo "readelf is missing: ./dev.sh installs it" >&2; exit 1; }
@@ -25,6 +25,7 @@ for program in "$@"; do
     grep -q 'GNU_RELRO' <<<"$header" || fail "$name: relocations not read-only"
     grep -Eq '\((FLAGS|FLAGS_1)\).*\bNOW\b' <<<"$header" || fail "$name: not bound at start"
 done
+bash "$(dirname "$0")/metaobject_copies_check.sh" "$@" || fail "Qt's metaobjects copied"
 
 echo "hardening: $failures failure(s)"
 ((failures == 0))

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the source and binary Debian packages from a copy of the source tree, as
-# dpkg-buildpackage does (without the tests, which ctest runs apart), and checks what they declare
-# and hold: the package's name, version and section, the dependencies found by the Debian tools
-# (Qt Network only for the network module) and the fonts the window is laid out for, the calculators it suggests, the
-# installed files under /usr with the NEWS and no test or benchmark program, hardened programs,
-# and their debugging symbols in a package of their own.
+# dpkg-buildpackage does (without the tests, which ctest runs apart), with link-time optimisation,
+# where a type defined twice over fails the build and no warning may point into the project's own
+# files; and checks what they declare and hold: the package's name, version and section, the
+# dependencies found by the Debian tools (Qt Network only for the network module) and the fonts the
+# window is laid out for, the calculators it suggests, the installed files under /usr with the
+# NEWS and no test or benchmark program, hardened programs that run, and their debugging symbols
+# in a package of their own.
 # Usage: package_check.sh SOURCE_DIR VERSION
 set -uo pipefail
 source=$1 version=$2
@@ -24,8 +26,11 @@ else
     tar -C "$source" --exclude-vcs --exclude='./build*' --exclude=./debian/build -cf - .
 fi | tar -C "$out/nimbrel" -xf -
 
+# The one-definition rule is checked at the link, where link-time optimisation sees every type.
 (cd "$out/nimbrel" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-    dpkg-buildpackage --no-sign --build-profiles=nocheck) >"$out/build.log" 2>&1 || {
+    DEB_LDFLAGS_APPEND=-Werror=odr dpkg-buildpackage --no-sign --build-profiles=nocheck) \
+    >"$out/build.log" 2>&1 || {
+    grep -E '^[^ ]+:[0-9]+:([0-9]+:)? (error|note):' "$out/build.log" | head -n 40
     tail -n 60 "$out/build.log"
     exit 1
 }
@@ -41,6 +46,11 @@ fail() {
 for made in "$deb" "$dbgsym" "$dsc"; do
     [[ -f $made ]] || { echo "package: no ${made##*/} was made"; exit 1; }
 done
+
+grep -q -e '-flto=auto' "$out/build.log" || fail "not built with link-time optimisation"
+# A warning in Qt's headers is not the project's to mend; one in its own files is.
+own=$(grep -E "^(\./|$out/nimbrel/)?(src|tests)/[^ :]+:[0-9]+(:[0-9]+)?: warning:" "$out/build.log")
+[[ -z $own ]] || fail "warnings in the project's own files:"$'\n'"$own"
 
 [[ $(dpkg-deb -f "$deb" Package) == nimbrel ]] || fail "not named nimbrel"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "not of version $version"
@@ -81,6 +91,38 @@ readelf -d "$out/root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/
     grep -q 'NEEDED.*libQt6Network' || fail "the network module does not link Qt Network"
 bash "$(dirname "$0")/hardening_check.sh" "$out/root/usr/bin/nimbrel" \
     "$out/root/usr/bin/nimbrel-calc" || fail "programs not hardened"
+
+# The packaged program, started offscreen, makes its main window (it says "timer2" just before)
+# and is still running a few seconds later: its output ends early only when it does.
+runs() {
+    local place=$out/run line said="" fd
+    mkdir -p "$place/runtime" "$place/config" "$place/tmp" && chmod 700 "$place/runtime"
+    coproc running {
+        exec env QT_QPA_PLATFORM=offscreen NIMBREL_TRACE_STARTUP=1 XDG_RUNTIME_DIR="$place/runtime" \
+            XDG_CONFIG_HOME="$place/config" TMPDIR="$place/tmp" "$1" 2>&1
+    }
+    local pid=$running_PID
+    exec {fd}<&"${running[0]}"
+    while IFS= read -r -t 30 -u "$fd" line; do
+        said+=$line$'\n'
+        [[ $line == timer2* ]] && break
+    done
+    if [[ $line == timer2* ]]; then
+        while IFS= read -r -t 3 -u "$fd" line; do said+=$line$'\n'; done
+    fi
+    exec {fd}<&-
+    if kill -0 "$pid" 2>/dev/null && [[ $said == *timer2* ]]; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+        return 0
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    echo "status $?; it said: $said"
+    return 1
+}
+report=$(runs "$out/root/usr/bin/nimbrel") || fail "the packaged program did not keep running: $report"
+
 debugFiles=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/\.build-id/.*\.debug$')
 ((debugFiles == 4)) ||
     fail "$debugFiles debugging symbol files, expected 4 (the two programs and the two modules)"

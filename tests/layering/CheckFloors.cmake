@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Lowest first; folders on one floor are separated by commas and do not include each other.
 set(floors
-    "numbers,system"
+    "numbers,system,geometry"
     "settings"
     "desktop"
     "widgets"
@@ -18,7 +18,7 @@ set(floors
     "observationwindow,soundingwindow,network"
     "app,cli")
 set(ground_floors numbers system settings desktop widgets)
-set(logic_folders numbers system settings observations sounding fetch)
+set(logic_folders numbers system geometry settings observations sounding fetch)
 
 # Every header of the graphical modules, by the names a source may include it under.
 set(gui_headers "")

@@ -11,7 +11,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -23,6 +25,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 using namespace nimbrel::calculators;
 using namespace nimbrel::sounding;
@@ -176,6 +184,75 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     harness.click("cmdSave");
     ASSERT_EQ(harness.sink.shown.size(), 1);
     EXPECT_TRUE(harness.sink.shown[0].text.contains(QStringLiteral("could not be saved")));
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A file in the way is replaced only when the user says so, asked about the file that would be
+// written: through a link, the file the link leads to, and the link stays a link.
+TEST(SoundingWindow, AsksBeforeReplacingTheFileTheSaveWouldWrite) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("oun.png"));
+    writeFile(picture, "old");
+    harness.pictureToSave = picture;
+    harness.click("cmdSave");
+    ASSERT_EQ(harness.sink.asked.size(), 1);
+    EXPECT_EQ(harness.sink.asked[0].text,
+              QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(picture));
+    EXPECT_EQ(harness.sink.asked[0].caption, QStringLiteral("Save Picture"));
+    EXPECT_EQ(contentsOf(picture), "old");
+
+    const QString link = folder.filePath(QStringLiteral("latest.png"));
+    ASSERT_TRUE(QFile::link(picture, link));
+    harness.pictureToSave = link;
+    harness.sink.answer = true;
+    harness.click("cmdSave");
+    ASSERT_EQ(harness.sink.asked.size(), 2);
+    EXPECT_EQ(
+        harness.sink.asked[1].text,
+        QStringLiteral("%1 is a link to %2, which already exists.\nDo you want to replace %2?")
+            .arg(link, picture));
+    EXPECT_EQ(QImage(picture).size(), harness.child<SkewT>("SkewT")->size() * 2);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(harness.sink.shown.isEmpty());
+
+    harness.pictureToSave = folder.filePath(QStringLiteral("new.png"));
+    harness.click("cmdSave");
+    EXPECT_EQ(harness.sink.asked.size(), 2); // nothing in the way, nothing asked
+    EXPECT_TRUE(QFile::exists(harness.pictureToSave));
+}
+
+// A save the system cuts short (a full disk, a file-size limit) says the system's reason and
+// leaves no part of a picture behind.
+TEST(SoundingWindow, ASaveCutShortSaysWhy) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    QTemporaryDir folder;
+    harness.pictureToSave = folder.filePath(QStringLiteral("oun.png"));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{4096, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    harness.click("cmdSave");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(harness.sink.shown.size(), 1);
+    EXPECT_EQ(harness.sink.shown[0].text,
+              QStringLiteral("The picture could not be saved in \"%1\": %2")
+                  .arg(harness.pictureToSave, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Without its SVG module the program still saves PNG pictures, and says why it makes no SVG.

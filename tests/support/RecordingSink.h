@@ -19,6 +19,12 @@ public:
     void show(QWidget* owner, const QString& text, const QString& caption) override {
         shown.append({text, caption, owner});
     }
+    bool ask(QWidget* owner, const QString& question, const QString& caption) override {
+        asked.append({question, caption, owner});
+        return answer;
+    }
 
     QList<Shown> shown;
+    QList<Shown> asked;
+    bool answer = false; // what every question is answered
 };

@@ -2,8 +2,8 @@
 #include "timetools/UTCClock.h"
 #include "MainFormHarness.h"
 #include "QtPrinting.h"
-#include "desktop/TitleBarReach.h"
-#include "desktop/Twips.h"
+#include "geometry/TitleBarReach.h"
+#include "geometry/Twips.h"
 #include "timetools/TimePage.h"
 
 #include <QAction>
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace nimbrel::desktop;
+using namespace nimbrel::geometry;
 using namespace nimbrel::timetools;
 
 namespace {

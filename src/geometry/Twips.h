@@ -6,7 +6,7 @@
 #include <QSize>
 #include <cmath>
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 
 // Positions and sizes are designed in twips (1/1440 inch); at 96 dpi a pixel is 15 twips, and
 // Qt's device-independent pixels take care of other densities.
@@ -31,4 +31,4 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry

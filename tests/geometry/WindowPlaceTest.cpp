@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/FrameFit.h"
-#include "desktop/NormalPlacement.h"
-#include "desktop/TitleBarReach.h"
+#include "geometry/FrameFit.h"
+#include "geometry/NormalPlacement.h"
+#include "geometry/TitleBarReach.h"
 
 #include <gtest/gtest.h>
 
-using namespace nimbrel::desktop;
+using namespace nimbrel::geometry;
 
 namespace {
 

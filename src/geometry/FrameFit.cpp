@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/FrameFit.h"
+#include "geometry/FrameFit.h"
 
 #include <algorithm>
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 namespace {
 
 qint64 overlap(const QRect& frame, const QRect& area) {
@@ -26,4 +26,4 @@ QRect fittedFrame(const QRect& frame, const QList<QRect>& areas) {
     return {QPoint(left, top), size};
 }
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/NormalPlacement.h"
+#include "geometry/NormalPlacement.h"
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 
 // A minimised window keeps its normal place; only a maximised one stands elsewhere.
 QPoint normalFramePosition(const WindowPlaceReport& report) {
@@ -10,4 +10,4 @@ QPoint normalFramePosition(const WindowPlaceReport& report) {
     return report.normalArea.topLeft() - report.normalFrameOffset.value_or(report.frameOffset);
 }
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry

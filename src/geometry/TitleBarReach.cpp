@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/TitleBarReach.h"
+#include "geometry/TitleBarReach.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 namespace {
 
 // The nearest place at which the title bar is reachable on `area`. An area too small for the
@@ -34,4 +34,4 @@ QPoint reachablePosition(const QRect& frame, int titleBarHeight, const QList<QRe
     return best;
 }
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 
 // How much of a title bar's width must lie on a screen for the user to grab it (or all of a
 // narrower window's).
@@ -17,4 +17,4 @@ inline constexpr int titleBarGrip = 100;
 // any other is moved just far enough onto the area that needs the shortest move.
 QPoint reachablePosition(const QRect& frame, int titleBarHeight, const QList<QRect>& areas);
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <optional>
 
-namespace nimbrel::desktop {
+namespace nimbrel::geometry {
 
 // What a window reports of its place, as far as its normal (restored) placement goes.
 struct WindowPlaceReport {
@@ -21,4 +21,4 @@ struct WindowPlaceReport {
 // The outer top-left of the window's normal placement.
 QPoint normalFramePosition(const WindowPlaceReport& report);
 
-} // namespace nimbrel::desktop
+} // namespace nimbrel::geometry
