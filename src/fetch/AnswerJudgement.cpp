@@ -89,7 +89,6 @@ FetchOutcome judgeAnswer(AnswerKind kind, const TransferAnswer& answer) {
             FetchProblem::WrongKind, answer,
             kindText(QT_TRANSLATE_NOOP("nimbrel::fetch::FetchOutcome", "bytes that are no text")));
     FetchOutcome outcome;
-    outcome.httpStatus = answer.httpStatus;
     outcome.text = kind == AnswerKind::Reports ? reportLines(*text) : *text;
     return outcome;
 }

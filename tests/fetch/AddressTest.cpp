@@ -26,6 +26,8 @@ TEST(FetchAddress, OnlyHttpsOrThisComputerIsFetched) {
         {"http://128.0.0.1/", false},
         {"http://127.0.0.1.example.com/", false},
         {"http://localhost.example.com/", false},
+        {"http://127.a.b.c/", false},
+        {"http://127.0.0.example/", false},
         {"ftp://127.0.0.1/", false},
         {"file:///etc/passwd", false},
         {"https://user:secret@example.com/", false},
@@ -54,6 +56,8 @@ TEST(FetchAddress, RedirectsStayOnTheHostAndOnHttps) {
         {"http://127.0.0.1:1000/a", "http://example.invalid/b", false},
         {"http://127.0.0.1:1000/a", "https://example.invalid/b", false},
         {"http://example.invalid/a", "http://example.invalid/b", false},
+        {"http://example.invalid/a", "https://example.invalid/b", false},
+        {"http://127.0.0.1:1000/a", "ftp://127.0.0.1/b", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(
