@@ -200,7 +200,7 @@ TEST_F(FetchCommand, UsageErrorsAskNothingOfTheNetwork) {
         {{"fetch", "sounding", "OUN", "--time", "2027-01-04"}, nullptr},
         {{"fetch", "metar", "KOKC", "--timeout", "0"}, nullptr},
         {{"fetch", "metar", "KOKC", "--timeout", "nan"}, nullptr},
-        {{"fetch", "metar", "KOKC", "--from"}, nullptr},
+        {{"fetch", "metar", "KOKC", "--from"}, "--from takes the service's base address"},
         {{"fetch", "metar", "KOKC", "--json"}, "fetch metar has no option --json"},
     };
     for (const auto& c : cases) {
