@@ -23,6 +23,8 @@ packages+=(gettext)
 # The check of the program on a Wayland desktop: a headless compositor, XWayland, Qt's Wayland
 # platform, and AT-SPI over a session bus to press its menus.
 packages+=(weston xwayland qt6-wayland dbus)
+# The check that every source is laid out as .clang-format asks.
+packages+=(clang-format)
 
 install_missing() {
     local missing=()

@@ -117,15 +117,15 @@ CommandResult decodeCommand(Words words) {
         if (words[i] != jsonOption)
             reports += observations::splitReports(words[i]);
     if (decodesStandardInput(words)) {
-        result.texts.append({QStringLiteral("usage: nimbrel-calc decode [--json] REPORT..."), {}});
+        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
         return result;
     }
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (i > 0 && !json)
-            result.texts.append({QString(), {}});
+            result.append({});
         for (QString& line : answerLines(reports[i], json))
-            result.texts.append({std::move(line), {}});
+            result.append(line);
     }
     return result;
 }

@@ -22,10 +22,10 @@ void printLine(std::FILE* stream, const QString& text) {
 
 QString joined(const CommandResult& result, QStringView separator) {
     QString text;
-    for (const nimbrel::cli::AnswerText& part : result.texts) {
+    for (qsizetype i = 0; i < result.size(); ++i) {
         if (!text.isEmpty())
             text += separator;
-        text += part.text + part.suffix;
+        text += result.text(i);
     }
     return text;
 }

@@ -47,9 +47,9 @@ std::optional<std::optional<int>> ceiling(const Conditions& conditions) {
             lowest = feet;
     };
     for (const Cloud& cloud : conditions.clouds) {
-        if (cloud.cover == u"BKN" || cloud.cover == u"OVC")
+        if (cloud.cover == CloudCover::Broken || cloud.cover == CloudCover::Overcast)
             consider(cloud.heightFt);
-        else if (cloud.cover.isEmpty())
+        else if (!cloud.cover)
             unknown = true;
     }
     if (conditions.verticalVisibility)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "observations/GroupMeanings.h"
 
+#include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
+
 #include <QLocale>
 #include <array>
 
@@ -20,59 +23,15 @@ QString clock(const DayTime& time) {
         .arg(time.minute, 2, 10, QLatin1Char('0'));
 }
 
-struct Code {
-    QStringView code;
-    const char* words;
-};
-
-const char* wordsOf(QStringView code, std::initializer_list<Code> codes) {
-    for (const Code& entry : codes)
-        if (entry.code == code)
-            return entry.words;
-    return nullptr;
-}
-
-const char* descriptorWords(QStringView code) {
-    return wordsOf(code, {{u"MI", QT_TRANSLATE_NOOP("GroupMeanings", "shallow")},
-                          {u"PR", QT_TRANSLATE_NOOP("GroupMeanings", "partial")},
-                          {u"BC", QT_TRANSLATE_NOOP("GroupMeanings", "patches of")},
-                          {u"DR", QT_TRANSLATE_NOOP("GroupMeanings", "low drifting")},
-                          {u"BL", QT_TRANSLATE_NOOP("GroupMeanings", "blowing")},
-                          {u"SH", QT_TRANSLATE_NOOP("GroupMeanings", "showers of")},
-                          {u"TS", QT_TRANSLATE_NOOP("GroupMeanings", "thunderstorm with")},
-                          {u"FZ", QT_TRANSLATE_NOOP("GroupMeanings", "freezing")}});
-}
-
-const char* phenomenonWords(QStringView code) {
-    return wordsOf(code, {{u"DZ", QT_TRANSLATE_NOOP("GroupMeanings", "drizzle")},
-                          {u"RA", QT_TRANSLATE_NOOP("GroupMeanings", "rain")},
-                          {u"SN", QT_TRANSLATE_NOOP("GroupMeanings", "snow")},
-                          {u"SG", QT_TRANSLATE_NOOP("GroupMeanings", "snow grains")},
-                          {u"IC", QT_TRANSLATE_NOOP("GroupMeanings", "ice crystals")},
-                          {u"PL", QT_TRANSLATE_NOOP("GroupMeanings", "ice pellets")},
-                          {u"GR", QT_TRANSLATE_NOOP("GroupMeanings", "hail")},
-                          {u"GS", QT_TRANSLATE_NOOP("GroupMeanings", "small hail or snow pellets")},
-                          {u"UP", QT_TRANSLATE_NOOP("GroupMeanings", "unknown precipitation")},
-                          {u"BR", QT_TRANSLATE_NOOP("GroupMeanings", "mist")},
-                          {u"FG", QT_TRANSLATE_NOOP("GroupMeanings", "fog")},
-                          {u"FU", QT_TRANSLATE_NOOP("GroupMeanings", "smoke")},
-                          {u"VA", QT_TRANSLATE_NOOP("GroupMeanings", "volcanic ash")},
-                          {u"DU", QT_TRANSLATE_NOOP("GroupMeanings", "widespread dust")},
-                          {u"SA", QT_TRANSLATE_NOOP("GroupMeanings", "sand")},
-                          {u"HZ", QT_TRANSLATE_NOOP("GroupMeanings", "haze")},
-                          {u"PY", QT_TRANSLATE_NOOP("GroupMeanings", "spray")},
-                          {u"PO", QT_TRANSLATE_NOOP("GroupMeanings", "dust or sand whirls")},
-                          {u"SQ", QT_TRANSLATE_NOOP("GroupMeanings", "squalls")},
-                          {u"FC", QT_TRANSLATE_NOOP("GroupMeanings", "funnel cloud")},
-                          {u"SS", QT_TRANSLATE_NOOP("GroupMeanings", "sandstorm")},
-                          {u"DS", QT_TRANSLATE_NOOP("GroupMeanings", "duststorm")}});
-}
-
-QString speedText(int speed, const QString& unit) {
-    if (unit == u"MPS")
+QString speedText(int speed, SpeedUnit unit) {
+    switch (unit) {
+    case SpeedUnit::MetresPerSecond:
         return GroupMeanings::tr("%1 m/s").arg(speed);
-    if (unit == u"KMH")
+    case SpeedUnit::KilometresPerHour:
         return GroupMeanings::tr("%1 km/h").arg(speed);
+    case SpeedUnit::Knots:
+        break;
+    }
     return GroupMeanings::tr("%1 kt").arg(speed);
 }
 
@@ -115,6 +74,30 @@ QString dayClock(const std::optional<DayTime>& time) {
     return GroupMeanings::tr("day %1, %2 UTC").arg(*time->day).arg(clock(*time));
 }
 
+QString coverText(const std::optional<CloudCover>& cover) {
+    if (!cover)
+        return GroupMeanings::tr("cloud amount not observed");
+    switch (*cover) {
+    case CloudCover::Few:
+        return GroupMeanings::tr("few clouds (1 to 2 oktas)");
+    case CloudCover::Scattered:
+        return GroupMeanings::tr("scattered clouds (3 to 4 oktas)");
+    case CloudCover::Broken:
+        return GroupMeanings::tr("broken clouds (5 to 7 oktas)");
+    case CloudCover::Overcast:
+        return GroupMeanings::tr("overcast (8 oktas)");
+    case CloudCover::SkyClear:
+        return GroupMeanings::tr("sky clear");
+    case CloudCover::Clear:
+        return GroupMeanings::tr("no clouds below 12000 ft (automatic station)");
+    case CloudCover::NoSignificantCloud:
+        return GroupMeanings::tr("no significant cloud");
+    case CloudCover::NoCloudDetected:
+        break;
+    }
+    return GroupMeanings::tr("no cloud detected (automatic station)");
+}
+
 QString celsius(double value, int decimals = 0) {
     return GroupMeanings::tr("%1 °C").arg(number(value, decimals));
 }
@@ -145,17 +128,21 @@ QString GroupMeanings::kind(ReportKind kind) {
     return tr("terminal aerodrome forecast (TAF)");
 }
 
-QString GroupMeanings::modifier(QStringView word) {
-    if (word == u"AUTO")
+QString GroupMeanings::modifier(Modifier modifier) {
+    switch (modifier) {
+    case Modifier::Automatic:
         return tr("made by an automatic station");
-    if (word == u"COR")
+    case Modifier::Corrected:
         return tr("corrected report");
-    if (word == u"AMD")
+    case Modifier::Amended:
         return tr("amended forecast");
-    if (word == u"NIL")
+    case Modifier::Missing:
         return tr("no report (missing)");
-    if (word == u"CNL")
+    case Modifier::Cancelled:
         return tr("forecast cancelled");
+    case Modifier::Delayed:
+        break;
+    }
     return tr("not in the routine schedule");
 }
 
@@ -167,34 +154,31 @@ QString GroupMeanings::time(const DayTime& time, bool issue) {
     return (issue ? tr("issued %1") : tr("observed %1")).arg(dayClock(time));
 }
 
-QString GroupMeanings::impossibleTime() {
-    return tr("a day, hour or minute that cannot be");
-}
-
 QString GroupMeanings::validity(const std::optional<DayTime>& from,
                                 const std::optional<DayTime>& to) {
     return tr("valid from %1 to %2").arg(dayClock(from), dayClock(to));
 }
 
 QString GroupMeanings::period(const ForecastPeriod& period) {
+    const bool from = period.kind == PeriodKind::From;
     QString text;
-    if (period.kind == u"NOSIG")
+    if (period.kind == PeriodKind::NoSignificantChange)
         return tr("no significant change expected in the next two hours");
-    if (period.kind == u"FM")
+    if (from)
         text = tr("from %1 on, conditions change to").arg(dayClock(period.from));
-    else if (period.kind == u"BECMG")
+    else if (period.kind == PeriodKind::Becoming)
         text = tr("becoming");
-    else if (period.kind == u"TEMPO")
+    else if (period.kind == PeriodKind::Temporary)
         text = tr("temporarily");
     else
         text = tr("possibly");
     if (period.probability)
         text = tr("%1 (probability %2 %)").arg(text).arg(*period.probability);
-    if (period.kind != u"FM" && period.from && period.to)
+    if (!from && period.from && period.to)
         text = tr("%1, from %2 to %3").arg(text, dayClock(period.from), dayClock(period.to));
-    else if (period.kind != u"FM" && period.from)
+    else if (!from && period.from)
         text = tr("%1, from %2").arg(text, dayClock(period.from));
-    if (period.kind != u"FM" && !period.from && period.to)
+    if (!from && !period.from && period.to)
         text = tr("%1, until %2").arg(text, dayClock(period.to));
     if (period.at)
         text = tr("%1, at %2").arg(text, dayClock(period.at));
@@ -244,15 +228,16 @@ QString GroupMeanings::visibility(const Visibility& visibility) {
     return text;
 }
 
-QString GroupMeanings::directionalVisibility(int metres, const QString& direction) {
-    return tr("lowest visibility %1, toward %2").arg(metresText(metres), direction);
+QString GroupMeanings::directionalVisibility(int metres, CompassPoint direction) {
+    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(direction));
 }
 
 QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
     if (!range.lowest)
         return tr("runway %1: visual range not reported").arg(range.runway);
     auto distance = [&](int value, const std::optional<Bound>& bound) {
-        return bounded(bound, range.unit == u"ft" ? tr("%1 ft").arg(value) : tr("%1 m").arg(value));
+        return bounded(bound, range.unit == DistanceUnit::Feet ? tr("%1 ft").arg(value)
+                                                               : tr("%1 m").arg(value));
     };
     QString text = tr("runway %1: visual range %2")
                        .arg(range.runway, distance(*range.lowest, range.lowestBound));
@@ -260,79 +245,62 @@ QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
         text = tr("runway %1: visual range varying from %2 to %3")
                    .arg(range.runway, distance(*range.lowest, range.lowestBound),
                         distance(*range.highest, range.highestBound));
-    if (range.tendency == u"up")
+    if (!range.tendency)
+        return text;
+    switch (*range.tendency) {
+    case RangeTendency::Up:
         return tr("%1, rising").arg(text);
-    if (range.tendency == u"down")
+    case RangeTendency::Down:
         return tr("%1, falling").arg(text);
-    if (range.tendency == u"no change")
-        return tr("%1, no distinct change").arg(text);
-    return text;
+    case RangeTendency::NoChange:
+        break;
+    }
+    return tr("%1, no distinct change").arg(text);
 }
 
-QString GroupMeanings::weather(QStringView group) {
-    if (group == u"NSW")
+QString GroupMeanings::weather(const Weather& weather) {
+    if (weather.statement == WeatherStatement::NoSignificantWeather)
         return tr("no significant weather");
-    if (group == u"//")
+    if (weather.statement == WeatherStatement::NotObserved)
         return tr("present weather not observed");
-    if (group == u"+FC")
+    if (weather.intensity == Intensity::Heavy && !weather.vicinity &&
+        weather.descriptors.isEmpty() && weather.phenomena.size() == 1 &&
+        weather.phenomena[0] == Phenomenon::FunnelCloud)
         return tr("tornado or waterspout");
-    QStringView rest = group;
-    QString intensity;
-    if (rest.startsWith(u'-'))
-        intensity = tr("light");
-    else if (rest.startsWith(u'+'))
-        intensity = tr("heavy");
-    if (!intensity.isEmpty())
-        rest = rest.sliced(1);
-    const bool vicinity = rest.startsWith(u"VC");
-    if (vicinity)
-        rest = rest.sliced(2);
     QStringList words;
-    if (!intensity.isEmpty())
-        words << intensity;
-    QStringList things;
-    for (qsizetype i = 0; i < rest.size(); i += 2) {
-        const QStringView code = rest.sliced(i, 2);
-        if (const char* descriptor = descriptorWords(code); descriptor && things.isEmpty())
-            words << tr(descriptor);
-        else if (const char* phenomenon = phenomenonWords(code))
-            things << tr(phenomenon);
-    }
-    if (things.isEmpty() && !words.isEmpty()) {
+    if (weather.intensity != Intensity::Moderate)
+        words << (weather.intensity == Intensity::Light ? tr("light") : tr("heavy"));
+    for (WeatherDescriptor descriptor : weather.descriptors)
+        words << tr(observations::words(descriptor));
+    if (weather.phenomena.isEmpty() && !weather.descriptors.isEmpty()) {
         // A descriptor alone: "thunderstorm with" becomes "thunderstorm", "showers of" "showers".
-        QString& last = words.last();
-        last = rest == u"TS" ? tr("thunderstorm") : tr("showers");
+        words.last() = weather.descriptors.back() == WeatherDescriptor::Thunderstorm
+                           ? tr("thunderstorm")
+                           : tr("showers");
     }
+    QStringList things;
+    for (Phenomenon phenomenon : weather.phenomena)
+        things << tr(observations::words(phenomenon));
     words << things.join(tr(" and "));
     QString text = words.join(u' ').trimmed();
-    if (vicinity)
+    if (weather.vicinity)
         text = tr("%1 in the vicinity").arg(text);
     return text;
 }
 
-QString GroupMeanings::recentWeather(QStringView group) {
-    return tr("recent %1").arg(weather(group.sliced(2)));
+QString GroupMeanings::recentWeather(const Weather& weather) {
+    return tr("recent %1").arg(GroupMeanings::weather(weather));
 }
 
 QString GroupMeanings::cloud(const Cloud& cloud) {
-    if (cloud.cover == u"SKC")
-        return tr("sky clear");
-    if (cloud.cover == u"CLR")
-        return tr("no clouds below 12000 ft (automatic station)");
-    if (cloud.cover == u"NSC")
-        return tr("no significant cloud");
-    if (cloud.cover == u"NCD")
-        return tr("no cloud detected (automatic station)");
-    QString amount = cloud.cover == u"FEW"   ? tr("few clouds (1 to 2 oktas)")
-                     : cloud.cover == u"SCT" ? tr("scattered clouds (3 to 4 oktas)")
-                     : cloud.cover == u"BKN" ? tr("broken clouds (5 to 7 oktas)")
-                     : cloud.cover == u"OVC" ? tr("overcast (8 oktas)")
-                                             : tr("cloud amount not observed");
+    const QString amount = coverText(cloud.cover);
+    if (cloud.cover && !isLayer(*cloud.cover))
+        return amount;
     QString text = cloud.heightFt ? tr("%1 at %2 ft").arg(amount).arg(*cloud.heightFt)
                                   : tr("%1, height not observed").arg(amount);
-    if (cloud.type == u"CB")
+    if (cloud.type == CloudType::Cumulonimbus)
         return tr("%1, cumulonimbus").arg(text);
-    if (cloud.type == u"TCU")
+    if (cloud.type == CloudType::ToweringCumulus)
         return tr("%1, towering cumulus").arg(text);
     return text;
 }
@@ -372,9 +340,10 @@ QString GroupMeanings::remarksStart() {
     return tr("remarks follow");
 }
 
-QString GroupMeanings::stationType(QStringView type) {
-    return type.startsWith(u"AO1") ? tr("automatic station without a precipitation discriminator")
-                                   : tr("automatic station with a precipitation discriminator");
+QString GroupMeanings::stationType(StationType type) {
+    return type == StationType::WithoutDiscriminator
+               ? tr("automatic station without a precipitation discriminator")
+               : tr("automatic station with a precipitation discriminator");
 }
 
 QString GroupMeanings::seaLevelPressure(const std::optional<double>& hectopascals) {
@@ -441,7 +410,9 @@ QString GroupMeanings::freeRemark() {
     return tr("remark, as written");
 }
 
-QString GroupMeanings::notUnderstood() {
+QString GroupMeanings::notUnderstood(NotUnderstood why) {
+    if (why == NotUnderstood::ImpossibleTime)
+        return tr("a day, hour or minute that cannot be");
     return tr("not understood");
 }
 

@@ -15,19 +15,18 @@ class GroupMeanings {
 
 public:
     static QString kind(ReportKind kind);
-    static QString modifier(QStringView word);
+    static QString modifier(Modifier modifier);
     static QString station(const QString& station);
     static QString time(const DayTime& time, bool issue);
-    static QString impossibleTime();
     static QString validity(const std::optional<DayTime>& from, const std::optional<DayTime>& to);
     static QString period(const ForecastPeriod& period);
     static QString wind(const Wind& wind);
     static QString windRange(int from, int to);
     static QString visibility(const Visibility& visibility);
-    static QString directionalVisibility(int metres, const QString& direction);
+    static QString directionalVisibility(int metres, CompassPoint direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
-    static QString weather(QStringView group);
-    static QString recentWeather(QStringView group);
+    static QString weather(const Weather& weather);
+    static QString recentWeather(const Weather& weather);
     static QString cloud(const Cloud& cloud);
     static QString verticalVisibility(const VerticalVisibility& vv);
     static QString temperatures(const std::optional<double>& temperature,
@@ -36,7 +35,7 @@ public:
     static QString forecastTemperature(const ForecastTemperature& temperature);
     static QString windShear(const WindShear& shear);
     static QString remarksStart();
-    static QString stationType(QStringView type);
+    static QString stationType(StationType type);
     static QString seaLevelPressure(const std::optional<double>& hectopascals);
     static QString preciseTemperatures(const std::optional<double>& temperature,
                                        const std::optional<double>& dewpoint);
@@ -46,7 +45,8 @@ public:
     static QString precipitation(int hours, const std::optional<double>& inches);
     static QString peakWind(const PeakWind& wind);
     static QString freeRemark();
-    static QString notUnderstood();
+    // Why a group could not be read, in words.
+    static QString notUnderstood(NotUnderstood why);
 
     // Derived values, each with the formula it comes from.
     static QString relativeHumidity(double percent);

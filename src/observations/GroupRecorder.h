@@ -15,16 +15,13 @@ public:
     GroupRecorder(Report& report, bool meanings) : m_report(report), m_meanings(meanings) {}
 
     template <typename Meaning> void understood(QStringView text, Meaning&& meaning) {
-        m_report.groups.append({text.toString(), m_meanings ? meaning() : QString(), true});
+        m_report.groups.append({text.toString(), m_meanings ? meaning() : QString(), {}});
     }
 
-    // A group that could not be read; `why` says more where the shape was right.
-    void notUnderstood(QStringView text, const QString& why = {}) {
+    void notUnderstood(QStringView text, NotUnderstood why = NotUnderstood::UnknownShape) {
         m_report.unparsed.append(text.toString());
         m_report.groups.append(
-            {text.toString(),
-             m_meanings ? (why.isEmpty() ? GroupMeanings::notUnderstood() : why) : QString(),
-             false});
+            {text.toString(), m_meanings ? GroupMeanings::notUnderstood(why) : QString(), why});
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "observations/RemarksDecoder.h"
 
 #include "observations/GroupRecorder.h"
+#include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 
 namespace nimbrel::observations {
@@ -73,9 +74,11 @@ private:
 
     bool readNumbers() {
         const QStringView w = m_words[size_t(m_at)];
-        if (w == u"AO1" || w == u"AO2" || w == u"AO1A" || w == u"AO2A") {
-            m_remarks.stationType = w.first(3).toString();
-            return take(1, [&] { return GroupMeanings::stationType(w); });
+        if (const auto type = w.size() == 3 || (w.size() == 4 && w[3] == u'A')
+                                  ? stationTypeOf(w.first(3))
+                                  : std::nullopt) {
+            m_remarks.stationType = type;
+            return take(1, [&] { return GroupMeanings::stationType(*type); });
         }
         if (w.startsWith(u"SLP"))
             return readSeaLevelPressure(w);

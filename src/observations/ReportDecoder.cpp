@@ -2,6 +2,7 @@
 #include "observations/ReportDecoder.h"
 
 #include "observations/DerivedValues.h"
+#include "observations/GroupReaders.h"
 #include "observations/GroupRecorder.h"
 #include "observations/RemarksDecoder.h"
 #include "observations/ReportGroups.h"
@@ -21,11 +22,6 @@ bool isStation(QStringView word) {
     });
 }
 
-bool isModifier(QStringView word) {
-    return word == u"AUTO" || word == u"COR" || word == u"AMD" || word == u"NIL" ||
-           word == u"CNL" || word == u"RTD";
-}
-
 // The report's words, capitals, single blanks between them, nothing after an "=".
 QString normalised(QStringView text) {
     const qsizetype end = text.indexOf(u'=');
@@ -36,8 +32,7 @@ QString normalised(QStringView text) {
 
 class Decoder {
 public:
-    Decoder(QStringView text, const DecodeOptions& options)
-        : m_groups(m_report, options.meanings), m_meanings(options.meanings) {
+    Decoder(QStringView text, const DecodeOptions& options) : m_groups(m_report, options.meanings) {
         m_report.text = normalised(text);
         for (QStringView word : QStringView(m_report.text).tokenize(u' ', Qt::SkipEmptyParts))
             m_words.append(word);
@@ -59,50 +54,43 @@ public:
 private:
     bool more() const { return m_at < m_words.size(); }
     QStringView word() const { return m_words[m_at]; }
-    QStringView next() const {
-        return m_at + 1 < m_words.size() ? m_words[m_at + 1] : QStringView();
-    }
     bool isTaf() const { return m_report.kind == ReportKind::Taf; }
-
-    // Two neighbouring words read as one group.
-    QStringView joined(qsizetype count) const {
-        const QStringView first = m_words[m_at];
-        const QStringView last = m_words[m_at + count - 1];
-        return QStringView(first.data(), last.data() + last.size() - first.data());
-    }
 
     void readHeading() {
         bool typeWritten = false;
-        for (; more(); ++m_at) {
-            const QStringView w = word();
-            if (const auto kind = readReportKind(w);
-                kind && !typeWritten && m_report.station.isEmpty()) {
-                m_report.kind = kind;
-                typeWritten = true;
-                m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
-            } else if (isModifier(w)) {
-                readModifier(w);
-            } else if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
-                m_report.station = w.toString();
-                m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
-            } else if (const auto time = m_timeRead ? std::nullopt : readReportTime(w)) {
-                m_timeRead = true;
-                recordTime(w, *time);
-            } else {
-                return;
-            }
-        }
+        while (more() && readHeadingGroup(typeWritten))
+            ++m_at;
     }
 
-    void readModifier(QStringView w) {
-        m_report.modifiers.append(w.toString());
-        m_groups.understood(w, [&] { return GroupMeanings::modifier(w); });
+    // The type word, modifiers, station and time, in any order: true for one of them.
+    bool readHeadingGroup(bool& typeWritten) {
+        const QStringView w = word();
+        if (const auto kind = readReportKind(w);
+            kind && !typeWritten && m_report.station.isEmpty()) {
+            m_report.kind = kind;
+            typeWritten = true;
+            m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
+            return true;
+        }
+        if (GroupReading r = reading(); readModifierGroup(r))
+            return true;
+        if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
+            m_report.station = w.toString();
+            m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
+            return true;
+        }
+        const auto time = m_timeRead ? std::nullopt : readReportTime(w);
+        if (!time)
+            return false;
+        m_timeRead = true;
+        recordTime(w, *time);
+        return true;
     }
 
     void recordTime(QStringView w, const Timestamp& time) {
         m_report.time = time.time;
         if (!time.time)
-            m_groups.notUnderstood(w, m_meanings ? GroupMeanings::impossibleTime() : QString());
+            m_groups.notUnderstood(w, NotUnderstood::ImpossibleTime);
         else
             m_groups.understood(w, [&] { return GroupMeanings::time(*time.time, isTaf()); });
     }
@@ -125,7 +113,6 @@ private:
         });
         ++m_at;
         ForecastPeriod base;
-        base.kind = QStringLiteral("BASE");
         base.from = m_report.validFrom;
         m_report.periods.append(base);
         m_target = &m_report.periods.back().conditions;
@@ -135,221 +122,35 @@ private:
     void recordPeriodTimes(QStringView text, const Timestamp& from, const Timestamp& to,
                            Meaning&& meaning) {
         if (!from.time || !to.time)
-            m_groups.notUnderstood(text, m_meanings ? GroupMeanings::impossibleTime() : QString());
+            m_groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
         else
             m_groups.understood(text, meaning);
+    }
+
+    // What the group readers see from the word being read on.
+    GroupReading reading() {
+        return {m_report, m_groups, m_target,
+                std::span<const QStringView>(m_words.begin() + m_at, m_words.end())};
     }
 
     void readBody() {
         while (more()) {
             if (word() == u"RMK") {
-                decodeRemarks(std::span<const QStringView>(m_words.begin() + m_at, m_words.end()),
-                              m_report, m_groups);
+                decodeRemarks(reading().words, m_report, m_groups);
                 return;
             }
-            if (readChange() || readGroup())
-                continue;
-            m_groups.notUnderstood(word());
-            ++m_at;
+            m_at += readGroup();
         }
     }
 
-    ForecastPeriod& startPeriod(const QString& kind) {
-        QList<ForecastPeriod>& periods = isTaf() ? m_report.periods : m_report.trends;
-        ForecastPeriod period;
-        period.kind = kind;
-        periods.append(period);
-        m_target = &periods.back().conditions;
-        return periods.back();
-    }
-
-    // FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times; in a METAR NOSIG, BECMG, TEMPO and
-    // the FM, TL and AT times after them.
-    bool readChange() {
-        const QStringView w = word();
-        if (!isTaf())
-            return readTrend(w);
-        if (const auto from = readPrefixedTime(w, u"FM")) {
-            ForecastPeriod& period = startPeriod(QStringLiteral("FM"));
-            period.from = from->time;
-            recordChange(1, period, from->time.has_value());
-            return true;
-        }
-        qsizetype count = 0;
-        std::optional<int> probability;
-        if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40"))) {
-            probability = w.sliced(4).toInt();
-            count = 1;
-        }
-        const bool tempo = m_at + count < m_words.size() && m_words[m_at + count] == u"TEMPO";
-        const bool becoming = !probability && w == u"BECMG";
-        if (!probability && !tempo && !becoming)
-            return false;
-        count += (tempo || becoming) ? 1 : 0;
-        const QString kind = tempo      ? QStringLiteral("TEMPO")
-                             : becoming ? QStringLiteral("BECMG")
-                                        : QStringLiteral("PROB");
-        ForecastPeriod& period = startPeriod(kind);
-        period.probability = probability;
-        bool timesRead = true;
-        if (m_at + count < m_words.size()) {
-            const QStringView times = m_words[m_at + count];
-            auto validity = readValidity(times, false);
-            if (!validity)
-                validity = readHours(times);
-            if (validity) {
-                period.from = validity->first.time;
-                period.to = validity->second.time;
-                timesRead = period.from && period.to;
-                ++count;
-            }
-        }
-        recordChange(count, period, timesRead);
-        return true;
-    }
-
-    void recordChange(qsizetype count, const ForecastPeriod& period, bool timesRead) {
-        const QStringView text = joined(count);
-        if (!timesRead)
-            m_groups.notUnderstood(text, m_meanings ? GroupMeanings::impossibleTime() : QString());
-        else
-            m_groups.understood(text, [&] { return GroupMeanings::period(period); });
-        m_at += count;
-    }
-
-    bool readTrend(QStringView w) {
-        if (w != u"NOSIG" && w != u"BECMG" && w != u"TEMPO")
-            return false;
-        ForecastPeriod& period = startPeriod(w.toString());
-        qsizetype count = 1;
-        bool timesRead = true;
-        for (; m_at + count < m_words.size(); ++count) {
-            const QStringView time = m_words[m_at + count];
-            const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
-            if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
-                break;
-            const auto read = readPrefixedTime(time, prefix);
-            if (!read)
-                break;
-            timesRead = timesRead && read->time.has_value();
-            (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
-        }
-        recordChange(count, period, timesRead);
-        return true;
-    }
-
-    bool observed() const { return m_target == &m_report.observed; }
-
-    // One group of the body, or of a period: true when it was read (and passed).
-    bool readGroup() {
-        const QStringView w = word();
-        if (isModifier(w)) {
-            readModifier(w);
-        } else if (const auto wind = readWind(w)) {
-            m_target->wind = *wind;
-            m_groups.understood(w, [&] { return GroupMeanings::wind(*wind); });
-        } else if (const auto range = readWindRange(w); range && m_target->wind) {
-            m_target->wind->from = range->first;
-            m_target->wind->to = range->second;
-            m_groups.understood(
-                w, [&] { return GroupMeanings::windRange(range->first, range->second); });
-        } else if (readVisibilityGroup(w) || readWeatherGroup(w) || readSkyGroup(w)) {
-            return true;
-        } else if (const auto rvr = observed() ? readRunwayVisualRange(w) : std::nullopt) {
-            m_report.runwayVisualRanges.append(*rvr);
-            m_groups.understood(w, [&] { return GroupMeanings::runwayVisualRange(*rvr); });
-        } else if (const auto values = observed() ? readTemperatureDewpoint(w) : std::nullopt) {
-            m_report.temperatureC = values->temperature;
-            m_report.dewpointC = values->dewpoint;
-            m_groups.understood(w, [&] {
-                return GroupMeanings::temperatures(values->temperature, values->dewpoint);
-            });
-        } else if (const auto altimeter = readAltimeter(w)) {
-            recordAltimeter(w, *altimeter);
-        } else if (!readForecastGroup(w)) {
-            return false;
-        }
-        ++m_at;
-        return true;
-    }
-
-    void recordAltimeter(QStringView w, const Altimeter& altimeter) {
-        (altimeter.inches ? m_report.altimeterInHg : m_report.altimeterHpa) = altimeter.value;
-        m_groups.understood(
-            w, [&] { return GroupMeanings::altimeter(altimeter.inches, altimeter.value); });
-    }
-
-    bool readForecastGroup(QStringView w) {
-        if (const auto temperature = isTaf() ? readForecastTemperature(w) : std::nullopt) {
-            m_report.forecastTemperatures.append(*temperature);
-            m_groups.understood(w,
-                                [&] { return GroupMeanings::forecastTemperature(*temperature); });
-            return true;
-        }
-        if (const auto shear = readWindShear(w)) {
-            m_target->windShear = *shear;
-            m_groups.understood(w, [&] { return GroupMeanings::windShear(*shear); });
-            return true;
-        }
-        return false;
-    }
-
-    bool readVisibilityGroup(QStringView w) {
-        qsizetype count = 1;
-        if (isWholeMiles(w) && next().endsWith(u"SM") && next().contains(u'/'))
-            count = 2;
-        const QStringView text = joined(count);
-        if (const auto visibility = readVisibility(text); visibility && !m_target->visibility) {
-            m_target->visibility = *visibility;
-            m_groups.understood(text, [&] { return GroupMeanings::visibility(*visibility); });
-        } else if (const auto lowest = readDirectionalVisibility(w);
-                   lowest && m_target->visibility) {
-            m_target->visibility->minimumMetres = lowest->first;
-            m_target->visibility->minimumDirection = lowest->second;
-            m_groups.understood(w, [&] {
-                return GroupMeanings::directionalVisibility(lowest->first, lowest->second);
-            });
-        } else {
-            return false;
-        }
-        m_at += count;
-        return true;
-    }
-
-    // "+ TSRA" is read as "+TSRA".
-    bool readWeatherGroup(QStringView w) {
-        const bool lone = w == u"+" || w == u"-";
-        if (const QString group = lone ? w.toString() + next() : QString();
-            lone && isWeather(group)) {
-            m_target->weather.append(group);
-            m_groups.understood(joined(2), [&] { return GroupMeanings::weather(group); });
-            m_at += 2;
-            return true;
-        }
-        if (isWeather(w)) {
-            m_target->weather.append(w.toString());
-            m_groups.understood(w, [&] { return GroupMeanings::weather(w); });
-        } else if (isRecentWeather(w)) {
-            m_groups.understood(w, [&] { return GroupMeanings::recentWeather(w); });
-        } else {
-            return false;
-        }
-        ++m_at;
-        return true;
-    }
-
-    bool readSkyGroup(QStringView w) {
-        if (const auto cloud = readCloud(w)) {
-            m_target->clouds.append(*cloud);
-            m_groups.understood(w, [&] { return GroupMeanings::cloud(*cloud); });
-        } else if (const auto vv = readVerticalVisibility(w)) {
-            m_target->verticalVisibility = *vv;
-            m_groups.understood(w, [&] { return GroupMeanings::verticalVisibility(*vv); });
-        } else {
-            return false;
-        }
-        ++m_at;
-        return true;
+    // The first reader that knows the group reads it; a group none knows is not understood.
+    qsizetype readGroup() {
+        GroupReading r = reading();
+        for (GroupReader read : groupReaders())
+            if (const qsizetype taken = read(r))
+                return taken;
+        m_groups.notUnderstood(word());
+        return 1;
     }
 
     // "TAF AMD" above the reports amends each of them, unless one says so itself.
@@ -372,7 +173,7 @@ private:
     void closeForecastPeriods() {
         ForecastPeriod* open = nullptr;
         for (ForecastPeriod& period : m_report.periods) {
-            if (period.kind != u"BASE" && period.kind != u"FM")
+            if (period.kind != PeriodKind::Base && period.kind != PeriodKind::From)
                 continue;
             if (open)
                 open->to = period.from;
@@ -383,9 +184,8 @@ private:
     }
 
     Report m_report;
-    QStringList m_bulletinModifiers;
+    QList<Modifier> m_bulletinModifiers;
     GroupRecorder m_groups;
-    bool m_meanings;
     Tokens m_words;
     qsizetype m_at = 0;
     bool m_timeRead = false;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportGroups.h"
 
-#include <QStringList>
-#include <array>
+#include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
+
 #include <cmath>
 
 namespace nimbrel::observations {
@@ -31,7 +32,7 @@ std::optional<Timestamp> dayHour(QStringView text, bool endOfPeriod) {
 
 // A wind's speed or gust: two or three digits, or slashes where it was not measured. False for
 // anything else.
-bool readSpeed(QStringView digits, QStringView unit, std::optional<int>& speed,
+bool readSpeed(QStringView digits, SpeedUnit unit, std::optional<int>& speed,
                std::optional<double>& knots) {
     if (digits.size() < 2 || digits.size() > 3)
         return false;
@@ -41,12 +42,6 @@ bool readSpeed(QStringView digits, QStringView unit, std::optional<int>& speed,
     if (speed)
         knots = roundedTo(knotsFrom(*speed, unit), 1);
     return speed.has_value();
-}
-
-const std::array<QStringView, 8> compassPoints{u"N", u"NE", u"E", u"SE", u"S", u"SW", u"W", u"NW"};
-
-bool isCompassPoint(QStringView text) {
-    return std::find(compassPoints.begin(), compassPoints.end(), text) != compassPoints.end();
 }
 
 // The visibility group in metres: 0000 means below 50 m, 9999 10 km or more.
@@ -101,17 +96,6 @@ std::optional<double> wholeDegrees(QStringView text) {
     if (!value)
         return std::nullopt;
     return minus ? -double(*value) : double(*value);
-}
-
-constexpr std::array<QStringView, 8> descriptors{u"MI", u"PR", u"BC", u"DR",
-                                                 u"BL", u"SH", u"TS", u"FZ"};
-constexpr std::array<QStringView, 18> phenomena{u"DZ", u"RA", u"SN", u"SG", u"IC", u"PL",
-                                                u"GR", u"GS", u"UP", u"BR", u"FG", u"FU",
-                                                u"VA", u"DU", u"SA", u"HZ", u"PY", u"PO"};
-constexpr std::array<QStringView, 4> otherPhenomena{u"SQ", u"FC", u"SS", u"DS"};
-
-template <size_t N> bool among(const std::array<QStringView, N>& codes, QStringView code) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 } // namespace
@@ -198,16 +182,17 @@ std::optional<Timestamp> readPrefixedTime(QStringView group, QStringView prefix)
 }
 
 std::optional<Wind> readWind(QStringView group) {
-    QStringView unit;
-    for (QStringView candidate : {u"KT", u"MPS", u"KMH"})
-        if (group.endsWith(candidate))
+    std::optional<SpeedUnit> unit;
+    for (SpeedUnit candidate :
+         {SpeedUnit::Knots, SpeedUnit::MetresPerSecond, SpeedUnit::KilometresPerHour})
+        if (group.endsWith(code(candidate)))
             unit = candidate;
-    if (unit.isEmpty() || group.size() < 5 + unit.size())
+    if (!unit || group.size() < 5 + code(*unit).size())
         return std::nullopt;
     Wind wind;
-    wind.unit = unit.toString();
+    wind.unit = *unit;
     const QStringView direction = group.first(3);
-    QStringView rest = group.sliced(3).chopped(unit.size());
+    QStringView rest = group.sliced(3).chopped(code(*unit).size());
     if (direction == u"VRB") {
         wind.variable = true;
     } else if (!allSlashes(direction)) {
@@ -218,8 +203,8 @@ std::optional<Wind> readWind(QStringView group) {
             wind.direction = *degrees;
     }
     const qsizetype g = rest.indexOf(u'G');
-    if (!readSpeed(g < 0 ? rest : rest.first(g), unit, wind.speed, wind.speedKt) ||
-        (g >= 0 && !readSpeed(rest.sliced(g + 1), unit, wind.gust, wind.gustKt)))
+    if (!readSpeed(g < 0 ? rest : rest.first(g), *unit, wind.speed, wind.speedKt) ||
+        (g >= 0 && !readSpeed(rest.sliced(g + 1), *unit, wind.gust, wind.gustKt)))
         return std::nullopt;
     return wind;
 }
@@ -267,10 +252,11 @@ std::optional<Visibility> readVisibility(QStringView group) {
     return visibility;
 }
 
-std::optional<std::pair<int, QString>> readDirectionalVisibility(QStringView group) {
-    if (group.size() < 5 || !number(group.first(4)) || !isCompassPoint(group.sliced(4)))
+std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group) {
+    const auto direction = group.size() < 5 ? std::nullopt : compassPointOf(group.sliced(4));
+    if (!direction || !number(group.first(4)))
         return std::nullopt;
-    return std::pair{*number(group.first(4)), group.sliced(4).toString()};
+    return std::pair{*number(group.first(4)), *direction};
 }
 
 bool isWholeMiles(QStringView group) {
@@ -287,21 +273,17 @@ std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group) {
         return std::nullopt;
     QStringView value = group.sliced(slash + 1);
     range.text = value.toString();
-    range.unit = QStringLiteral("m");
     if (allSlashes(value))
         return range;
     // The tendency ends the group, before or after the unit, sometimes after a slash.
-    const QChar last = value.back();
-    if (last == u'U' || last == u'D' || last == u'N') {
-        range.tendency = last == u'U'   ? QStringLiteral("up")
-                         : last == u'D' ? QStringLiteral("down")
-                                        : QStringLiteral("no change");
+    range.tendency = value.isEmpty() ? std::nullopt : rangeTendencyOf(value.last(1));
+    if (range.tendency) {
         value.chop(1);
         if (value.endsWith(u'/'))
             value.chop(1);
     }
     if (value.endsWith(u"FT")) {
-        range.unit = QStringLiteral("ft");
+        range.unit = DistanceUnit::Feet;
         value.chop(2);
     }
     const QList<QStringView> parts = value.split(u'V');
@@ -325,60 +307,71 @@ std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group) {
     return range;
 }
 
-bool isWeather(QStringView group) {
-    if (group == u"NSW" || group == u"//")
-        return true;
+std::optional<Weather> readWeather(QStringView group) {
+    Weather weather;
+    if (group == u"NSW" || group == u"//") {
+        weather.statement = group == u"NSW" ? WeatherStatement::NoSignificantWeather
+                                            : WeatherStatement::NotObserved;
+        return weather;
+    }
     QStringView rest = group;
-    if (rest.startsWith(u'-') || rest.startsWith(u'+'))
+    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
+        weather.intensity = rest.front() == u'-' ? Intensity::Light : Intensity::Heavy;
         rest = rest.sliced(1);
-    const bool vicinity = rest.startsWith(u"VC");
-    if (vicinity)
+    }
+    weather.vicinity = rest.startsWith(u"VC");
+    if (weather.vicinity)
         rest = rest.sliced(2);
     if (rest.isEmpty() || rest.size() % 2 != 0)
-        return false;
-    bool phenomenon = false;
+        return std::nullopt;
     for (qsizetype i = 0; i < rest.size(); i += 2) {
         const QStringView code = rest.sliced(i, 2);
-        if (among(descriptors, code) && !phenomenon)
-            continue;
-        if (among(phenomena, code) || among(otherPhenomena, code))
-            phenomenon = true;
+        if (const auto descriptor = weather.phenomena.isEmpty() ? descriptorOf(code) : std::nullopt)
+            weather.descriptors.append(*descriptor);
+        else if (const auto phenomenon = phenomenonOf(code))
+            weather.phenomena.append(*phenomenon);
         else
-            return false;
+            return std::nullopt;
     }
     // A descriptor stands alone only as a thunderstorm, or as showers in the vicinity.
-    return phenomenon || rest == u"TS" || (vicinity && rest == u"SH");
+    const bool alone = weather.phenomena.isEmpty() && weather.descriptors.size() == 1;
+    if (weather.phenomena.isEmpty() &&
+        !(alone && (weather.descriptors[0] == WeatherDescriptor::Thunderstorm ||
+                    (weather.vicinity && weather.descriptors[0] == WeatherDescriptor::Showers))))
+        return std::nullopt;
+    return weather;
 }
 
-bool isRecentWeather(QStringView group) {
-    return group.size() > 2 && group.startsWith(u"RE") && group[2] != u'-' && group[2] != u'+' &&
-           isWeather(group.sliced(2)) && group.sliced(2) != u"NSW" && group.sliced(2) != u"//";
+std::optional<Weather> readRecentWeather(QStringView group) {
+    if (group.size() <= 2 || !group.startsWith(u"RE"))
+        return std::nullopt;
+    const auto weather = readWeather(group.sliced(2));
+    if (!weather || weather->statement != WeatherStatement::Phenomena ||
+        weather->intensity != Intensity::Moderate)
+        return std::nullopt;
+    return weather;
 }
 
 std::optional<Cloud> readCloud(QStringView group) {
-    for (QStringView clear : {u"SKC", u"CLR", u"NSC", u"NCD"})
-        if (group == clear)
-            return Cloud{clear.toString(), std::nullopt, {}};
+    const std::optional<CloudCover> cover =
+        cloudCoverOf(group.first(std::min<qsizetype>(3, group.size())));
+    // SKC, CLR, NSC and NCD stand alone; a layer has its amount, height and perhaps its type.
+    if (cover && !isLayer(*cover))
+        return group.size() == 3 ? std::optional(Cloud{cover, std::nullopt, std::nullopt})
+                                 : std::nullopt;
     if (group.size() < 6)
         return std::nullopt;
-    const QStringView cover = group.first(3);
     const QStringView height = group.sliced(3, 3);
     const QStringView type = group.sliced(6);
-    const bool knownCover =
-        cover == u"FEW" || cover == u"SCT" || cover == u"BKN" || cover == u"OVC";
-    if (!knownCover && !allSlashes(cover))
+    if (!cover && !allSlashes(group.first(3)))
         return std::nullopt;
     if (!allSlashes(height) && !number(height))
         return std::nullopt;
-    if (!type.isEmpty() && type != u"CB" && type != u"TCU" && !allSlashes(type))
+    Cloud cloud{cover, std::nullopt, type.isEmpty() ? std::nullopt : cloudTypeOf(type)};
+    if (!type.isEmpty() && !cloud.type && !allSlashes(type))
         return std::nullopt;
-    Cloud cloud;
-    if (knownCover)
-        cloud.cover = cover.toString();
     if (const auto hundreds = number(height))
         cloud.heightFt = *hundreds * 100;
-    if (type == u"CB" || type == u"TCU")
-        cloud.type = type.toString();
     return cloud;
 }
 
@@ -466,11 +459,15 @@ double inchesFromHectopascals(double hectopascals) {
     return roundedTo(hectopascals / 33.8638866667, 2);
 }
 
-double knotsFrom(double speed, QStringView unit) {
-    if (unit == u"MPS")
+double knotsFrom(double speed, SpeedUnit unit) {
+    switch (unit) {
+    case SpeedUnit::MetresPerSecond:
         return speed * 3600 / 1852;
-    if (unit == u"KMH")
+    case SpeedUnit::KilometresPerHour:
         return speed / 1.852;
+    case SpeedUnit::Knots:
+        break;
+    }
     return speed;
 }
 

@@ -39,16 +39,16 @@ std::optional<std::pair<int, int>> readWindRange(QStringView group);
 // 9999, 0800NDV, ////, CAVOK, 10SM, M1/4SM, P6SM, and "1 3/4SM" given as one text.
 std::optional<Visibility> readVisibility(QStringView group);
 // 3000N: the lowest visibility and its direction, after the prevailing one.
-std::optional<std::pair<int, QString>> readDirectionalVisibility(QStringView group);
+std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group);
 // Whether `group` is the whole number before a fraction of statute miles: "1" of "1 3/4SM".
 bool isWholeMiles(QStringView group);
 
 std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group);
 
 // Present or forecast weather: -SHRA, +TSRAGS, VCFG, -VCTSSN, -FZUP, NSW, // (not observed).
-bool isWeather(QStringView group);
-// A recent weather group: RETSRA.
-bool isRecentWeather(QStringView group);
+std::optional<Weather> readWeather(QStringView group);
+// A recent weather group, RETSRA: the weather, without its intensity.
+std::optional<Weather> readRecentWeather(QStringView group);
 
 // FEW020, BKN008CB, SCT///, //////, OVC020///, and SKC, CLR, NSC, NCD.
 std::optional<Cloud> readCloud(QStringView group);
@@ -78,7 +78,7 @@ double roundedTo(double value, int decimals);
 // Unit conversions of the derived values, rounded no finer than what was reported.
 double hectopascalsFromInches(double inches);
 double inchesFromHectopascals(double hectopascals);
-double knotsFrom(double speed, QStringView unit);
+double knotsFrom(double speed, SpeedUnit unit);
 double metresFromStatuteMiles(double miles);
 
 } // namespace nimbrel::observations

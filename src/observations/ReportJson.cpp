@@ -3,6 +3,8 @@
 
 #include "observations/GroupMeanings.h"
 #include "observations/JsonWriter.h"
+#include "observations/ReportCodes.h"
+#include "observations/WeatherCodes.h"
 
 namespace nimbrel::observations {
 namespace {
@@ -30,6 +32,29 @@ void writeText(JsonWriter& json, const QString& text) {
     json.text(text);
 }
 
+// A code as it is written in the report.
+template <typename Enum> void writeCode(JsonWriter& json, Enum value) {
+    json.text(code(value));
+}
+
+void writeWeather(JsonWriter& json, const Weather& weather) {
+    json.text(code(weather));
+}
+
+void writeRangeTendency(JsonWriter& json, RangeTendency tendency) {
+    switch (tendency) {
+    case RangeTendency::Up:
+        json.text(u"up");
+        return;
+    case RangeTendency::Down:
+        json.text(u"down");
+        return;
+    case RangeTendency::NoChange:
+        break;
+    }
+    json.text(u"no change");
+}
+
 void writeBound(JsonWriter& json, Bound bound) {
     json.text(bound == Bound::Less ? u"less" : u"more");
 }
@@ -51,7 +76,7 @@ void writeWind(JsonWriter& json, const Wind& wind) {
     json.key("speed").number(wind.speed);
     json.key("speed_kt").number(wind.speedKt);
     json.key("to").number(wind.to);
-    json.key("unit").text(wind.unit);
+    json.key("unit").text(code(wind.unit));
     json.key("variable").boolean(wind.variable);
     json.endObject();
 }
@@ -60,7 +85,8 @@ void writeVisibility(JsonWriter& json, const Visibility& visibility) {
     json.beginObject();
     json.key("cavok").boolean(visibility.cavok);
     json.key("metres").number(visibility.metres);
-    json.key("minimum_direction").textOrNull(visibility.minimumDirection);
+    writeOptional(json.key("minimum_direction"), visibility.minimumDirection,
+                  writeCode<CompassPoint>);
     json.key("minimum_metres").number(visibility.minimumMetres);
     writeOptional(json.key("qualifier"), visibility.bound, writeBound);
     json.key("statute_miles").number(visibility.statuteMiles);
@@ -69,9 +95,9 @@ void writeVisibility(JsonWriter& json, const Visibility& visibility) {
 
 void writeCloud(JsonWriter& json, const Cloud& cloud) {
     json.beginObject();
-    json.key("cover").textOrNull(cloud.cover);
+    writeOptional(json.key("cover"), cloud.cover, writeCode<CloudCover>);
     json.key("height_ft").number(cloud.heightFt);
-    json.key("type").textOrNull(cloud.type);
+    writeOptional(json.key("type"), cloud.type, writeCode<CloudType>);
     json.endObject();
 }
 
@@ -91,13 +117,13 @@ void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
     writeOptional(json.key("at"), period.at, writeTime);
     writeList(json.key("clouds"), period.conditions.clouds, writeCloud);
     writeOptional(json.key("from"), period.from, writeTime);
-    json.key("kind").text(period.kind);
+    json.key("kind").text(code(period.kind));
     json.key("probability").number(period.probability);
     writeOptional(json.key("to"), period.to, writeTime);
     writeOptional(json.key("vertical_visibility_ft"), period.conditions.verticalVisibility,
                   writeVerticalVisibility);
     writeOptional(json.key("visibility"), period.conditions.visibility, writeVisibility);
-    writeList(json.key("weather"), period.conditions.weather, writeText);
+    writeList(json.key("weather"), period.conditions.weather, writeWeather);
     writeOptional(json.key("wind"), period.conditions.wind, writeWind);
     writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
     json.endObject();
@@ -109,9 +135,9 @@ void writeRange(JsonWriter& json, const RunwayVisualRange& range) {
     json.key("lowest").number(range.lowest);
     writeOptional(json.key("lowest_qualifier"), range.lowestBound, writeBound);
     json.key("runway").text(range.runway);
-    json.key("tendency").textOrNull(range.tendency);
+    writeOptional(json.key("tendency"), range.tendency, writeRangeTendency);
     json.key("text").text(range.text);
-    json.key("unit").text(range.unit);
+    json.key("unit").text(range.unit == DistanceUnit::Feet ? u"ft" : u"m");
     json.endObject();
 }
 
@@ -144,7 +170,7 @@ void writeRemarks(JsonWriter& json, const Remarks& r) {
     json.key("precipitation_6h_in").number(r.periodPrecipitationIn);
     writeOptional(json.key("pressure_tendency"), r.tendency, writeTendency);
     json.key("sea_level_pressure_hpa").number(r.seaLevelPressureHpa);
-    json.key("station_type").textOrNull(r.stationType);
+    writeOptional(json.key("station_type"), r.stationType, writeCode<StationType>);
     json.key("temperature_c").number(r.temperatureC);
     json.key("text").textOrNull(r.text);
     json.endObject();
@@ -191,7 +217,7 @@ void appendReportJson(std::string& out, const Report& report) {
     if (taf)
         writeOptional(json.key("issued"), report.time, writeTime);
     writeOptional(json.key("kind"), report.kind, writeKind);
-    writeList(json.key("modifiers"), report.modifiers, writeText);
+    writeList(json.key("modifiers"), report.modifiers, writeCode<Modifier>);
     if (taf)
         writeList(json.key("periods"), report.periods, writePeriod);
     writeRemarks(json.key("remarks"), report.remarks);
@@ -213,7 +239,7 @@ void appendReportJson(std::string& out, const Report& report) {
     writeOptional(json.key("vertical_visibility_ft"), c.verticalVisibility,
                   writeVerticalVisibility);
     writeOptional(json.key("visibility"), c.visibility, writeVisibility);
-    writeList(json.key("weather"), c.weather, writeText);
+    writeList(json.key("weather"), c.weather, writeWeather);
     writeOptional(json.key("wind"), c.wind, writeWind);
     json.endObject();
 }

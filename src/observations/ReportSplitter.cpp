@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportSplitter.h"
 
+#include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 
 namespace nimbrel::observations {
@@ -139,7 +140,7 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
     m_bulletin.kind = readReportKind(words[0]);
     m_bulletin.modifiers.clear();
     for (QStringView modifier : words.sliced(1))
-        m_bulletin.modifiers.append(modifier.toString());
+        m_bulletin.modifiers.append(*modifierOf(modifier));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace nimbrel::observations {
@@ -20,12 +21,20 @@ struct DayTime {
 // "M" and "P" before a reported value: below or above what the instrument or the code can say.
 enum class Bound { Less, More };
 
+// AUTO, COR, AMD, NIL, CNL, RTD.
+enum class Modifier { Automatic, Corrected, Amended, Missing, Cancelled, Delayed };
+
+enum class SpeedUnit { Knots, MetresPerSecond, KilometresPerHour };
+enum class DistanceUnit { Metres, Feet };
+
+enum class CompassPoint { North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
+
 struct Wind {
     std::optional<int> direction; // degrees; none when variable or not reported
     bool variable = false;        // VRB
     std::optional<int> speed;     // in `unit`, as reported
     std::optional<int> gust;
-    QString unit; // KT, MPS or KMH, as reported
+    SpeedUnit unit = SpeedUnit::Knots; // as reported
     std::optional<double> speedKt;
     std::optional<double> gustKt;
     std::optional<int> from; // a dddVddd range
@@ -40,24 +49,101 @@ struct Visibility {
     bool noDirectionalVariation = false; // NDV
     // The lowest visibility and where it lies, when it is reported apart (3000N).
     std::optional<double> minimumMetres;
-    QString minimumDirection;
+    std::optional<CompassPoint> minimumDirection;
 };
 
+// U, D or N at the end of a runway visual range.
+enum class RangeTendency { Up, Down, NoChange };
+
 struct RunwayVisualRange {
-    QString runway;
-    QString text; // as written after the slash
-    QString unit; // "m" or "ft"
+    QString runway; // 06L
+    QString text;   // as written after the slash
+    DistanceUnit unit = DistanceUnit::Metres;
     std::optional<int> lowest;
     std::optional<Bound> lowestBound;
     std::optional<int> highest; // the same as lowest unless it varies
     std::optional<Bound> highestBound;
-    QString tendency; // "up", "down", "no change" or empty
+    std::optional<RangeTendency> tendency;
 };
 
+// FEW, SCT, BKN, OVC, and the groups that say there is no cloud: SKC, CLR, NSC, NCD.
+enum class CloudCover {
+    Few,
+    Scattered,
+    Broken,
+    Overcast,
+    SkyClear,
+    Clear,
+    NoSignificantCloud,
+    NoCloudDetected
+};
+// A layer of cloud, not a statement that there is none.
+constexpr bool isLayer(CloudCover cover) {
+    return cover == CloudCover::Few || cover == CloudCover::Scattered ||
+           cover == CloudCover::Broken || cover == CloudCover::Overcast;
+}
+
+// CB, TCU.
+enum class CloudType { Cumulonimbus, ToweringCumulus };
+
 struct Cloud {
-    QString cover;               // FEW, SCT, BKN, OVC, or SKC, CLR, NSC, NCD; empty for ///
-    std::optional<int> heightFt; // none for ///
-    QString type;                // CB, TCU or empty
+    std::optional<CloudCover> cover; // none for ///
+    std::optional<int> heightFt;     // none for ///
+    std::optional<CloudType> type;
+};
+
+// -, no sign, +.
+enum class Intensity { Light, Moderate, Heavy };
+
+// MI, PR, BC, DR, BL, SH, TS, FZ.
+enum class WeatherDescriptor {
+    Shallow,
+    Partial,
+    Patches,
+    LowDrifting,
+    Blowing,
+    Showers,
+    Thunderstorm,
+    Freezing
+};
+
+// DZ, RA, SN, SG, IC, PL, GR, GS, UP; BR, FG, FU, VA, DU, SA, HZ, PY; PO, SQ, FC, SS, DS.
+enum class Phenomenon {
+    Drizzle,
+    Rain,
+    Snow,
+    SnowGrains,
+    IceCrystals,
+    IcePellets,
+    Hail,
+    SmallHail,
+    UnknownPrecipitation,
+    Mist,
+    Fog,
+    Smoke,
+    VolcanicAsh,
+    Dust,
+    Sand,
+    Haze,
+    Spray,
+    DustWhirls,
+    Squalls,
+    FunnelCloud,
+    Sandstorm,
+    Duststorm
+};
+
+// Phenomena, or NSW, or // where the weather was not observed.
+enum class WeatherStatement { Phenomena, NoSignificantWeather, NotObserved };
+
+// One group of present, forecast or recent weather: +TSRAGS, -VCTSSN, VCSH, NSW, //. The
+// descriptors come before the phenomena, each list in the order written.
+struct Weather {
+    WeatherStatement statement = WeatherStatement::Phenomena;
+    Intensity intensity = Intensity::Moderate;
+    bool vicinity = false; // VC
+    QVarLengthArray<WeatherDescriptor, 2> descriptors;
+    QVarLengthArray<Phenomenon, 3> phenomena;
 };
 
 // Vertical visibility into an obscured sky.
@@ -75,15 +161,18 @@ struct WindShear {
 struct Conditions {
     std::optional<Wind> wind;
     std::optional<Visibility> visibility;
-    QStringList weather; // the groups as written, "+TSRA" for "+ TSRA"
+    QList<Weather> weather;
     QList<Cloud> clouds;
     std::optional<VerticalVisibility> verticalVisibility;
     std::optional<WindShear> windShear;
 };
 
-// A TAF's base forecast or one of its change groups, or a METAR's trend.
+// A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, PROB30 or PROB40 alone),
+// or a METAR's trend (BECMG, TEMPO, or NOSIG for none).
+enum class PeriodKind { Base, From, Becoming, Temporary, Probability, NoSignificantChange };
+
 struct ForecastPeriod {
-    QString kind; // BASE, FM, BECMG, TEMPO, PROB; NOSIG for a METAR without change
+    PeriodKind kind = PeriodKind::Base;
     std::optional<int> probability;
     std::optional<DayTime> from;
     std::optional<DayTime> to;
@@ -109,10 +198,13 @@ struct PeakWind {
     int minute = 0;
 };
 
+// AO1, AO2: an automatic station without or with a precipitation discriminator.
+enum class StationType { WithoutDiscriminator, WithDiscriminator };
+
 // The numbers of a US remark section; the rest is kept as text.
 struct Remarks {
-    QString text;        // everything after RMK, as written
-    QString stationType; // AO1 or AO2
+    QString text; // everything after RMK, as written
+    std::optional<StationType> stationType;
     std::optional<double> seaLevelPressureHpa;
     std::optional<double> temperatureC; // T group, tenths
     std::optional<double> dewpointC;
@@ -138,12 +230,18 @@ struct DerivedValues {
     std::optional<FlightCategory> flightCategory;
 };
 
+// Why a group could not be read: no group has its shape, or it has the shape of a time whose day,
+// hour or minute cannot be.
+enum class NotUnderstood { UnknownShape, ImpossibleTime };
+
 // One group of the report as written (two words for "1 1/2SM", "+ TSRA", "PK WND ..."), and what
 // it means, or why it could not be read.
 struct DecodedGroup {
     QString text;
     QString meaning;
-    bool understood = true;
+    std::optional<NotUnderstood> notUnderstood; // none when understood
+
+    bool understood() const { return !notUnderstood; }
 };
 
 enum class ReportKind { Metar, Speci, Taf };
@@ -151,7 +249,7 @@ enum class ReportKind { Metar, Speci, Taf };
 // What a bulletin's heading or type line ("TAF AMD") says of every report in it.
 struct BulletinType {
     std::optional<ReportKind> kind;
-    QStringList modifiers; // AMD or COR
+    QList<Modifier> modifiers; // AMD or COR
 };
 
 struct Report {
@@ -159,7 +257,7 @@ struct Report {
     std::optional<ReportKind> kind;
     QString station;
     std::optional<DayTime> time; // of the observation, or a TAF's issue
-    QStringList modifiers;       // AUTO, COR, AMD, NIL, CNL, as written
+    QList<Modifier> modifiers;   // in the order written
     Conditions observed;
     QList<RunwayVisualRange> runwayVisualRanges;
     std::optional<double> temperatureC;

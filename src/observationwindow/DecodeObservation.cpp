@@ -144,10 +144,10 @@ void DecodeObservation::addGroups(QTreeWidgetItem* parent, const observations::R
     for (const observations::DecodedGroup& group : report.groups) {
         auto* item = new QTreeWidgetItem(parent, {group.text, group.meaning});
         item->setFont(0, fixedFont());
-        if (!group.understood) {
+        if (!group.understood()) {
             item->setData(0, notUnderstoodRole, true);
             // The meaning says why where the shape was right but the values cannot be.
-            item->setText(1, group.meaning == observations::GroupMeanings::notUnderstood()
+            item->setText(1, group.notUnderstood == observations::NotUnderstood::UnknownShape
                                  ? tr("Not understood")
                                  : tr("Not understood: %1").arg(group.meaning));
         }

@@ -3,6 +3,8 @@
 
 #include "settings/IniValue.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <utility>
 
@@ -98,7 +100,9 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     const Entry& found = m_entries[*entry];
     const QByteArrayView stored =
         QByteArrayView(m_bytes).sliced(found.valueStart, found.valueEnd - found.valueStart);
-    return QString::fromUtf8(iniValueText(stored));
+    // A text may begin with U+FEFF, which QString::fromUtf8 would take for a byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(iniValueText(stored));
 }
 
 // After the last `key=value` line (or the header) of the section's last block; nothing when the

@@ -257,7 +257,7 @@ void syncFolderOf(const QByteArray& path) {
 system::Descriptor replaceFile(const Target& target, const QByteArray& bytes) {
     auto [fd, temporary] = createTemporary(target.path);
     if (fd.get() < 0)
-        return fd;
+        return system::Descriptor();
     const bool written = (!target.mode || ::fchmod(fd.get(), *target.mode & 07777) == 0) &&
                          writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (!written || !stillReplaceable(target.path) ||

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/WyomingCsvReader.h"
 
+#include "numbers/UnitFactors.h"
 #include "sounding/LevelCollector.h"
 #include "sounding/ObservationTime.h"
 #include "sounding/Thermodynamics.h"
@@ -42,7 +43,7 @@ std::optional<Conversion> unitOf(Column column, QStringView unit) {
         if (unit.compare(u"hPa", Qt::CaseInsensitive) == 0 || unit == u"mb")
             return Conversion{};
         if (unit == u"Pa")
-            return Conversion{0.01, 0};
+            return Conversion{numbers::hectopascalsPerPascal, 0};
         return std::nullopt;
     case Temperature:
     case Dewpoint:
@@ -53,7 +54,7 @@ std::optional<Conversion> unitOf(Column column, QStringView unit) {
         if (unit == u"knot" || unit == u"knots" || unit == u"kt")
             return Conversion{};
         if (unit == u"km/h")
-            return Conversion{1 / 1.852, 0};
+            return Conversion{numbers::metresPerKilometre / numbers::metresPerNauticalMile, 0};
         return std::nullopt;
     case Height:
         return unit == u"m" ? std::optional<Conversion>(Conversion{}) : std::nullopt;

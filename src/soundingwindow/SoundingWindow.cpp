@@ -266,8 +266,12 @@ void SoundingWindow::fillIndices() {
         const QString shown =
             value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale)
                   : (m_sounding ? tr("none") : QString());
+        // The band the Severe page names for the value once it is sent there, as a whole number.
         const QString band =
-            value && entry.severe ? sounding::severeBand(*entry.severe, *value) : QString();
+            value && entry.severe
+                ? calculators::severeBand(*entry.severe, numbers::roundedWhole(*value))
+                      .value_or(QString())
+                : QString();
         m_indices->setItem(row, NameColumn,
                            cell(QCoreApplication::translate("Sounding", entry.name)));
         m_indices->setItem(row, ValueColumn, cell(shown));

@@ -114,7 +114,7 @@ kill -0 "$first" 2>/dev/null || fail "the copy on Wayland ended when another sta
 await '! kill -0 $first 2>/dev/null' || fail "File > Exit did not end the program"
 wait "$first" 2>/dev/null
 status=$?
-[ "$status" = 0 ] || fail "File > Exit: status $status"
+[ "$status" = 0 ] || fail "File > Exit: status $status; it said: $(cat "$scratch/said")"
 cmp -s "$settings" "$scratch/stored" ||
     fail "the stored places changed on Wayland: $(tr '\n' ' ' <"$settings")"
 

@@ -33,7 +33,8 @@ chmod 700 "$work/runtime"
 printf '[Options]\nMinimizeTray=1\n' >"$work/config/Nimbrel/Nimbrel.ini"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NIMBREL="$program" CHECK="$here/check_nimbrel.py"
+export NIMBREL="$program" CHECK="$here/check_nimbrel.py" SAID="$work/said"
+export PRESS="$here/../app/press_menu_item.py"
 
 dbus-run-session -- bash -c '
     set -u
@@ -41,8 +42,18 @@ dbus-run-session -- bash -c '
     openbox >/dev/null 2>&1 & wm=$!
     trayer --edge top --align right --widthtype pixel --width 60 --heighttype pixel \
         --height 24 >/dev/null 2>&1 & tray=$!
-    "$NIMBREL" >/dev/null 2>&1 & app=$!
+    "$NIMBREL" >/dev/null 2>"$SAID" & app=$!
     /usr/bin/python3 "$CHECK"; status=$?
+    # Ended as a user ends it, the program must end well: the sanitizer build checks it then.
+    if /usr/bin/python3 "$PRESS" Nimbrel Exit; then
+        for _ in $(seq 300); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+        kill $app 2>/dev/null
+        wait $app; ended=$?
+        [ $ended -eq 0 ] || { echo "FAIL File > Exit: status $ended; it said:"; cat "$SAID"; status=1; }
+    else
+        echo "FAIL File > Exit could not be pressed"
+        status=1
+    fi
     kill $app $tray $wm $bus 2>/dev/null
     wait 2>/dev/null
     exit $status

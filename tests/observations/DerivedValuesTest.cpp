@@ -31,7 +31,7 @@ TEST(DerivedValues, FlightCategoryTakesTheWorseOfCeilingAndVisibility) {
         c.clouds = QList<Cloud>(clouds.begin(), clouds.end());
         return c;
     };
-    const Cloud clear{"CLR", std::nullopt, {}};
+    const Cloud clear{CloudCover::Clear, std::nullopt, {}};
     const struct {
         Conditions conditions;
         std::optional<FlightCategory> category;
@@ -39,20 +39,21 @@ TEST(DerivedValues, FlightCategoryTakesTheWorseOfCeilingAndVisibility) {
         {conditions(10, {clear}), FlightCategory::VFR},
         {conditions(5, {clear}), FlightCategory::MVFR},
         {conditions(5, {clear}, Bound::More), FlightCategory::VFR},
-        {conditions(3, {{"SCT", 500, {}}}), FlightCategory::MVFR},
+        {conditions(3, {{CloudCover::Scattered, 500, {}}}), FlightCategory::MVFR},
         {conditions(2.75, {clear}), FlightCategory::IFR},
         {conditions(1, {clear}), FlightCategory::IFR},
         {conditions(1, {clear}, Bound::Less), FlightCategory::LIFR},
-        {conditions(10, {{"FEW", 200, {}}, {"BKN", 3100, {}}}), FlightCategory::VFR},
-        {conditions(10, {{"BKN", 3000, {}}}), FlightCategory::MVFR},
-        {conditions(10, {{"OVC", 999, {}}}), FlightCategory::IFR},
-        {conditions(10, {{"OVC", 400, {}}}), FlightCategory::LIFR},
+        {conditions(10, {{CloudCover::Few, 200, {}}, {CloudCover::Broken, 3100, {}}}),
+         FlightCategory::VFR},
+        {conditions(10, {{CloudCover::Broken, 3000, {}}}), FlightCategory::MVFR},
+        {conditions(10, {{CloudCover::Overcast, 999, {}}}), FlightCategory::IFR},
+        {conditions(10, {{CloudCover::Overcast, 400, {}}}), FlightCategory::LIFR},
         // What is unknown leaves the category open, unless what is known is already the worst.
-        {conditions(std::nullopt, {{"OVC", 400, {}}}), FlightCategory::LIFR},
+        {conditions(std::nullopt, {{CloudCover::Overcast, 400, {}}}), FlightCategory::LIFR},
         {conditions(std::nullopt, {clear}), std::nullopt},
         {conditions(10, {}), std::nullopt},
-        {conditions(10, {{"BKN", std::nullopt, {}}}), std::nullopt},
-        {conditions(0.5, {{"BKN", std::nullopt, {}}}), FlightCategory::LIFR},
+        {conditions(10, {{CloudCover::Broken, std::nullopt, {}}}), std::nullopt},
+        {conditions(0.5, {{CloudCover::Broken, std::nullopt, {}}}), FlightCategory::LIFR},
     };
     for (const auto& c : cases)
         EXPECT_EQ(flightCategory(c.conditions), c.category)

@@ -72,8 +72,8 @@ TEST(ReportSplitter, TypeLineGivesItsReportsItsModifiers) {
                      u"TAF AMD\n"
                      u"FTUS80 KWBC 031200\n"
                      u"KXYR 031145Z 0312/0412 18010KT P6SM SKC=\n");
-    const QStringList amended{"AMD"};
-    const QStringList modifiers[] = {amended, amended, {}, {}};
+    const QList<Modifier> amended{Modifier::Amended};
+    const QList<Modifier> modifiers[] = {amended, amended, {}, {}};
     ASSERT_EQ(reports.size(), std::size(modifiers));
     for (qsizetype i = 0; i < reports.size(); ++i) {
         const Report report = decodeReport(reports[i].text, {false, reports[i].bulletin});

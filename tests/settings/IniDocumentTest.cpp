@@ -3,6 +3,8 @@
 
 #include "QtPrinting.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace nimbrel::settings;
@@ -124,6 +126,20 @@ TEST(IniDocument, AKeyWrittenTwiceOverridesTheLineThatWasRead) {
     const QByteArray file = "[Options]\nnimbreltop=100\n[options]\nNimbrelTop=200\n";
     EXPECT_EQ(afterWriting(file, "nimbreltop", "300"),
               "[Options]\nnimbreltop=100\n[options]\nNimbrelTop=300\n");
+}
+
+// A saved text reads back as it was, also one that begins as a byte-order mark does (a
+// zero-width no-break space), in a file that begins with one or not.
+TEST(IniDocument, ASavedTextReadsBackWhateverItBeginsWith) {
+    const QString mark(QChar(0xfeff));
+    const QStringList texts{mark, mark + mark + "calc", mark + " calc ", "calc"};
+    for (const QByteArray& file : {QByteArray(), QByteArray("\xef\xbb\xbf[Options]\nx=1\n")})
+        for (const QString& text : texts) {
+            EXPECT_EQ(
+                IniDocument(afterWriting(file, "wincalcloc", text)).value("Options", "wincalcloc"),
+                text)
+                << file.toStdString();
+        }
 }
 
 // A file keeps its own line ends, whichever a system writes: a changed line keeps its end, and a

@@ -418,9 +418,11 @@ TEST_F(SettingsStoreTest, AFileTheUserMayNotReadIsNeverWrittenOver) {
     }
     QObject owner;
     ASSERT_EQ(finished(startWriter(&owner, arguments)), 0);
-    EXPECT_EQ(fileContents(), contents);
     struct stat status;
     ASSERT_EQ(::stat(file.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0u);
     EXPECT_EQ(folderEntries(config.settingsFolder()), QStringList("Nimbrel.ini"));
+    // Only root reads a file of mode 000: the test, run by anyone, reads it once it may.
+    ASSERT_EQ(::chmod(file.constData(), 0600), 0);
+    EXPECT_EQ(fileContents(), contents);
 }

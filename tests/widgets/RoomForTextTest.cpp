@@ -22,7 +22,8 @@ class AnotherLanguage final : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArrayView(context) == "nimbrel::widgets::Language" && QByteArrayView(source) == "English")
+        if (QByteArrayView(context) == "nimbrel::widgets::Language" &&
+            QByteArrayView(source) == "English")
             return QStringLiteral("Another");
         return {};
     }

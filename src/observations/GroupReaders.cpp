@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+#include "observations/GroupReaders.h"
+
+#include "observations/GroupMeanings.h"
+#include "observations/ReportCodes.h"
+#include "observations/ReportGroups.h"
+
+#include <array>
+
+namespace nimbrel::observations {
+namespace {
+
+// A change group and the words of its period, or an impossible time among them.
+qsizetype recordChange(GroupReading& r, qsizetype count, const ForecastPeriod& period,
+                       bool timesRead) {
+    const QStringView text = r.joined(count);
+    if (!timesRead)
+        r.groups.notUnderstood(text, NotUnderstood::ImpossibleTime);
+    else
+        r.groups.understood(text, [&] { return GroupMeanings::period(period); });
+    return count;
+}
+
+// FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times.
+qsizetype readForecastChange(GroupReading& r) {
+    const QStringView w = r.word();
+    if (!r.taf())
+        return 0;
+    if (const auto from = readPrefixedTime(w, u"FM")) {
+        ForecastPeriod& period = r.startPeriod(PeriodKind::From);
+        period.from = from->time;
+        return recordChange(r, 1, period, from->time.has_value());
+    }
+    qsizetype count = 0;
+    std::optional<int> probability;
+    if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40"))) {
+        probability = w.sliced(4).toInt();
+        count = 1;
+    }
+    const bool tempo = r.word(count) == u"TEMPO";
+    const bool becoming = !probability && w == u"BECMG";
+    if (!probability && !tempo && !becoming)
+        return 0;
+    count += (tempo || becoming) ? 1 : 0;
+    ForecastPeriod& period = r.startPeriod(tempo      ? PeriodKind::Temporary
+                                           : becoming ? PeriodKind::Becoming
+                                                      : PeriodKind::Probability);
+    period.probability = probability;
+    bool timesRead = true;
+    if (const QStringView times = r.word(count); !times.isEmpty()) {
+        auto validity = readValidity(times, false);
+        if (!validity)
+            validity = readHours(times);
+        if (validity) {
+            period.from = validity->first.time;
+            period.to = validity->second.time;
+            timesRead = period.from && period.to;
+            ++count;
+        }
+    }
+    return recordChange(r, count, period, timesRead);
+}
+
+// In a METAR, NOSIG, BECMG and TEMPO and the FM, TL and AT times after them.
+qsizetype readTrend(GroupReading& r) {
+    const auto kind = r.taf() ? std::nullopt : periodKindOf(r.word());
+    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
+        kind != PeriodKind::Temporary)
+        return 0;
+    ForecastPeriod& period = r.startPeriod(*kind);
+    qsizetype count = 1;
+    bool timesRead = true;
+    for (; count < qsizetype(r.words.size()); ++count) {
+        const QStringView time = r.word(count);
+        const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
+        if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
+            break;
+        const auto read = readPrefixedTime(time, prefix);
+        if (!read)
+            break;
+        timesRead = timesRead && read->time.has_value();
+        (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    }
+    return recordChange(r, count, period, timesRead);
+}
+
+// One word read as `value`: kept by `keep` and recorded with its meaning, or none taken.
+template <typename Value, typename Keep, typename Meaning>
+qsizetype takeWord(GroupReading& r, const std::optional<Value>& value, Keep&& keep,
+                   Meaning&& meaning) {
+    if (!value)
+        return 0;
+    keep(*value);
+    r.groups.understood(r.word(), [&] { return meaning(*value); });
+    return 1;
+}
+
+qsizetype readWindGroup(GroupReading& r) {
+    return takeWord(
+        r, readWind(r.word()), [&](const Wind& wind) { r.target->wind = wind; },
+        GroupMeanings::wind);
+}
+
+// After the wind only.
+qsizetype readWindRangeGroup(GroupReading& r) {
+    return takeWord(
+        r, r.target->wind ? readWindRange(r.word()) : std::nullopt,
+        [&](const std::pair<int, int>& range) {
+            r.target->wind->from = range.first;
+            r.target->wind->to = range.second;
+        },
+        [](const std::pair<int, int>& range) {
+            return GroupMeanings::windRange(range.first, range.second);
+        });
+}
+
+// The first visibility of the period only; "1 3/4SM" is one group.
+qsizetype readVisibilityGroup(GroupReading& r) {
+    const bool twoWords =
+        isWholeMiles(r.word()) && r.word(1).endsWith(u"SM") && r.word(1).contains(u'/');
+    const qsizetype count = twoWords ? 2 : 1;
+    const QStringView text = r.joined(count);
+    const auto visibility = r.target->visibility ? std::nullopt : readVisibility(text);
+    if (!visibility)
+        return 0;
+    r.target->visibility = *visibility;
+    r.groups.understood(text, [&] { return GroupMeanings::visibility(*visibility); });
+    return count;
+}
+
+// After the prevailing visibility only.
+qsizetype readDirectionalVisibilityGroup(GroupReading& r) {
+    return takeWord(
+        r, r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt,
+        [&](const std::pair<int, CompassPoint>& lowest) {
+            r.target->visibility->minimumMetres = lowest.first;
+            r.target->visibility->minimumDirection = lowest.second;
+        },
+        [](const std::pair<int, CompassPoint>& lowest) {
+            return GroupMeanings::directionalVisibility(lowest.first, lowest.second);
+        });
+}
+
+// "+ TSRA" is read as "+TSRA".
+qsizetype readPartedWeatherGroup(GroupReading& r) {
+    const QStringView w = r.word();
+    const bool lone = w == u"+" || w == u"-";
+    const auto weather = lone ? readWeather(QString(w.toString() + r.word(1))) : std::nullopt;
+    if (!weather)
+        return 0;
+    r.target->weather.append(*weather);
+    r.groups.understood(r.joined(2), [&] { return GroupMeanings::weather(*weather); });
+    return 2;
+}
+
+qsizetype readWeatherGroup(GroupReading& r) {
+    return takeWord(
+        r, readWeather(r.word()),
+        [&](const Weather& weather) { r.target->weather.append(weather); }, GroupMeanings::weather);
+}
+
+// Recent weather is told, not kept.
+qsizetype readRecentWeatherGroup(GroupReading& r) {
+    return takeWord(
+        r, readRecentWeather(r.word()), [](const Weather&) {}, GroupMeanings::recentWeather);
+}
+
+qsizetype readCloudGroup(GroupReading& r) {
+    return takeWord(
+        r, readCloud(r.word()), [&](const Cloud& cloud) { r.target->clouds.append(cloud); },
+        GroupMeanings::cloud);
+}
+
+qsizetype readVerticalVisibilityGroup(GroupReading& r) {
+    return takeWord(
+        r, readVerticalVisibility(r.word()),
+        [&](const VerticalVisibility& vv) { r.target->verticalVisibility = vv; },
+        GroupMeanings::verticalVisibility);
+}
+
+// Observed only, not forecast.
+qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
+    return takeWord(
+        r, r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt,
+        [&](const RunwayVisualRange& range) { r.report.runwayVisualRanges.append(range); },
+        GroupMeanings::runwayVisualRange);
+}
+
+// Observed only, not forecast.
+qsizetype readTemperatureGroup(GroupReading& r) {
+    return takeWord(
+        r, r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt,
+        [&](const TemperatureDewpoint& values) {
+            r.report.temperatureC = values.temperature;
+            r.report.dewpointC = values.dewpoint;
+        },
+        [](const TemperatureDewpoint& values) {
+            return GroupMeanings::temperatures(values.temperature, values.dewpoint);
+        });
+}
+
+qsizetype readAltimeterGroup(GroupReading& r) {
+    return takeWord(
+        r, readAltimeter(r.word()),
+        [&](const Altimeter& altimeter) {
+            (altimeter.inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter.value;
+        },
+        [](const Altimeter& altimeter) {
+            return GroupMeanings::altimeter(altimeter.inches, altimeter.value);
+        });
+}
+
+// A TAF's only.
+qsizetype readForecastTemperatureGroup(GroupReading& r) {
+    return takeWord(
+        r, r.taf() ? readForecastTemperature(r.word()) : std::nullopt,
+        [&](const ForecastTemperature& t) { r.report.forecastTemperatures.append(t); },
+        GroupMeanings::forecastTemperature);
+}
+
+qsizetype readWindShearGroup(GroupReading& r) {
+    return takeWord(
+        r, readWindShear(r.word()), [&](const WindShear& shear) { r.target->windShear = shear; },
+        GroupMeanings::windShear);
+}
+
+constexpr auto readers = std::to_array<GroupReader>({
+    readForecastChange,
+    readTrend,
+    readModifierGroup,
+    readWindGroup,
+    readWindRangeGroup,
+    readVisibilityGroup,
+    readDirectionalVisibilityGroup,
+    readPartedWeatherGroup,
+    readWeatherGroup,
+    readRecentWeatherGroup,
+    readCloudGroup,
+    readVerticalVisibilityGroup,
+    readRunwayVisualRangeGroup,
+    readTemperatureGroup,
+    readAltimeterGroup,
+    readForecastTemperatureGroup,
+    readWindShearGroup,
+});
+
+} // namespace
+
+QStringView GroupReading::joined(qsizetype count) const {
+    const QStringView first = words[0];
+    const QStringView last = words[size_t(count - 1)];
+    return QStringView(first.data(), last.data() + last.size() - first.data());
+}
+
+ForecastPeriod& GroupReading::startPeriod(PeriodKind kind) {
+    QList<ForecastPeriod>& periods = taf() ? report.periods : report.trends;
+    ForecastPeriod period;
+    period.kind = kind;
+    periods.append(period);
+    target = &periods.back().conditions;
+    return periods.back();
+}
+
+qsizetype readModifierGroup(GroupReading& r) {
+    return takeWord(
+        r, modifierOf(r.word()), [&](Modifier modifier) { r.report.modifiers.append(modifier); },
+        GroupMeanings::modifier);
+}
+
+std::span<const GroupReader> groupReaders() {
+    return readers;
+}
+
+} // namespace nimbrel::observations
