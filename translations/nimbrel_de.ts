@@ -2018,6 +2018,69 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::fetch::FetchOutcome</name>
+    <message>
+        <source>no content type</source>
+        <translation>kein Inhaltstyp</translation>
+    </message>
+    <message>
+        <source>bytes that are no text</source>
+        <translation>Bytes, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>The service has no data for %1.</source>
+        <translation>Der Dienst hat keine Daten für %1.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached: %1.</source>
+        <translation>Der Dienst war nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The service did not answer within %1 s.</source>
+        <translation>Der Dienst hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service answered with an error (HTTP status %1).</source>
+        <translation>Der Dienst hat mit einem Fehler geantwortet (HTTP-Status %1).</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was larger than 8 MiB and was refused.</source>
+        <translation>Die Antwort des Dienstes war größer als 8 MiB und wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was not what was asked for (%1) and was refused.</source>
+        <translation>Die Antwort des Dienstes war nicht das Erbetene (%1) und wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1, which Nimbrel does not follow.</source>
+        <translation>Der Dienst hat die Anfrage an %1 weitergeleitet; dorthin folgt Nimbrel nicht.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s identity could not be verified: %1.</source>
+        <translation>Die Identität des Dienstes ließ sich nicht prüfen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be fetched: Nimbrel&apos;s part for it (%1) is missing. Install Nimbrel again.</source>
+        <translation>Es kann nichts abgerufen werden: Der Teil von Nimbrel dafür (%1) fehlt. Installieren Sie Nimbrel neu.</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>Der Abruf wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a station in Nimbrel&apos;s list of METAR stations.</source>
+        <translation>%1 ist keine Station in Nimbrels Liste der METAR-Stationen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a station identifier.</source>
+        <translation>„%1“ ist keine Stationskennung.</translation>
+    </message>
+    <message>
+        <source>Nimbrel does not fetch from &quot;%1&quot;: the address must begin with https://, or with http:// for this computer.</source>
+        <translation>Nimbrel ruft nicht von „%1“ ab: Die Adresse muss mit https:// beginnen, oder mit http:// für diesen Computer.</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2124,6 +2187,73 @@
     <message>
         <source>Decoding cancelled: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::StationFetch</name>
+    <message>
+        <source>S&amp;tations:</source>
+        <translation>S&amp;tationen:</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>ICAO identifiers, such as KOKC EGLL</source>
+        <translation>ICAO-Kennungen, etwa KOKC EGLL</translation>
+    </message>
+    <message>
+        <source>Pa&amp;st hours:</source>
+        <translation>&amp;Vergangene Stunden:</translation>
+    </message>
+    <message>
+        <source>METARs of the past hours</source>
+        <translation>METARs der vergangenen Stunden</translation>
+    </message>
+    <message>
+        <source>latest only</source>
+        <translation>nur die neueste</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation>&amp;Abrufen</translation>
+    </message>
+    <message>
+        <source>Fetch the stations&apos; METARs and TAFs and decode them</source>
+        <translation>METARs und TAFs der Stationen abrufen und entschlüsseln</translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation>Was der Abruf brachte</translation>
+    </message>
+    <message>
+        <source>Type one or more stations&apos; ICAO identifiers first.</source>
+        <translation>Geben Sie zuerst die ICAO-Kennung einer oder mehrerer Stationen ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Stop the fetch</source>
+        <translation>Den Abruf abbrechen</translation>
+    </message>
+    <message>
+        <source>Fetching the reports of %1...</source>
+        <translation>Die Meldungen von %1 werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>METARs of %1</source>
+        <translation>METARs von %1</translation>
+    </message>
+    <message>
+        <source>TAFs of %1</source>
+        <translation>TAFs von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3°, %4°)</source>
+        <translation>%1: %2 (%3°, %4°)</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2368,61 @@
     <message>
         <source>%1 names %2</source>
         <translation>Namen %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::soundingwindow::SoundingFetch</name>
+    <message>
+        <source>Fetch Sounding</source>
+        <translation>Aufstieg abrufen</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>WMO number or identifier, such as 72357 or OUN</source>
+        <translation>WMO-Nummer oder Kennung, etwa 72357 oder OUN</translation>
+    </message>
+    <message>
+        <source>Time of the ascent, UTC</source>
+        <translation>Zeit des Aufstiegs, UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation>&amp;Abrufen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation>Was der Abruf brachte</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station:</translation>
+    </message>
+    <message>
+        <source>&amp;Time (UTC):</source>
+        <translation>&amp;Zeit (UTC):</translation>
+    </message>
+    <message>
+        <source>Type a station&apos;s WMO number or identifier first.</source>
+        <translation>Geben Sie zuerst die WMO-Nummer oder Kennung einer Station ein.</translation>
+    </message>
+    <message>
+        <source>Fetching the sounding of %1...</source>
+        <translation>Der Aufstieg von %1 wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>%1 at %2 UTC</source>
+        <translation>%1 um %2 UTC</translation>
+    </message>
+    <message>
+        <source>Cancel Fetch</source>
+        <translation>Abruf abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2360,6 +2545,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch...</source>
+        <translation>&amp;Abrufen...</translation>
     </message>
 </context>
 <context>

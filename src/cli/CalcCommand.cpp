@@ -3,6 +3,7 @@
 
 #include "cli/Batch.h"
 #include "cli/DecodeCommand.h"
+#include "cli/FetchCommand.h"
 #include "cli/SoundingCommand.h"
 
 #include "calculators/Conversions.h"
@@ -304,6 +305,8 @@ QString usageText() {
                             "the reports of standard input");
     lines
         << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
+        << QStringLiteral("  ") + QLatin1String(fetchReportsSynopsis)
+        << QStringLiteral("  ") + QLatin1String(fetchSoundingSynopsis)
         << QStringLiteral("  nimbrel-calc --batch")
         << QStringLiteral("  nimbrel-calc -h | --help | --version")
         << QStringLiteral("UNIT: ") + calculators::conversionUnits().join(QStringLiteral(", "))
@@ -311,6 +314,10 @@ QString usageText() {
         << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
         << QStringLiteral("FILE: a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
                           "default: standard input")
+        << QStringLiteral("STATION: an ICAO identifier (fetch metar, taf), a WMO number or an "
+                          "upper-air identifier (fetch sounding)")
+        << QStringLiteral("URL: the service's base address, https:// (or http:// on this "
+                          "computer); default: the settings file's [Services], else the public one")
         << QString()
         << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
                           "writes one line for each:")
@@ -326,6 +333,8 @@ QString usageText() {
                           "2 usage error,")
         << QStringLiteral("  3 nothing to show, 4 the input could not be read or the output "
                           "could not be written.")
+        << QStringLiteral("  fetch: 0 fetched, 1 no data for that station or time, 2 usage "
+                          "error or no station, 4 the fetch failed.")
         << QStringLiteral("  --batch exits 0 once every line is answered, or 4.");
     return lines.join(u'\n');
 }

@@ -2,6 +2,7 @@
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
 #include "cli/DecodeCommand.h"
+#include "cli/FetchCommand.h"
 #include "cli/SoundingCommand.h"
 #include "numbers/NumberLocale.h"
 
@@ -79,5 +80,7 @@ int main(int argc, char* argv[]) {
                                           words.contains(QStringLiteral("--json")));
     if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
         return nimbrel::cli::runSounding(words, stdin, stdout, stderr);
+    if (!words.isEmpty() && words.first() == QStringLiteral("fetch"))
+        return nimbrel::cli::runFetch(words, stdout, stderr);
     return checkedOutput(answer(nimbrel::cli::runCommand(words)));
 }

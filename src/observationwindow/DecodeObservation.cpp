@@ -5,6 +5,7 @@
 #include "observations/DerivedValues.h"
 #include "observations/ReportStream.h"
 #include "observationwindow/DecodedReports.h"
+#include "observationwindow/StationFetch.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
 
@@ -40,6 +41,12 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
                                   tr("Decode Observation or Forecast"), icon,
                                   {1500, 1500, 9600, 6600});
     auto* layout = new QVBoxLayout(this);
+    auto* stations = new StationFetch(this);
+    layout->addWidget(stations);
+    connect(stations, &StationFetch::reportsFetched, this, [this](const QString& reports) {
+        m_input->setPlainText(reports);
+        decodeClicked();
+    });
 
     auto* prompt = new QLabel(tr("&Reports (METAR, SPECI or TAF; one or many, bulletins too):"));
     prompt->setWordWrap(true);
