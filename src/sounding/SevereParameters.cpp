@@ -6,6 +6,7 @@
 #include "sounding/DowndraftCape.h"
 #include "sounding/EffectiveInflowLayer.h"
 #include "sounding/Thermodynamics.h"
+#include "sounding/Units.h"
 #include "sounding/WindProfile.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,6 @@
 
 namespace nimbrel::sounding {
 namespace {
-
-constexpr double metresPerSecondPerKnot = 1852.0 / 3600.0;
-constexpr double millimetresPerInch = 25.4;
 
 QString text(const char* source) {
     return QCoreApplication::translate("Sounding", source);
@@ -114,7 +112,7 @@ void addColumn(const Sounding& sounding, const Profile& profile, SevereParameter
     severe.freezingLevel = freezingLevel(profile);
     severe.wetBulbZero = wetBulbZeroHeight(profile);
     if (const std::optional<double> water = precipitableWaterMixingRatio(sounding.levels, 400))
-        severe.precipitableWater = *water / millimetresPerInch;
+        severe.precipitableWater = *water / numbers::millimetresPerInch;
     severe.dcape = downdraftCapeSpc(profile);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/WindProfile.h"
 
+#include "sounding/Units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,7 +11,6 @@ namespace nimbrel::sounding {
 namespace {
 
 constexpr double radiansPerDegree = std::numbers::pi / 180.0;
-constexpr double metresPerSecondPerKnot = 1852.0 / 3600.0;
 constexpr double samplingStep = 1; // hPa
 
 } // namespace
