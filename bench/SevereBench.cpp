@@ -17,7 +17,7 @@ namespace {
 Sounding fixture(const char* name) {
     const SoundingRead read =
         readSoundingFile(QStringLiteral(NIMBREL_SOUNDING_DATA "/") + QString::fromLatin1(name));
-    return read.sounding.value_or(Sounding{});
+    return read.value.value_or(Sounding{});
 }
 
 // `count` levels evenly spaced in the logarithm of pressure from the ground to the top of

@@ -29,13 +29,13 @@ BENCHMARK(readSounding)->Unit(benchmark::kMicrosecond);
 
 void analyse(benchmark::State& state, ParcelKind parcel) {
     const SoundingRead read = readSoundingBytes(soundingFile());
-    if (!read.sounding) {
+    if (!read.value) {
         state.SkipWithError("the sounding could not be read");
         return;
     }
-    state.counters["levels"] = double(read.sounding->levels.size());
+    state.counters["levels"] = double(read.value->levels.size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(analyseSounding(*read.sounding, parcel));
+        benchmark::DoNotOptimize(analyseSounding(*read.value, parcel));
 }
 BENCHMARK_CAPTURE(analyse, mixedLayer, ParcelKind::MixedLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(analyse, mostUnstable, ParcelKind::MostUnstable)->Unit(benchmark::kMicrosecond);

@@ -199,9 +199,9 @@ int fetchAndPrint(const FetchArguments& arguments, std::FILE* output, std::FILE*
     // What came back is read as a pasted sounding would be: an answer that is none is refused.
     if (sounding) {
         const sounding::SoundingRead read = sounding::readSounding(outcome.text);
-        if (!read.sounding)
+        if (!read.value)
             return complain(errors,
-                            QStringLiteral("the service's answer is no sounding: ") + read.error,
+                            QStringLiteral("the service's answer is no sounding: ") + read.problem,
                             fetchFailure);
     }
     return writeOutput(output, errors, outcome.text);

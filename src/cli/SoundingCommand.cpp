@@ -231,11 +231,11 @@ std::optional<Source> sourceOf(const SoundingArguments& arguments, std::FILE* in
         return bytes ? std::optional<Source>(Source{std::move(*bytes), {}}) : std::nullopt;
     }
     sounding::SoundingFile file = sounding::loadSoundingFile(*arguments.file);
-    if (!file.error.isEmpty()) {
-        printLine(errors, QStringLiteral("nimbrel-calc: ") + file.error);
+    if (!file) {
+        printLine(errors, QStringLiteral("nimbrel-calc: ") + file.problem);
         return std::nullopt;
     }
-    return Source{std::move(file.bytes), QFileInfo(*arguments.file).fileName()};
+    return Source{std::move(*file.value), QFileInfo(*arguments.file).fileName()};
 }
 
 } // namespace
@@ -250,19 +250,19 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
     if (!source)
         return inputOutputFailure;
     const sounding::SoundingRead read = sounding::readSoundingBytes(source->bytes, source->name);
-    if (!read.sounding) {
-        printLine(errors, QStringLiteral("nimbrel-calc: ") + read.error);
+    if (!read.value) {
+        printLine(errors, QStringLiteral("nimbrel-calc: ") + read.problem);
         return 1;
     }
     const sounding::SoundingAnalysis analysis =
-        sounding::analyseSounding(*read.sounding, arguments->parcel);
+        sounding::analyseSounding(*read.value, arguments->parcel);
     const sounding::SevereParameters severe =
-        sounding::analyseSevere(*read.sounding, arguments->severeMixedLayer);
+        sounding::analyseSevere(*read.value, arguments->severeMixedLayer);
     if (arguments->json) {
-        printLine(output, jsonText(*read.sounding, analysis, severe));
+        printLine(output, jsonText(*read.value, analysis, severe));
     } else {
-        printLine(output, plainText(*read.sounding, analysis, severe, locale));
-        for (const QString& note : notesOf(*read.sounding, analysis, severe))
+        printLine(output, plainText(*read.value, analysis, severe, locale));
+        for (const QString& note : notesOf(*read.value, analysis, severe))
             printLine(errors, QStringLiteral("nimbrel-calc: note: ") + note);
     }
     if (std::fflush(output) != 0 || std::ferror(output)) {

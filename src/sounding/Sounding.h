@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "system/Outcome.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -30,9 +32,6 @@ struct Sounding {
 };
 
 // What a reader gives: a sounding, or the reason the text is none.
-struct SoundingRead {
-    std::optional<Sounding> sounding;
-    QString error;
-};
+using SoundingRead = system::Outcome<Sounding>;
 
 } // namespace nimbrel::sounding

@@ -63,8 +63,8 @@ SoundingRead readSounding(QStringView text, QStringView sourceName) {
                     "the page or its text), that site's CSV (a header row naming pressure_hPa, "
                     "temperature_C ...) and the text of SPC and SHARPpy (levels between %RAW% "
                     "and %END%).")};
-    if (read->sounding)
-        noteWhatIsUnknown(*read->sounding);
+    if (read->value)
+        noteWhatIsUnknown(*read->value);
     return std::move(*read);
 }
 
@@ -98,9 +98,9 @@ SoundingFile loadSoundingFile(const QString& path) {
 
 SoundingRead readSoundingFile(const QString& path) {
     const SoundingFile file = loadSoundingFile(path);
-    if (!file.error.isEmpty())
-        return {std::nullopt, file.error};
-    return readSoundingBytes(file.bytes, QFileInfo(path).fileName());
+    if (!file)
+        return {std::nullopt, file.problem};
+    return readSoundingBytes(*file.value, QFileInfo(path).fileName());
 }
 
 } // namespace nimbrel::sounding

@@ -25,10 +25,7 @@ SoundingRead readSoundingBytes(const QByteArray& bytes, QStringView sourceName =
 // The bytes of the file at `path`, or why they cannot be read: no such file, no regular file (a
 // folder, a pipe or a device, which could never end), or it cannot be opened. Of a file longer
 // than longestSoundingText one byte more is read, for readSoundingBytes to refuse.
-struct SoundingFile {
-    QByteArray bytes;
-    QString error;
-};
+using SoundingFile = system::Outcome<QByteArray>;
 SoundingFile loadSoundingFile(const QString& path);
 
 // Loads and reads the file at `path`.

@@ -52,15 +52,16 @@ QStringList standardSvgModuleFolders() {
     return system::standardModuleFolders();
 }
 
-QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
-                         const QPalette& palette, const QStringList& svgModuleFolders) {
+system::Outcome<void> saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
+                                       const QPalette& palette,
+                                       const QStringList& svgModuleFolders) {
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
         if (!drawing)
-            return exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
-                              "missing. Save a PNG picture, or install Nimbrel again.")
-                .arg(QLatin1String(svgModuleName));
+            return {exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                               "missing. Save a PNG picture, or install Nimbrel again.")
+                        .arg(QLatin1String(svgModuleName))};
         bytes = drawing(size, content.title, [&](QPainter& painter) {
             paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
         });
@@ -70,7 +71,8 @@ QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
         return {};
-    return exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString());
+    return {
+        exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString())};
 }
 
 } // namespace nimbrel::soundingwindow

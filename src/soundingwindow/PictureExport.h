@@ -2,6 +2,7 @@
 #pragma once
 
 #include "soundingwindow/SkewTPainter.h"
+#include "system/Outcome.h"
 
 #include <QSize>
 #include <QString>
@@ -17,10 +18,10 @@ QStringList standardSvgModuleFolders();
 
 // Saves the diagram, drawn at `size`, as an SVG drawing when `path` ends in ".svg" (by the SVG
 // module, looked for in `svgModuleFolders`) and as a PNG picture (at twice the size, for sharp
-// print) otherwise. The file is written whole or not at all. Returns why it could not be saved,
-// or nothing.
-QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
-                         const QPalette& palette,
-                         const QStringList& svgModuleFolders = standardSvgModuleFolders());
+// print) otherwise. The file is written whole or not at all.
+system::Outcome<void>
+saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
+                 const QPalette& palette,
+                 const QStringList& svgModuleFolders = standardSvgModuleFolders());
 
 } // namespace nimbrel::soundingwindow

@@ -233,11 +233,11 @@ void SoundingWindow::fetchSounding() {
 }
 
 void SoundingWindow::showRead(const sounding::SoundingRead& read) {
-    if (!read.sounding) {
-        complain(read.error);
+    if (!read.value) {
+        complain(read.problem);
         return;
     }
-    m_sounding = read.sounding;
+    m_sounding = read.value;
     analyse();
 }
 
@@ -336,10 +336,10 @@ void SoundingWindow::savePicture() {
     if (QFileInfo::exists(path) &&
         !m_messages.ask(this, replaceQuestion(chosen, path), tr("Save Picture")))
         return;
-    const QString problem = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(), palette(),
-                                             m_services.svgModuleFolders);
-    if (!problem.isEmpty())
-        complain(problem);
+    const system::Outcome<void> saved = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(),
+                                                         palette(), m_services.svgModuleFolders);
+    if (!saved)
+        complain(saved.problem);
 }
 
 void SoundingWindow::complain(const QString& text) {

@@ -65,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     // A name of the form the CSV takes its station and time from, so that that path runs too.
     const SoundingRead read = readSoundingBytes(bytes, u"2019051900-OUN.csv");
-    if (!read.sounding) {
-        check(!read.error.isEmpty());
+    if (!read.value) {
+        check(!read.problem.isEmpty());
         return 0;
     }
-    checkLevels(*read.sounding);
+    checkLevels(*read.value);
     for (const ParcelKind parcel :
          {ParcelKind::MixedLayer, ParcelKind::Surface, ParcelKind::MostUnstable})
-        checkAnalysis(analyseSounding(*read.sounding, parcel));
+        checkAnalysis(analyseSounding(*read.value, parcel));
     return 0;
 }

@@ -14,8 +14,8 @@ using namespace nimbrel::sounding;
 inline nimbrel::sounding::Sounding readFixture(const QString& name) {
     const nimbrel::sounding::SoundingRead read =
         nimbrel::sounding::readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/") + name);
-    EXPECT_TRUE(read.sounding) << read.error.toStdString();
-    return read.sounding.value_or(nimbrel::sounding::Sounding{});
+    EXPECT_TRUE(read.value) << read.problem.toStdString();
+    return read.value.value_or(nimbrel::sounding::Sounding{});
 }
 
 // The value the page itself prints beside its sounding, "Lifted index: -8.04", by its label.

@@ -134,12 +134,12 @@ TEST(SoundingReaders, CsvColumnsAndUnits) {
     };
     for (const auto& c : cases) {
         const SoundingRead read = readSounding(QString::fromUtf8(c.csv));
-        ASSERT_TRUE(read.sounding) << c.csv;
-        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        ASSERT_TRUE(read.value) << c.csv;
+        const SoundingLevel& ground = levelAt(*read.value, 1000);
         EXPECT_NEAR(*ground.temperature, c.temperature, 1e-6) << c.csv;
         EXPECT_NEAR(*ground.dewpoint, c.dewpoint, 1e-6) << c.csv;
         EXPECT_NEAR(*ground.windSpeed, c.speed, 1e-5) << c.csv;
-        EXPECT_EQ(read.sounding->levels.size(), 2u) << c.csv;
+        EXPECT_EQ(read.value->levels.size(), 2u) << c.csv;
     }
 }
 
@@ -171,12 +171,12 @@ TEST(SoundingReaders, TextHeadingAndColumns) {
     };
     for (const auto& c : cases) {
         const SoundingRead read = readSounding(c.text);
-        ASSERT_TRUE(read.sounding) << c.text.toStdString();
-        EXPECT_EQ(read.sounding->station, QString::fromLatin1(c.station)) << c.text.toStdString();
-        EXPECT_EQ(read.sounding->time ? read.sounding->time->toString(Qt::ISODate) : QString(),
+        ASSERT_TRUE(read.value) << c.text.toStdString();
+        EXPECT_EQ(read.value->station, QString::fromLatin1(c.station)) << c.text.toStdString();
+        EXPECT_EQ(read.value->time ? read.value->time->toString(Qt::ISODate) : QString(),
                   QString::fromLatin1(c.time))
             << c.text.toStdString();
-        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        const SoundingLevel& ground = levelAt(*read.value, 1000);
         EXPECT_EQ(ground.temperature, 20.0);
         EXPECT_EQ(ground.dewpoint, 10.0);
         EXPECT_NEAR(*ground.windSpeed, 10 / 0.514444, 1e-3);
@@ -187,10 +187,10 @@ TEST(SoundingReaders, TextHeadingAndColumns) {
 // of its first row.
 TEST(SoundingReaders, CsvWithoutItsFileName) {
     const SoundingRead read = readSounding(fixtureText("1999050400-OUN.csv"), u"sounding.csv");
-    ASSERT_TRUE(read.sounding);
-    EXPECT_EQ(read.sounding->station, QString());
-    EXPECT_EQ(read.sounding->time->toString(Qt::ISODate), QStringLiteral("1999-05-03T23:02:00Z"));
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("names no station")));
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->station, QString());
+    EXPECT_EQ(read.value->time->toString(Qt::ISODate), QStringLiteral("1999-05-03T23:02:00Z"));
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("names no station")));
 }
 
 // A CSV with relative humidity but no dewpoint: the dewpoints are worked out from it, close to
@@ -205,11 +205,11 @@ TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
         withoutDewpoint << fields.join(u',');
     }
     const SoundingRead read = readSounding(withoutDewpoint.join(u'\n'), u"1999050400-OUN.csv");
-    ASSERT_TRUE(read.sounding);
+    ASSERT_TRUE(read.value);
     const Sounding listed = readFixture("1999050400-OUN.csv");
     for (const double p : {959.0, 850.0, 700.0, 500.0})
-        EXPECT_NEAR(*levelAt(*read.sounding, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("relative humidity")));
+        EXPECT_NEAR(*levelAt(*read.value, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("relative humidity")));
 }
 
 // A temperature no air can have is left out before a dewpoint is worked out from it: at
@@ -222,15 +222,15 @@ TEST(SoundingReaders, CsvHumidityBesideAnImpossibleTemperature) {
                                        "700,5,0\n"
                                        "500,-15,40\n");
     const SoundingRead read = readSounding(csv);
-    ASSERT_TRUE(read.sounding);
-    EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
-    EXPECT_FALSE(levelAt(*read.sounding, 925).dewpoint);
-    EXPECT_FALSE(levelAt(*read.sounding, 850).dewpoint);
-    EXPECT_FALSE(levelAt(*read.sounding, 700).dewpoint); // dry air has none
-    EXPECT_NEAR(*levelAt(*read.sounding, 1000).dewpoint, 16.7, 0.1);
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value outside")));
-    for (const SoundingLevel& level : read.sounding->levels)
+    ASSERT_TRUE(read.value);
+    EXPECT_FALSE(levelAt(*read.value, 925).temperature);
+    EXPECT_FALSE(levelAt(*read.value, 925).dewpoint);
+    EXPECT_FALSE(levelAt(*read.value, 850).dewpoint);
+    EXPECT_FALSE(levelAt(*read.value, 700).dewpoint); // dry air has none
+    EXPECT_NEAR(*levelAt(*read.value, 1000).dewpoint, 16.7, 0.1);
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("1 value that is not a number")));
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("1 value outside")));
+    for (const SoundingLevel& level : read.value->levels)
         for (const std::optional<double>& value : {level.temperature, level.dewpoint})
             if (value) {
                 EXPECT_TRUE(std::isfinite(*value)) << level.pressure;
@@ -250,12 +250,12 @@ TEST(SoundingReaders, HeightsMustRise) {
                                        "500,5600,-12,-20,240,40\n"
                                        "%END%\n");
     const SoundingRead read = readSounding(raw);
-    ASSERT_TRUE(read.sounding);
+    ASSERT_TRUE(read.value);
     std::vector<double> pressures;
-    for (const SoundingLevel& level : read.sounding->levels)
+    for (const SoundingLevel& level : read.value->levels)
         pressures.push_back(level.pressure);
     EXPECT_EQ(pressures, (std::vector<double>{1000, 925, 900, 700, 500}));
-    EXPECT_TRUE(notesOf(*read.sounding)
+    EXPECT_TRUE(notesOf(*read.value)
                     .contains(QStringLiteral("2 levels whose height was not above the level "
                                              "before were left out")));
 }
@@ -264,18 +264,18 @@ TEST(SoundingReaders, CrLfLineEndsReadAlike) {
     QString text = fixtureText("OUN_1999050400.html");
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const SoundingRead read = readSounding(text);
-    ASSERT_TRUE(read.sounding);
-    EXPECT_EQ(read.sounding->levels.size(), 32u);
-    EXPECT_EQ(read.sounding->station, QStringLiteral("OUN"));
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->levels.size(), 32u);
+    EXPECT_EQ(read.value->station, QStringLiteral("OUN"));
 }
 
 // A page of several soundings gives its first, and says so.
 TEST(SoundingReaders, PageOfSeveralSoundings) {
     const QString pages = fixtureText("OUN_1999050400.html") + fixtureText("OUN_2018122212.html");
     const SoundingRead read = readSounding(pages);
-    ASSERT_TRUE(read.sounding);
-    EXPECT_EQ(read.sounding->levels.size(), 32u);
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("more than one sounding")));
+    ASSERT_TRUE(read.value);
+    EXPECT_EQ(read.value->levels.size(), 32u);
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("more than one sounding")));
 }
 
 // A value that is no number, or that no air can have, is left out on its own and counted.
@@ -287,14 +287,14 @@ TEST(SoundingReaders, UnreadableAndImplausibleValues) {
     text.replace(QStringLiteral("  300.0   9330  -43.5  -47.6"),
                  QStringLiteral("  300.0   9330  -43.5   60.0"));
     const SoundingRead read = readSounding(text);
-    ASSERT_TRUE(read.sounding);
-    EXPECT_FALSE(levelAt(*read.sounding, 931.3).temperature);
-    EXPECT_EQ(levelAt(*read.sounding, 931.3).dewpoint, 17.5);
-    EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
-    EXPECT_EQ(levelAt(*read.sounding, 300).temperature, -43.5);
-    EXPECT_FALSE(levelAt(*read.sounding, 300).dewpoint);
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
-    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("2 values outside")));
+    ASSERT_TRUE(read.value);
+    EXPECT_FALSE(levelAt(*read.value, 931.3).temperature);
+    EXPECT_EQ(levelAt(*read.value, 931.3).dewpoint, 17.5);
+    EXPECT_FALSE(levelAt(*read.value, 925).temperature);
+    EXPECT_EQ(levelAt(*read.value, 300).temperature, -43.5);
+    EXPECT_FALSE(levelAt(*read.value, 300).dewpoint);
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("1 value that is not a number")));
+    EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("2 values outside")));
 }
 
 TEST(SoundingReaders, FieldValues) {
@@ -337,38 +337,39 @@ TEST(SoundingReaders, TextsThatAreNoSounding) {
     };
     for (const auto& c : cases) {
         const SoundingRead read = readSounding(c.text);
-        EXPECT_FALSE(read.sounding) << c.text.toStdString();
-        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.says))) << read.error.toStdString();
+        EXPECT_FALSE(read.value) << c.text.toStdString();
+        EXPECT_TRUE(read.problem.contains(QString::fromLatin1(c.says)))
+            << read.problem.toStdString();
     }
 }
 
 TEST(SoundingReaders, FilesThatCannotBeRead) {
     QTemporaryDir folder;
-    EXPECT_TRUE(readSoundingFile(folder.path()).error.contains(QStringLiteral("no file")));
+    EXPECT_TRUE(readSoundingFile(folder.path()).problem.contains(QStringLiteral("no file")));
     EXPECT_TRUE(readSoundingFile(folder.filePath(QStringLiteral("none")))
-                    .error.contains(QStringLiteral("There is no file")));
+                    .problem.contains(QStringLiteral("There is no file")));
     QFile big(folder.filePath(QStringLiteral("big.txt")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(longestSoundingText + 1, ' '));
     big.close();
-    EXPECT_TRUE(readSoundingFile(big.fileName()).error.contains(QStringLiteral("longer than")));
+    EXPECT_TRUE(readSoundingFile(big.fileName()).problem.contains(QStringLiteral("longer than")));
     // Links that lead back to themselves are a loop, not a missing file; a link to nothing is.
     const QString first = folder.filePath(QStringLiteral("first")),
                   second = folder.filePath(QStringLiteral("second"));
     ASSERT_TRUE(QFile::link(second, first));
     ASSERT_TRUE(QFile::link(first, second));
-    EXPECT_TRUE(readSoundingFile(first).error.contains(QStringLiteral("loop of symbolic links")));
+    EXPECT_TRUE(readSoundingFile(first).problem.contains(QStringLiteral("loop of symbolic links")));
     const QString self = folder.filePath(QStringLiteral("self"));
     ASSERT_TRUE(QFile::link(self, self));
-    EXPECT_TRUE(readSoundingFile(self).error.contains(QStringLiteral("loop of symbolic links")));
+    EXPECT_TRUE(readSoundingFile(self).problem.contains(QStringLiteral("loop of symbolic links")));
     const QString dangling = folder.filePath(QStringLiteral("dangling"));
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("none")), dangling));
-    EXPECT_TRUE(readSoundingFile(dangling).error.contains(QStringLiteral("There is no file")));
+    EXPECT_TRUE(readSoundingFile(dangling).problem.contains(QStringLiteral("There is no file")));
     const QString toFile = folder.filePath(QStringLiteral("to-file"));
     QFile::copy(QStringLiteral(SOUNDING_DATA_DIR "/14072800.BNA"),
                 folder.filePath(QStringLiteral("real.BNA")));
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("real.BNA")), toFile));
-    EXPECT_TRUE(readSoundingFile(toFile).sounding);
+    EXPECT_TRUE(readSoundingFile(toFile).value);
 }
 
 } // namespace

@@ -257,16 +257,17 @@ TEST(SoundingWindow, ASaveCutShortSaysWhy) {
 
 // Without its SVG module the program still saves PNG pictures, and says why it makes no SVG.
 TEST(SoundingWindow, SvgWithoutItsModule) {
-    const Sounding sounding = readSoundingFile(fixture("OUN_1999050400.html")).sounding.value();
+    const Sounding sounding = readSoundingFile(fixture("OUN_1999050400.html")).value.value();
     const SoundingAnalysis analysis = analyseSounding(sounding);
     QTemporaryDir folder;
     const SkewTContent content{&sounding, &analysis, QStringLiteral("OUN")};
     const QString svg = folder.filePath(QStringLiteral("oun.svg"));
     EXPECT_TRUE(saveSkewTPicture(svg, content, {400, 500}, QPalette(), {folder.path()})
-                    .contains(QStringLiteral("nimbrel-svg")));
+                    .problem.contains(QStringLiteral("nimbrel-svg")));
     EXPECT_FALSE(QFile::exists(svg));
     EXPECT_EQ(saveSkewTPicture(folder.filePath(QStringLiteral("oun.png")), content, {400, 500},
-                               QPalette(), {folder.path()}),
+                               QPalette(), {folder.path()})
+                  .problem,
               QString());
 }
 
