@@ -170,6 +170,8 @@ QString GroupMeanings::period(const ForecastPeriod& period) {
         text = tr("becoming");
     else if (period.kind == PeriodKind::Temporary)
         text = tr("temporarily");
+    else if (period.kind == PeriodKind::Intermittent)
+        text = tr("intermittently, for less than 30 minutes each time");
     else
         text = tr("possibly");
     if (period.probability)

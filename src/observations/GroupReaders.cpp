@@ -21,7 +21,7 @@ qsizetype recordChange(GroupReading& r, qsizetype count, const ForecastPeriod& p
     return count;
 }
 
-// FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times.
+// FM, BECMG, TEMPO, INTER, PROB30/40 [TEMPO or INTER] with their times.
 qsizetype readForecastChange(GroupReading& r) {
     const QStringView w = r.word();
     if (!r.taf())
@@ -37,14 +37,14 @@ qsizetype readForecastChange(GroupReading& r) {
         probability = w.sliced(4).toInt();
         count = 1;
     }
-    const bool tempo = r.word(count) == u"TEMPO";
-    const bool becoming = !probability && w == u"BECMG";
-    if (!probability && !tempo && !becoming)
+    auto kind = periodKindOf(r.word(count));
+    if (kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent &&
+        (probability || kind != PeriodKind::Becoming))
+        kind.reset();
+    if (!probability && !kind)
         return 0;
-    count += (tempo || becoming) ? 1 : 0;
-    ForecastPeriod& period = r.startPeriod(tempo      ? PeriodKind::Temporary
-                                           : becoming ? PeriodKind::Becoming
-                                                      : PeriodKind::Probability);
+    count += kind ? 1 : 0;
+    ForecastPeriod& period = r.startPeriod(kind.value_or(PeriodKind::Probability));
     period.probability = probability;
     bool timesRead = true;
     if (const QStringView times = r.word(count); !times.isEmpty()) {
@@ -61,27 +61,52 @@ qsizetype readForecastChange(GroupReading& r) {
     return recordChange(r, count, period, timesRead);
 }
 
-// In a METAR, NOSIG, BECMG and TEMPO and the FM, TL and AT times after them.
+// A METAR trend's FMhhmm, TLhhmm or AThhmm, kept in `period`: false for another word.
+bool readTrendTime(QStringView time, ForecastPeriod& period, bool& timesRead) {
+    const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
+    if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
+        return false;
+    const auto read = readPrefixedTime(time, prefix);
+    if (!read)
+        return false;
+    timesRead = timesRead && read->time.has_value();
+    (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    return true;
+}
+
+// In a METAR, NOSIG, BECMG, TEMPO and INTER with the FM, TL and AT times or the hhmm/hhmm
+// period after them, and an FM time alone: every group after one belongs to the trend.
 qsizetype readTrend(GroupReading& r) {
-    const auto kind = r.taf() ? std::nullopt : periodKindOf(r.word());
-    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
-        kind != PeriodKind::Temporary)
+    if (r.taf())
         return 0;
-    ForecastPeriod& period = r.startPeriod(*kind);
+    auto kind = periodKindOf(r.word());
     qsizetype count = 1;
-    bool timesRead = true;
-    for (; count < qsizetype(r.words.size()); ++count) {
-        const QStringView time = r.word(count);
-        const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
-        if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
-            break;
-        const auto read = readPrefixedTime(time, prefix);
-        if (!read)
-            break;
-        timesRead = timesRead && read->time.has_value();
-        (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    if (!kind && r.word().startsWith(u"FM")) {
+        kind = PeriodKind::From;
+        count = 0;
     }
-    return recordChange(r, count, period, timesRead);
+    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
+        kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent &&
+        kind != PeriodKind::From)
+        return 0;
+    ForecastPeriod period;
+    period.kind = *kind;
+    bool timesRead = true;
+    while (count < qsizetype(r.words.size()) && readTrendTime(r.word(count), period, timesRead))
+        ++count;
+    if (const auto clock = count == 1 ? readClockPeriod(r.word(count)) : std::nullopt) {
+        period.from = clock->first.time;
+        period.to = clock->second.time;
+        timesRead = period.from && period.to;
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    ForecastPeriod& started = r.startPeriod(*kind);
+    started.from = period.from;
+    started.to = period.to;
+    started.at = period.at;
+    return recordChange(r, count, started, timesRead);
 }
 
 // One word read as `value`: kept by `keep` and recorded with its meaning, or none taken.
@@ -95,10 +120,11 @@ qsizetype takeWord(GroupReading& r, const std::optional<Value>& value, Keep&& ke
     return 1;
 }
 
+// The first wind of the period only: a later one never replaces it.
 qsizetype readWindGroup(GroupReading& r) {
     return takeWord(
-        r, readWind(r.word()), [&](const Wind& wind) { r.target->wind = wind; },
-        GroupMeanings::wind);
+        r, r.target->wind ? std::nullopt : readWind(r.word()),
+        [&](const Wind& wind) { r.target->wind = wind; }, GroupMeanings::wind);
 }
 
 // After the wind only.
@@ -186,10 +212,11 @@ qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
         GroupMeanings::runwayVisualRange);
 }
 
-// Observed only, not forecast.
+// Observed only, not forecast, and the first only: a trailing "///" is no second temperature.
 qsizetype readTemperatureGroup(GroupReading& r) {
+    const bool first = !r.report.temperatureC && !r.report.dewpointC;
     return takeWord(
-        r, r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt,
+        r, r.observed() && first ? readTemperatureDewpoint(r.word()) : std::nullopt,
         [&](const TemperatureDewpoint& values) {
             r.report.temperatureC = values.temperature;
             r.report.dewpointC = values.dewpoint;
@@ -199,9 +226,13 @@ qsizetype readTemperatureGroup(GroupReading& r) {
         });
 }
 
+// The first in each unit only; a station may give both.
 qsizetype readAltimeterGroup(GroupReading& r) {
+    auto altimeter = readAltimeter(r.word());
+    if (altimeter && (altimeter->inches ? r.report.altimeterInHg : r.report.altimeterHpa))
+        altimeter.reset();
     return takeWord(
-        r, readAltimeter(r.word()),
+        r, altimeter,
         [&](const Altimeter& altimeter) {
             (altimeter.inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter.value;
         },

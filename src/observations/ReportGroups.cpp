@@ -169,6 +169,17 @@ std::optional<std::pair<Timestamp, Timestamp>> readHours(QStringView group) {
     return std::pair{Timestamp{from}, Timestamp{to}};
 }
 
+std::optional<std::pair<Timestamp, Timestamp>> readClockPeriod(QStringView group) {
+    if (group.size() != 9 || group[4] != u'/' || !number(group.first(4)) ||
+        !number(group.sliced(5)))
+        return std::nullopt;
+    const auto clock = [](QStringView hhmm, bool end) {
+        return Timestamp{
+            dayTime(std::nullopt, *number(hhmm.first(2)), *number(hhmm.sliced(2)), end)};
+    };
+    return std::pair{clock(group.first(4), false), clock(group.sliced(5), true)};
+}
+
 std::optional<Timestamp> readPrefixedTime(QStringView group, QStringView prefix) {
     if (!group.startsWith(prefix))
         return std::nullopt;

@@ -29,6 +29,8 @@ std::optional<std::pair<Timestamp, Timestamp>> readValidity(QStringView group, b
 // hhhh: the older form of a change group's period, hours without days; none unless both hours
 // can be.
 std::optional<std::pair<Timestamp, Timestamp>> readHours(QStringView group);
+// hhmm/hhmm: a METAR trend's period, times without days.
+std::optional<std::pair<Timestamp, Timestamp>> readClockPeriod(QStringView group);
 // FMddhhmm or the older FMhhmm, TLhhmm, AThhmm: `prefix` is FM, TL or AT.
 std::optional<Timestamp> readPrefixedTime(QStringView group, QStringView prefix);
 

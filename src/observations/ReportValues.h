@@ -167,9 +167,18 @@ struct Conditions {
     std::optional<WindShear> windShear;
 };
 
-// A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, PROB30 or PROB40 alone),
-// or a METAR's trend (BECMG, TEMPO, or NOSIG for none).
-enum class PeriodKind { Base, From, Becoming, Temporary, Probability, NoSignificantChange };
+// A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, INTER, PROB30 or PROB40
+// alone), or a METAR's trend (FM, BECMG, TEMPO, INTER, or NOSIG for none). INTER: changes more
+// frequent than TEMPO's, each shorter than half an hour.
+enum class PeriodKind {
+    Base,
+    From,
+    Becoming,
+    Temporary,
+    Probability,
+    NoSignificantChange,
+    Intermittent
+};
 
 struct ForecastPeriod {
     PeriodKind kind = PeriodKind::Base;

@@ -378,6 +378,36 @@ TEST(DecodedValues, ForecastPeriodsAndTrends) {
              ASSERT_EQ(r.trends.size(), 1);
              EXPECT_EQ(r.trends[0].kind, PeriodKind::NoSignificantChange);
          }},
+        {"TAF YXYZ 030500Z 0306/0406 18010KT PROB30 INTER 0310/0314 TSRA INTER 0316/0318 FG",
+         [](const Report& r) {
+             ASSERT_EQ(r.periods.size(), 3);
+             EXPECT_EQ(r.periods[1].kind, PeriodKind::Intermittent);
+             EXPECT_EQ(r.periods[1].probability, 30);
+             EXPECT_EQ(r.periods[1].to, (DayTime{3, 14, 0}));
+             EXPECT_EQ(r.periods[2].kind, PeriodKind::Intermittent);
+             EXPECT_FALSE(r.periods[2].probability);
+             EXPECT_EQ(r.periods[2].conditions.weather.size(), 1);
+             EXPECT_TRUE(r.unparsed.isEmpty());
+         }},
+        // A second wind, temperature or pressure group of the body replaces nothing.
+        {"YXYZ 031200Z 18010KT 27030KT 10/09 12/11 Q1019 Q1020 A3010",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.wind->speed, 10);
+             EXPECT_EQ(r.temperatureC, 10);
+             EXPECT_EQ(r.altimeterHpa, 1019);
+             EXPECT_EQ(r.altimeterInHg, 30.1);
+             EXPECT_EQ(r.unparsed, QStringList({"27030KT", "12/11", "Q1020"}));
+         }},
+        {"YXYZ 031200Z 18010KT TEMPO 1230/1400 4000 12/11 INTER FM1300 TL1330 FG",
+         [](const Report& r) {
+             ASSERT_EQ(r.trends.size(), 2);
+             EXPECT_EQ(r.trends[0].from, (DayTime{std::nullopt, 12, 30}));
+             EXPECT_EQ(r.trends[0].to, (DayTime{std::nullopt, 14, 0}));
+             EXPECT_EQ(r.trends[1].kind, PeriodKind::Intermittent);
+             EXPECT_EQ(r.trends[1].to, (DayTime{std::nullopt, 13, 30}));
+             EXPECT_FALSE(r.temperatureC);
+             EXPECT_EQ(r.unparsed, QStringList{"12/11"});
+         }},
     });
 }
 
