@@ -320,12 +320,16 @@ QString GroupMeanings::temperatures(const std::optional<double>& temperature,
     return tr("temperature %1, dewpoint %2").arg(t, d);
 }
 
-QString GroupMeanings::altimeter(bool inches, const std::optional<double>& value) {
+QString GroupMeanings::altimeter(bool inches, const std::optional<double>& value,
+                                 bool otherLetter) {
     if (!value)
         return tr("altimeter setting not reported");
     if (inches)
-        return tr("altimeter %1 inHg").arg(number(*value, 2));
-    return tr("QNH %1 hPa").arg(number(*value));
+        return otherLetter
+                   ? tr("altimeter %1 inHg, written after a Q as if in hPa").arg(number(*value, 2))
+                   : tr("altimeter %1 inHg").arg(number(*value, 2));
+    return otherLetter ? tr("QNH %1 hPa, written after an A as if in inHg").arg(number(*value))
+                       : tr("QNH %1 hPa").arg(number(*value));
 }
 
 QString GroupMeanings::forecastTemperature(const ForecastTemperature& temperature) {
@@ -415,6 +419,8 @@ QString GroupMeanings::freeRemark() {
 QString GroupMeanings::notUnderstood(NotUnderstood why) {
     if (why == NotUnderstood::ImpossibleTime)
         return tr("a day, hour or minute that cannot be");
+    if (why == NotUnderstood::Implausible)
+        return tr("implausible values, not used");
     return tr("not understood");
 }
 

@@ -31,7 +31,8 @@ public:
     static QString verticalVisibility(const VerticalVisibility& vv);
     static QString temperatures(const std::optional<double>& temperature,
                                 const std::optional<double>& dewpoint);
-    static QString altimeter(bool inches, const std::optional<double>& value);
+    // `otherLetter`: the value is in the unit of the other letter, A or Q, than the one written.
+    static QString altimeter(bool inches, const std::optional<double>& value, bool otherLetter);
     static QString forecastTemperature(const ForecastTemperature& temperature);
     static QString windShear(const WindShear& shear);
     static QString remarksStart();

@@ -120,10 +120,21 @@ qsizetype takeWord(GroupReading& r, const std::optional<Value>& value, Keep&& ke
     return 1;
 }
 
+// As `takeWord`, but a value whose parts cannot all be true is kept nowhere.
+template <typename Value, typename Plausible, typename Keep, typename Meaning>
+qsizetype takePlausible(GroupReading& r, const std::optional<Value>& value, Plausible&& plausible,
+                        Keep&& keep, Meaning&& meaning) {
+    if (!value || plausible(*value))
+        return takeWord(r, value, keep, meaning);
+    r.groups.notUnderstood(r.word(), NotUnderstood::Implausible);
+    return 1;
+}
+
 // The first wind of the period only: a later one never replaces it.
 qsizetype readWindGroup(GroupReading& r) {
-    return takeWord(
+    return takePlausible(
         r, r.target->wind ? std::nullopt : readWind(r.word()),
+        [](const Wind& wind) { return !wind.gust || !wind.speed || *wind.gust >= *wind.speed; },
         [&](const Wind& wind) { r.target->wind = wind; }, GroupMeanings::wind);
 }
 
@@ -206,8 +217,11 @@ qsizetype readVerticalVisibilityGroup(GroupReading& r) {
 
 // Observed only, not forecast.
 qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
-    return takeWord(
+    return takePlausible(
         r, r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt,
+        [](const RunwayVisualRange& range) {
+            return !range.lowest || !range.highest || *range.highest >= *range.lowest;
+        },
         [&](const RunwayVisualRange& range) { r.report.runwayVisualRanges.append(range); },
         GroupMeanings::runwayVisualRange);
 }
@@ -231,13 +245,14 @@ qsizetype readAltimeterGroup(GroupReading& r) {
     auto altimeter = readAltimeter(r.word());
     if (altimeter && (altimeter->inches ? r.report.altimeterInHg : r.report.altimeterHpa))
         altimeter.reset();
-    return takeWord(
-        r, altimeter,
+    return takePlausible(
+        r, altimeter, [](const Altimeter& altimeter) { return altimeter.plausible; },
         [&](const Altimeter& altimeter) {
             (altimeter.inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter.value;
         },
         [](const Altimeter& altimeter) {
-            return GroupMeanings::altimeter(altimeter.inches, altimeter.value);
+            return GroupMeanings::altimeter(altimeter.inches, altimeter.value,
+                                            altimeter.otherLetter);
         });
 }
 

@@ -431,7 +431,14 @@ std::optional<Altimeter> readAltimeter(QStringView group) {
     const auto value = number(digits);
     if (!value)
         return std::nullopt;
-    altimeter.value = altimeter.inches ? *value / 100.0 : double(*value);
+    const bool inches = *value >= 2500 && *value <= 3300;
+    const bool hectopascals = *value >= 850 && *value <= 1090;
+    altimeter.plausible = inches || hectopascals;
+    if (!altimeter.plausible)
+        return altimeter;
+    altimeter.otherLetter = altimeter.inches != inches;
+    altimeter.inches = inches;
+    altimeter.value = inches ? *value / 100.0 : double(*value);
     return altimeter;
 }
 

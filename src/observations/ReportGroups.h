@@ -66,6 +66,10 @@ std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group);
 struct Altimeter {
     bool inches = false;         // A: inches of mercury; Q: hectopascals
     std::optional<double> value; // none for A//// or Q////
+    // A value plausible only in the other letter's unit (A1013 is 1013 hPa), or in neither
+    // (Q0000): 25–33 inHg, 850–1090 hPa.
+    bool otherLetter = false;
+    bool plausible = true;
 };
 std::optional<Altimeter> readAltimeter(QStringView group);
 

@@ -214,6 +214,7 @@ void appendReportJson(std::string& out, const Report& report) {
     writeList(json.key("clouds"), c.clouds, writeCloud);
     writeDerived(json.key("derived"), report.derived);
     json.key("dewpoint_c").number(report.dewpointC);
+    writeList(json.key("implausible"), report.implausible, writeText);
     if (taf)
         writeOptional(json.key("issued"), report.time, writeTime);
     writeOptional(json.key("kind"), report.kind, writeKind);

@@ -239,9 +239,10 @@ struct DerivedValues {
     std::optional<FlightCategory> flightCategory;
 };
 
-// Why a group could not be read: no group has its shape, or it has the shape of a time whose day,
-// hour or minute cannot be.
-enum class NotUnderstood { UnknownShape, ImpossibleTime };
+// Why a group could not be read: no group has its shape, it has the shape of a time whose day,
+// hour or minute cannot be, or its values cannot all be true (a gust below the wind's speed, a
+// pressure of 0 hPa), so that none of them is used.
+enum class NotUnderstood { UnknownShape, ImpossibleTime, Implausible };
 
 // One group of the report as written (two words for "1 1/2SM", "+ TSRA", "PK WND ..."), and what
 // it means, or why it could not be read.
@@ -284,6 +285,7 @@ struct Report {
 
     QList<DecodedGroup> groups;
     QStringList unparsed;
+    QStringList implausible; // read, but not used
     DerivedValues derived;
 };
 

@@ -8,6 +8,7 @@
 #include "observations/ReportJson.h"
 #include "observations/ReportText.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace nimbrel::observations;
@@ -140,4 +141,45 @@ TEST(CodeForms, PlainTextShowsOddGroupsAsWritten) {
                            "  %1       not understood"}));
     EXPECT_EQ(lines.mid(7),
               QStringList({"  %2       remark, as written", "  Not understood: %2 %1"}));
+}
+
+// Groups of real feeds whose values cannot all be true: each is listed as implausible, and neither
+// it nor a value derived from it is given. A QNH in hPa written after an A is taken as hPa.
+TEST(CodeForms, ImplausibleValuesAreKeptNowhere) {
+    const struct {
+        const char* report;
+        const char* path;
+        const char* json;
+    } cases[] = {
+        {"KXYZ 031200Z A1013", "altimeter_hpa", "1013"},
+        {"KXYZ 031200Z A1013", "altimeter_inhg", "29.91"},
+        {"KXYZ 031200Z A1013", "implausible", "[]"},
+        {"KXYZ 031200Z Q2992", "altimeter_inhg", "29.92"},
+        {"KXYZ 031200Z Q0000", "altimeter_hpa", "null"},
+        {"KXYZ 031200Z Q0000", "altimeter_inhg", "null"},
+        {"KXYZ 031200Z Q0000", "implausible", R"(["Q0000"])"},
+        {"KXYZ 031200Z A0000", "altimeter_inhg", "null"},
+        {"KXYZ 031200Z A0000", "unparsed", "[]"},
+        {"KXYZ 031200Z A3400", "implausible", R"(["A3400"])"},
+        {"KXYZ 031200Z Q1091", "implausible", R"(["Q1091"])"},
+        {"KXYZ 031200Z Q0850", "altimeter_hpa", "850"},
+        {"KXYZ 031200Z A2500", "altimeter_inhg", "25"},
+        {"KXYZ 031200Z 27025G10KT", "wind", "null"},
+        {"KXYZ 031200Z 27025G10KT", "implausible", R"(["27025G10KT"])"},
+        {"KXYZ 031200Z 27025G25KT", "wind.gust", "25"},
+        {"KXYZ 031200Z 27025G10KT M10/M30", "derived.wind_chill_f", "null"},
+        {"KXYZ 031200Z 27025G30KT M10/M30", "derived.wind_chill_f", "-6.5"},
+        {"KXYZ 031200Z R24/1000V0500", "runway_visual_range", "[]"},
+        {"KXYZ 031200Z R24/1000V0500", "implausible", R"(["R24/1000V0500"])"},
+        {"KXYZ 031200Z R24/1000V1000", "runway_visual_range.0.highest", "1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodedAt(c.report, c.path), QString::fromUtf8(c.json))
+            << c.report << "  at " << c.path;
+    const QString text = reportLines(decodeReport(u"KXYZ 031200Z Q0000 A1013")).join(u'\n');
+    EXPECT_TRUE(text.contains("QNH 1013 hPa, written after an A as if in inHg"))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains("altimeter 1013 hPa = 29.91 inHg")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("Q0000 +implausible values, not used")))
+        << qPrintable(text);
 }
