@@ -308,9 +308,9 @@ QString GroupMeanings::cloud(const Cloud& cloud) {
 }
 
 QString GroupMeanings::verticalVisibility(const VerticalVisibility& vv) {
-    if (!vv.feet)
-        return tr("sky obscured, vertical visibility not observed");
-    return tr("sky obscured, vertical visibility %1 ft").arg(*vv.feet);
+    const QString text = vv.feet ? tr("sky obscured, vertical visibility %1 ft").arg(*vv.feet)
+                                 : tr("sky obscured, vertical visibility not observed");
+    return vv.typeNotObserved ? tr("%1, cloud type not observed").arg(text) : text;
 }
 
 QString GroupMeanings::temperatures(const std::optional<double>& temperature,

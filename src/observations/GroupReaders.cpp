@@ -190,10 +190,15 @@ qsizetype readPartedWeatherGroup(GroupReading& r) {
     return 2;
 }
 
+// "//" says the weather was not observed: it is no weather of the period.
 qsizetype readWeatherGroup(GroupReading& r) {
     return takeWord(
         r, readWeather(r.word()),
-        [&](const Weather& weather) { r.target->weather.append(weather); }, GroupMeanings::weather);
+        [&](const Weather& weather) {
+            if (weather.statement != WeatherStatement::NotObserved)
+                r.target->weather.append(weather);
+        },
+        GroupMeanings::weather);
 }
 
 // Recent weather is told, not kept.

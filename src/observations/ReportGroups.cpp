@@ -238,6 +238,12 @@ std::optional<Visibility> readVisibility(QStringView group) {
     }
     if (group == u"////")
         return Visibility{};
+    // M0400: below what an automatic station's sensor measures.
+    if (group.size() == 5 && boundOf(group.front()) && number(group.sliced(1))) {
+        Visibility visibility = metresVisibility(*number(group.sliced(1)));
+        visibility.bound = boundOf(group.front());
+        return visibility;
+    }
     if (group.size() >= 4 && number(group.first(4))) {
         const QStringView suffix = group.sliced(4);
         if (!suffix.isEmpty() && suffix != u"NDV")
@@ -387,15 +393,16 @@ std::optional<Cloud> readCloud(QStringView group) {
 }
 
 std::optional<VerticalVisibility> readVerticalVisibility(QStringView group) {
-    if (group.size() != 5 || !group.startsWith(u"VV"))
+    const bool typeNotObserved = group.size() == 8 && group.endsWith(u"///");
+    if ((group.size() != 5 && !typeNotObserved) || !group.startsWith(u"VV"))
         return std::nullopt;
-    const QStringView height = group.sliced(2);
+    const QStringView height = group.sliced(2, 3);
     if (allSlashes(height))
-        return VerticalVisibility{};
+        return VerticalVisibility{std::nullopt, typeNotObserved};
     const auto hundreds = number(height);
     if (!hundreds)
         return std::nullopt;
-    return VerticalVisibility{*hundreds * 100};
+    return VerticalVisibility{*hundreds * 100, typeNotObserved};
 }
 
 std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group) {

@@ -148,7 +148,8 @@ struct Weather {
 
 // Vertical visibility into an obscured sky.
 struct VerticalVisibility {
-    std::optional<int> feet; // none for VV///
+    std::optional<int> feet;      // none for VV///
+    bool typeNotObserved = false; // VV001///, as an automatic station writes it
 };
 
 // Low-level wind shear forecast in a US TAF: WS020/24045KT.

@@ -74,6 +74,23 @@ TEST(CodeForms, EachVariantDecodes) {
         {"KXYZ 031200Z BKN///TCU", "clouds", R"([{"cover":"BKN","height_ft":null,"type":"TCU"}])"},
         {"KXYZ 031200Z VV///", "vertical_visibility_ft", "null"},
         {"KXYZ 031200Z VV///", "derived.flight_category", "null"},
+        // An automatic station's vertical visibility with its cloud type not observed.
+        {"KXYZ 031200Z 1/4SM FG VV001///", "vertical_visibility_ft", "100"},
+        {"KXYZ 031200Z 1/4SM FG VV001///", "unparsed", "[]"},
+        {"KXYZ 031200Z 1/4SM FG VV//////", "vertical_visibility_ft", "null"},
+        {"KXYZ 031200Z 1/4SM FG VV//////", "unparsed", "[]"},
+        {"KXYZ 031200Z VV0010//", "unparsed", R"(["VV0010//"])"},
+        // Present weather not observed is no weather.
+        {"KXYZ 031200Z // BR", "weather", R"(["BR"])"},
+        // CAVOK is VFR even with the cloud an automatic station could not observe; under a mile
+        // of visibility is LIFR whatever the cloud.
+        {"KXYZ 031200Z AUTO 07004KT CAVOK ////// 10/09", "derived.flight_category", "\"VFR\""},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "visibility.metres", "400"},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "visibility.qualifier", "\"less\""},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "derived.flight_category", "\"LIFR\""},
+        {"KXYZ 031200Z AUTO 07004KT P0800 FEW100 10/09", "visibility.qualifier", "\"more\""},
+        {"KXYZ 031200Z 1/4SM FEW100 SCT200", "derived.flight_category", "\"LIFR\""},
+        {"KXYZ 031200Z 1/4SM //////", "derived.flight_category", "\"LIFR\""},
         // Temperatures below zero, a missing dewpoint, altimeter both ways.
         {"KXYZ 031200Z M58/", "temperature_c", "-58"},
         {"KXYZ 031200Z M58/", "dewpoint_c", "null"},
@@ -130,6 +147,12 @@ TEST(CodeForms, PlainTextListsGroupsTheUnreadAndTheFormulas) {
     EXPECT_TRUE(text.contains("NWS 2001 formula")) << qPrintable(text);
     EXPECT_TRUE(text.contains("the Humidity page's formula")) << qPrintable(text);
     EXPECT_TRUE(text.contains("flight category MVFR")) << qPrintable(text);
+    const QString unobserved = reportLines(decodeReport(u"KXYZ 031200Z // VV001///")).join(u'\n');
+    EXPECT_TRUE(unobserved.contains("//        present weather not observed"))
+        << qPrintable(unobserved);
+    EXPECT_TRUE(unobserved.contains(
+        "VV001///  sky obscured, vertical visibility 100 ft, cloud type not observed"))
+        << qPrintable(unobserved);
     EXPECT_TRUE(text.contains("altimeter 1013.2 hPa = 29.92 inHg")) << qPrintable(text);
 }
 

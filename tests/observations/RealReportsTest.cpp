@@ -174,7 +174,8 @@ TEST(RealReports, InternationalObservationsAndTrends) {
         {"weatherdata.js",
          "YSRI 092130Z AUTO 23004KT 7000 // OVC019 OVC027 18/18 Q1019",
          {{"visibility.metres", "7000"},
-          {"weather", R"(["//"])"},
+          // "//": no weather, not observed.
+          {"weather", "[]"},
           {"altimeter_hpa", "1019"},
           {"altimeter_inhg", "30.09"},
           {"derived.relative_humidity_pct", "100"},
