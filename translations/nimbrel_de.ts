@@ -647,6 +647,26 @@
         <source>  Not understood: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>intermittently, for less than 30 minutes each time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cloud type not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 inHg, written after a Q as if in hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QNH %1 hPa, written after an A as if in inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>implausible values, not used</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
