@@ -667,6 +667,114 @@
         <source>implausible values, not used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>clear and dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wet or water patches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rime or frost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wet snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compacted or rolled snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frozen ruts or ridges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium to poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium to good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contamination ceased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to %1 % of it covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than 1 mm deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway not operational</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>friction coefficient %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>friction unreliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway state as last reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>state not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>

@@ -234,6 +234,48 @@ QString GroupMeanings::directionalVisibility(int metres, CompassPoint direction)
     return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(direction));
 }
 
+QString GroupMeanings::runwayState(const RunwayState& state) {
+    static constexpr const char* deposits[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "clear and dry"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "damp"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "wet or water patches"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "rime or frost"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "dry snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "wet snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "slush"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "ice"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "compacted or rolled snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frozen ruts or ridges")};
+    static constexpr const char* brakings[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action poor"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium to poor"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium to good"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action good")};
+    QStringList parts;
+    if (state.cleared)
+        parts << tr("contamination ceased");
+    if (state.deposit)
+        parts << tr(deposits[size_t(*state.deposit)]);
+    if (state.extentPct)
+        parts << tr("up to %1 % of it covered").arg(*state.extentPct);
+    if (state.depthMm)
+        parts << (*state.depthMm == 0 ? tr("less than 1 mm deep")
+                                      : tr("%1 mm deep").arg(*state.depthMm));
+    if (state.closed)
+        parts << tr("runway not operational");
+    if (state.friction)
+        parts << tr("friction coefficient %1").arg(number(*state.friction, 2));
+    if (state.braking)
+        parts << tr(brakings[size_t(*state.braking)]);
+    if (state.frictionUnreliable)
+        parts << tr("friction unreliable");
+    const QString runway = state.runway == u"88"   ? tr("every runway")
+                           : state.runway == u"99" ? tr("runway state as last reported")
+                                                   : tr("runway %1").arg(state.runway);
+    return tr("%1: %2").arg(runway, parts.isEmpty() ? tr("state not reported") : parts.join(u", "));
+}
+
 QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
     if (!range.lowest)
         return tr("runway %1: visual range not reported").arg(range.runway);

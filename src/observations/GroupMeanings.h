@@ -25,6 +25,7 @@ public:
     static QString visibility(const Visibility& visibility);
     static QString directionalVisibility(int metres, CompassPoint direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
+    static QString runwayState(const RunwayState& state);
     static QString weather(const Weather& weather);
     static QString recentWeather(const Weather& weather);
     static QString cloud(const Cloud& cloud);

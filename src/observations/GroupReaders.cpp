@@ -4,6 +4,7 @@
 #include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
+#include "observations/RunwayStates.h"
 
 #include <array>
 
@@ -231,6 +232,14 @@ qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
         GroupMeanings::runwayVisualRange);
 }
 
+// Observed only, not forecast.
+qsizetype readRunwayStateGroup(GroupReading& r) {
+    return takeWord(
+        r, r.observed() ? readRunwayState(r.word()) : std::nullopt,
+        [&](const RunwayState& state) { r.report.runwayStates.append(state); },
+        GroupMeanings::runwayState);
+}
+
 // Observed only, not forecast, and the first only: a trailing "///" is no second temperature.
 qsizetype readTemperatureGroup(GroupReading& r) {
     const bool first = !r.report.temperatureC && !r.report.dewpointC;
@@ -289,6 +298,7 @@ constexpr auto readers = std::to_array<GroupReader>({
     readCloudGroup,
     readVerticalVisibilityGroup,
     readRunwayVisualRangeGroup,
+    readRunwayStateGroup,
     readTemperatureGroup,
     readAltimeterGroup,
     readForecastTemperatureGroup,

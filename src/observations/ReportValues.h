@@ -66,6 +66,36 @@ struct RunwayVisualRange {
     std::optional<RangeTendency> tendency;
 };
 
+// What lies on a runway (WMO code table 0919, 0 to 9).
+enum class RunwayDeposit {
+    ClearAndDry,
+    Damp,
+    Wet,
+    RimeOrFrost,
+    DrySnow,
+    WetSnow,
+    Slush,
+    Ice,
+    CompactedSnow,
+    FrozenRuts
+};
+
+// The braking action given instead of a friction coefficient (code table 0366, 91 to 95).
+enum class BrakingAction { Poor, MediumToPoor, Medium, MediumToGood, Good };
+
+// The state of a runway: R24/290050, R33/CLRD60, or the older 24290050.
+struct RunwayState {
+    QString runway;       // 24L; 88 for every runway, 99 for the last report repeated
+    bool cleared = false; // CLRD: the contamination has ceased to exist
+    std::optional<RunwayDeposit> deposit;
+    std::optional<int> extentPct; // the most of the runway covered: 10, 25, 50 or 100
+    std::optional<int> depthMm;   // 0 for less than 1 mm
+    bool closed = false;          // depth 99: the runway is not operational
+    std::optional<double> friction;
+    std::optional<BrakingAction> braking;
+    bool frictionUnreliable = false; // 99
+};
+
 // FEW, SCT, BKN, OVC, and the groups that say there is no cloud: SKC, CLR, NSC, NCD.
 enum class CloudCover {
     Few,
@@ -271,6 +301,7 @@ struct Report {
     QList<Modifier> modifiers;   // in the order written
     Conditions observed;
     QList<RunwayVisualRange> runwayVisualRanges;
+    QList<RunwayState> runwayStates;
     std::optional<double> temperatureC;
     std::optional<double> dewpointC;
     std::optional<double> altimeterHpa;

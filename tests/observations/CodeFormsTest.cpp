@@ -206,3 +206,46 @@ TEST(CodeForms, ImplausibleValuesAreKeptNowhere) {
     EXPECT_TRUE(text.contains(QRegularExpression("Q0000 +implausible values, not used")))
         << qPrintable(text);
 }
+
+// The state of a runway, in the forms real feeds carry.
+TEST(CodeForms, RunwayStates) {
+    const struct {
+        const char* group;
+        const char* json;
+    } cases[] = {
+        {"R24/290050", R"({"braking_action":null,"cleared":false,"closed":false,)"
+                       R"("deposit":"wet","depth_mm":0,"extent_pct":100,"friction":0.5,)"
+                       R"("friction_unreliable":false,"runway":"24"})"},
+        {"R33/CLRD60", R"({"braking_action":null,"cleared":true,"closed":false,"deposit":null,)"
+                       R"("depth_mm":null,"extent_pct":null,"friction":0.6,)"
+                       R"("friction_unreliable":false,"runway":"33"})"},
+        {"R88/CLRD//", R"({"braking_action":null,"cleared":true,"closed":false,"deposit":null,)"
+                       R"("depth_mm":null,"extent_pct":null,"friction":null,)"
+                       R"("friction_unreliable":false,"runway":"88"})"},
+        {"74551295", R"({"braking_action":"good","cleared":false,"closed":false,)"
+                     R"("deposit":"wet snow","depth_mm":12,"extent_pct":50,"friction":null,)"
+                     R"("friction_unreliable":false,"runway":"24R"})"},
+        {"R06L/819899", R"({"braking_action":null,"cleared":false,"closed":false,)"
+                        R"("deposit":"compacted snow","depth_mm":400,"extent_pct":10,)"
+                        R"("friction":null,"friction_unreliable":true,"runway":"06L"})"},
+    };
+    const auto stateOf = [](const char* group, const char* path) {
+        const QByteArray report = QByteArray("KXYZ 031200Z ").append(group);
+        return decodedAt(report.constData(), path);
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stateOf(c.group, "runway_state.0"), QString::fromUtf8(c.json)) << c.group;
+        EXPECT_EQ(stateOf(c.group, "unparsed"), "[]") << c.group;
+    }
+    // Codes outside their tables are no runway state.
+    for (const char* group : {"R24/230050", "R24/299100", "R24/290096", "12345678", "R24/CLRD9"})
+        EXPECT_EQ(stateOf(group, "runway_state"), "[]") << group;
+    const QString text =
+        reportLines(decodeReport(u"KXYZ 031200Z R24/290050 R88/CLRD// R99/////99")).join(u'\n');
+    EXPECT_TRUE(text.contains("runway 24: wet or water patches, up to 100 % of it covered, less "
+                              "than 1 mm deep, friction coefficient 0.50"))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains("every runway: contamination ceased")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("runway state as last reported: friction unreliable"))
+        << qPrintable(text);
+}
