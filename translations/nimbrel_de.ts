@@ -616,14 +616,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>wind chill %1 °F (NWS 2001 formula)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -648,23 +640,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>wind chill %1 °C, %2 °F (NWS 2001 formula)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>intermittently, for less than 30 minutes each time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, cloud type not observed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>altimeter %1 inHg, written after a Q as if in hPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QNH %1 hPa, written after an A as if in inHg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>implausible values, not used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -773,6 +757,22 @@
     </message>
     <message>
         <source>state not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cloud type not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 inHg, written after a Q as if in hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QNH %1 hPa, written after an A as if in inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>implausible values, not used</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -909,6 +909,272 @@
     <message>
         <source>The page holds more than one sounding; the first was read.</source>
         <translation>Die Seite enthält mehr als einen Aufstieg; der erste wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Surface-based CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based LFC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface-based EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable CIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable parcel&apos;s level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–1 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-moving storm motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-moving storm motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storm-motion method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–1 km storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective inflow base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective inflow top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective storm-relative helicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective bulk shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant tornado parameter, fixed layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant tornado parameter, effective layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supercell composite parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant hail parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downdraft CAPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–3 km lapse rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>700–500 hPa lapse rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freezing level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wet-bulb zero height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitable water, ground to 400 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ground has no dewpoint: there is no surface-based parcel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest layer has no dewpoint, or the sounding ends inside it: there is no mixed-layer parcel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No level has a parcel with CAPE of 100 J/kg and CIN of −250 J/kg or more: there is no effective inflow layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most unstable parcel has no equilibrium level: there is no effective bulk shear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has no wind at the ground: there is no shear, storm motion or helicity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The winds do not reach 6 km: there is no 0–6 km shear, mean wind or storm motion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has fewer than two levels with a temperature: there are no severe-weather parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parcel is still warmer than the air at the top of the sounding: CAPE is counted up to there, and there is no equilibrium level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding ends below 500 hPa: there are no lifted and Showalter indices, totals or SWEAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>850 hPa lies below the ground: there is no Showalter index, K index, totals or SWEAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has no wind at 850 or 500 hPa: there is no SWEAT index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding gives no height at 1000 hPa: there is no 1000-500 hPa thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest 500 m have no dewpoint, or the sounding ends below them: there is no mean mixed layer and no lifted index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen parcel has no dewpoint: there is no CAPE or CIN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loop of symbolic links: following them never reaches a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level without a readable pressure was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels without a readable pressure were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level whose pressure was not below the level before was left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels whose pressure was not below the level before were left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level whose height was not above the level before was left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels whose height was not above the level before were left out: levels must run upward.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value that is not a number was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values that are not numbers were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value outside any value the air can have was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values outside any value the air can have were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2146,69 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::fetch::FetchOutcome</name>
+    <message>
+        <source>no content type</source>
+        <translation>kein Inhaltstyp</translation>
+    </message>
+    <message>
+        <source>bytes that are no text</source>
+        <translation>Bytes, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>The service has no data for %1.</source>
+        <translation>Der Dienst hat keine Daten für %1.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached: %1.</source>
+        <translation>Der Dienst war nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The service did not answer within %1 s.</source>
+        <translation>Der Dienst hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>The service answered with an error (HTTP status %1).</source>
+        <translation>Der Dienst hat mit einem Fehler geantwortet (HTTP-Status %1).</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was larger than 8 MiB and was refused.</source>
+        <translation>Die Antwort des Dienstes war größer als 8 MiB und wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was not what was asked for (%1) and was refused.</source>
+        <translation>Die Antwort des Dienstes war nicht das Erbetene (%1) und wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1, which Nimbrel does not follow.</source>
+        <translation>Der Dienst hat die Anfrage an %1 weitergeleitet; dorthin folgt Nimbrel nicht.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s identity could not be verified: %1.</source>
+        <translation>Die Identität des Dienstes ließ sich nicht prüfen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be fetched: Nimbrel&apos;s part for it (%1) is missing. Install Nimbrel again.</source>
+        <translation>Es kann nichts abgerufen werden: Der Teil von Nimbrel dafür (%1) fehlt. Installieren Sie Nimbrel neu.</translation>
+    </message>
+    <message>
+        <source>The fetch was cancelled.</source>
+        <translation>Der Abruf wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a station in Nimbrel&apos;s list of METAR stations.</source>
+        <translation>%1 ist keine Station in Nimbrels Liste der METAR-Stationen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a station identifier.</source>
+        <translation>„%1“ ist keine Stationskennung.</translation>
+    </message>
+    <message>
+        <source>Nimbrel does not fetch from &quot;%1&quot;: the address must begin with https://, or with http:// for this computer.</source>
+        <translation>Nimbrel ruft nicht von „%1“ ab: Die Adresse muss mit https:// beginnen, oder mit http:// für diesen Computer.</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -1966,6 +2295,93 @@
     <message>
         <source>What follows from the report</source>
         <translation>Was aus der Meldung folgt</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop decoding; the reports decoded so far stay listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::StationFetch</name>
+    <message>
+        <source>S&amp;tations:</source>
+        <translation>S&amp;tationen:</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>ICAO identifiers, such as KOKC EGLL</source>
+        <translation>ICAO-Kennungen, etwa KOKC EGLL</translation>
+    </message>
+    <message>
+        <source>Pa&amp;st hours:</source>
+        <translation>&amp;Vergangene Stunden:</translation>
+    </message>
+    <message>
+        <source>METARs of the past hours</source>
+        <translation>METARs der vergangenen Stunden</translation>
+    </message>
+    <message>
+        <source>latest only</source>
+        <translation>nur die neueste</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation>&amp;Abrufen</translation>
+    </message>
+    <message>
+        <source>Fetch the stations&apos; METARs and TAFs and decode them</source>
+        <translation>METARs und TAFs der Stationen abrufen und entschlüsseln</translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation>Was der Abruf brachte</translation>
+    </message>
+    <message>
+        <source>Type one or more stations&apos; ICAO identifiers first.</source>
+        <translation>Geben Sie zuerst die ICAO-Kennung einer oder mehrerer Stationen ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Stop the fetch</source>
+        <translation>Den Abruf abbrechen</translation>
+    </message>
+    <message>
+        <source>Fetching the reports of %1...</source>
+        <translation>Die Meldungen von %1 werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>METARs of %1</source>
+        <translation>METARs von %1</translation>
+    </message>
+    <message>
+        <source>TAFs of %1</source>
+        <translation>TAFs von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3°, %4°)</source>
+        <translation>%1: %2 (%3°, %4°)</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2496,61 @@
     <message>
         <source>%1 names %2</source>
         <translation>Namen %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::soundingwindow::SoundingFetch</name>
+    <message>
+        <source>Fetch Sounding</source>
+        <translation>Aufstieg abrufen</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>WMO number or identifier, such as 72357 or OUN</source>
+        <translation>WMO-Nummer oder Kennung, etwa 72357 oder OUN</translation>
+    </message>
+    <message>
+        <source>Time of the ascent, UTC</source>
+        <translation>Zeit des Aufstiegs, UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch</source>
+        <translation>&amp;Abrufen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>What the fetch brought</source>
+        <translation>Was der Abruf brachte</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station:</translation>
+    </message>
+    <message>
+        <source>&amp;Time (UTC):</source>
+        <translation>&amp;Zeit (UTC):</translation>
+    </message>
+    <message>
+        <source>Type a station&apos;s WMO number or identifier first.</source>
+        <translation>Geben Sie zuerst die WMO-Nummer oder Kennung einer Station ein.</translation>
+    </message>
+    <message>
+        <source>Fetching the sounding of %1...</source>
+        <translation>Der Aufstieg von %1 wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>%1 at %2 UTC</source>
+        <translation>%1 um %2 UTC</translation>
+    </message>
+    <message>
+        <source>Cancel Fetch</source>
+        <translation>Abruf abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2673,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch...</source>
+        <translation>&amp;Abrufen...</translation>
     </message>
 </context>
 <context>

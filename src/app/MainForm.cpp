@@ -17,7 +17,6 @@
 #include "desktop/Topmost.h"
 #include "desktop/WindowPlacement.h"
 #include "geometry/Twips.h"
-#include "numbers/NumberFormat.h"
 #include "observationwindow/DecodeObservation.h"
 #include "reference/ReferenceWindows.h"
 #include "soundingwindow/SoundingWindow.h"
@@ -35,7 +34,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 namespace nimbrel::app {
 namespace {
@@ -174,14 +172,8 @@ observationwindow::DecodeObservation* MainForm::openDecoder() {
     return m_decoder.open();
 }
 
-// The values go in as typed numbers of the user's locale, whole degrees without decimals.
 void MainForm::calculateHumidity(double temperatureC, double dewpointC) {
-    auto typed = [](double value) {
-        const bool whole = value == std::floor(value);
-        return numbers::formatNumber(value, whole ? numbers::NumberPattern::Whole
-                                                  : numbers::NumberPattern::OneDecimal);
-    };
-    m_humidity->calculateInCelsius(typed(temperatureC), typed(dewpointC));
+    m_humidity->calculateInCelsius(temperatureC, dewpointC);
     showPage(5);
     m_tray->bringForward();
 }

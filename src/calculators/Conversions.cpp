@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calculators/Conversions.h"
 
+#include "calculators/PageFactors.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
+#include "numbers/UnitFactors.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -60,85 +62,86 @@ const std::vector<Unit>& unitTable() {
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°K converted to Celsius: "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "°C")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millibars"),
-         {{S::Typed, [](double x) { return x * 0.02953; }, P::TwoDecimals,
+         {{S::Typed, [](double x) { return x * inchesOfMercuryPerMillibar; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg.")},
-          {S::Typed, [](double x) { return x * 100; }, P::TwoDecimals,
+          {S::Typed, [](double x) { return x * numbers::pascalsPerHectopascal; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches of Hg"),
-         {{S::Typed, [](double x) { return x / 0.02953; }, P::Whole,
+         {{S::Typed, [](double x) { return x / inchesOfMercuryPerMillibar; }, P::Whole,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars.")},
-          {S::FirstResult, [](double r) { return r * 100; }, P::TwoDecimals,
+          {S::FirstResult, [](double r) { return r * numbers::pascalsPerHectopascal; },
+           P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " pascals.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Pascals"),
-         {{S::Typed, [](double x) { return x * 0.01; }, P::TwoDecimals,
+         {{S::Typed, [](double x) { return x * numbers::hectopascalsPerPascal; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millibars.")},
-          {S::FirstResult, [](double r) { return r * 0.02953; }, P::TwoDecimals,
+          {S::FirstResult, [](double r) { return r * inchesOfMercuryPerMillibar; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Pascals converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches of Hg.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Inches"),
-         {{S::Typed, [](double x) { return x * 2.54; }, P::TwoDecimals,
+         {{S::Typed, [](double x) { return x * numbers::centimetresPerInch; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " centimeters.")},
-          {S::Typed, [](double x) { return x * 25.4; }, P::TwoDecimals,
+          {S::Typed, [](double x) { return x * numbers::millimetresPerInch; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Inches converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millimeters.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Centimeters"),
-         {{S::Typed, [](double x) { return x * 0.394; }, P::TwoDecimals,
+         {{S::Typed, [](double x) { return x * inchesPerCentimetre; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Centimeters converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " inches.")},
-          {S::FirstResult, [](double r) { return r * 25.4; }, P::TwoDecimals,
+          {S::FirstResult, [](double r) { return r * numbers::millimetresPerInch; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Centimeters converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " millimeters.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Millimeters"),
-         {{S::Typed, [](double x) { return x * 0.0394; }, P::TwoDecimals,
+         {{S::Typed, [](double x) { return x * inchesPerMillimetre; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Millimeters converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " inches.")},
-          {S::FirstResult, [](double r) { return r * 2.54; }, P::TwoDecimals,
+          {S::FirstResult, [](double r) { return r * numbers::centimetresPerInch; }, P::TwoDecimals,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Millimeters converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " centimeters.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "MPH"),
-         {{S::Typed, [](double x) { return x / 1.15; }, P::OneDecimal,
+         {{S::Typed, [](double x) { return x / mphPerKnot; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
-          {S::Typed, [](double x) { return x * 1.61; }, P::OneDecimal,
+          {S::Typed, [](double x) { return x * kmhPerMph; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")},
-          {S::Typed, [](double x) { return x * 0.44704; }, P::OneDecimal,
+          {S::Typed, [](double x) { return x * metresPerSecondPerMph; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " MPH converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Knots"),
-         {{S::Typed, [](double x) { return x * 1.15; }, P::OneDecimal,
+         {{S::Typed, [](double x) { return x * mphPerKnot; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
-          {S::FirstResult, [](double r) { return r * 1.61; }, P::OneDecimal,
+          {S::FirstResult, [](double r) { return r * kmhPerMph; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")},
-          {S::Typed, [](double x) { return x * 0.514791; }, P::OneDecimal,
+          {S::Typed, [](double x) { return x * metresPerSecondPerKnot; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " Knots converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Kilometers Per Hour"),
-         {{S::Typed, [](double x) { return x * 0.6214; }, P::OneDecimal,
+         {{S::Typed, [](double x) { return x * mphPerKmh; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
-          {S::FirstResult, [](double r) { return r / 1.15; }, P::OneDecimal,
+          {S::FirstResult, [](double r) { return r / mphPerKnot; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
-          {S::FirstResult, [](double r) { return r * 0.44704; }, P::OneDecimal,
+          {S::FirstResult, [](double r) { return r * metresPerSecondPerMph; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s.")}}},
         {QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", "Meters Per Second"),
-         {{S::Typed, [](double x) { return x * 2.23694; }, P::OneDecimal,
+         {{S::Typed, [](double x) { return x * mphPerMetrePerSecond; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " mph.")},
-          {S::FirstResult, [](double r) { return r / 1.15; }, P::OneDecimal,
+          {S::FirstResult, [](double r) { return r / mphPerKnot; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " knots.")},
-          {S::FirstResult, [](double r) { return r * 1.61; }, P::OneDecimal,
+          {S::FirstResult, [](double r) { return r * kmhPerMph; }, P::OneDecimal,
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " m/s converts to "),
            QT_TRANSLATE_NOOP("nimbrel::calculators::Conversions", " km/h.")}}},
     };
@@ -146,8 +149,8 @@ const std::vector<Unit>& unitTable() {
 }
 
 const QString directionItem = QStringLiteral("Degree -> Direction");
-const std::array<QString, 3> resultLabels{QStringLiteral("lblOut1"), QStringLiteral("lblOut2"),
-                                          QStringLiteral("lblOut3")};
+
+using Result = widgets::PageResult<ConvertedLines, ConversionsBox>;
 
 struct Sector {
     double lower;
@@ -183,35 +186,30 @@ const Unit* findUnit(const QString& item) {
     return nullptr;
 }
 
-void convertDirection(widgets::PageOutcome& outcome, const QString& typed, double bearing) {
+ConvertedLines convertDirection(const QString& typed, double bearing) {
     const QString point = compassPoint(bearing);
-    if (!point.isEmpty())
-        outcome.write(resultLabels[0],
-                      QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                  "%1 degrees points to %2")
-                          .arg(typed, point));
+    if (point.isEmpty())
+        return {};
+    return {
+        QCoreApplication::translate("nimbrel::calculators::Conversions", "%1 degrees points to %2")
+            .arg(typed, point)};
 }
 
-// Every line is worked out before any is written, so a value too large for double precision
-// leaves the labels empty instead of half filled.
-void convertUnit(widgets::PageOutcome& outcome, const Unit& unit, const QString& typed, double x,
-                 const QLocale& locale) {
-    QStringList sentences;
+// A value too large for double precision gives no line at all, not some of them.
+Result convertUnit(const Unit& unit, const QString& typed, double x, const QLocale& locale) {
+    ConvertedLines sentences;
     double firstResult = 0;
     for (const Line& line : unit.lines) {
         const double value = line.value(line.source == Source::Typed ? x : firstResult);
-        if (!std::isfinite(value)) {
-            outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                     "The value is too large to convert."));
-            return;
-        }
+        if (!std::isfinite(value))
+            return widgets::PageProblem<ConversionsBox>{QCoreApplication::translate(
+                "nimbrel::calculators::Conversions", "The value is too large to convert.")};
         const QString number = numbers::formatNumber(value, line.pattern, locale);
         if (sentences.isEmpty())
             firstResult = numbers::readNumber(number, locale).value_or(value);
         sentences.append(typed + translated(line.leadIn) + number + translated(line.suffix));
     }
-    for (qsizetype i = 0; i < sentences.size(); ++i)
-        outcome.write(resultLabels[i], sentences[i]);
+    return sentences;
 }
 
 } // namespace
@@ -242,28 +240,21 @@ QString compassPoint(double bearing) {
     return {};
 }
 
-widgets::PageOutcome convert(const QString& input, const QString& unit, const QLocale& locale) {
-    widgets::PageOutcome outcome;
-    for (const QString& label : resultLabels)
-        outcome.write(label, QString());
-    if (input.isEmpty()) {
-        outcome.fail(
+Result convert(const QString& input, const QString& unit, const QLocale& locale) {
+    if (input.isEmpty())
+        return widgets::PageProblem<ConversionsBox>{
             QCoreApplication::translate("nimbrel::calculators::Conversions",
                                         "Please enter a value before hitting the Convert Button!"),
-            QStringLiteral("txtInput"));
-        return outcome;
-    }
+            ConversionsBox::Input};
     const std::optional<double> x = numbers::readNumber(input, locale);
-    if (!x) {
-        outcome.fail(QCoreApplication::translate("nimbrel::calculators::Conversions",
-                                                 "Please enter a valid number!"));
-        return outcome;
-    }
+    if (!x)
+        return widgets::PageProblem<ConversionsBox>{QCoreApplication::translate(
+            "nimbrel::calculators::Conversions", "Please enter a valid number!")};
     if (const Unit* found = findUnit(unit))
-        convertUnit(outcome, *found, input, *x, locale);
-    else if (unit == directionItem)
-        convertDirection(outcome, input, *x);
-    return outcome;
+        return convertUnit(*found, input, *x, locale);
+    if (unit == directionItem)
+        return convertDirection(input, *x);
+    return ConvertedLines{};
 }
 
 } // namespace nimbrel::calculators

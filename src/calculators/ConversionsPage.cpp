@@ -2,8 +2,8 @@
 #include "calculators/ConversionsPage.h"
 
 #include "calculators/Conversions.h"
-#include "widgets/ApplyOutcome.h"
 #include "widgets/Controls.h"
+#include "widgets/ShowProblem.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -72,7 +72,16 @@ void ConversionsPage::selectUnit(const QString& item) {
 
 void ConversionsPage::convertClicked() {
     const QString unit = m_units->currentData().toString();
-    widgets::applyOutcome(this, convert(m_input->text(), unit), m_messages);
+    const auto result = convert(m_input->text(), unit);
+    for (QLabel* label : m_out)
+        label->clear();
+    if (const ConvertedLines* lines = widgets::valuesOf(result)) {
+        for (qsizetype i = 0; i < lines->size(); ++i)
+            m_out[i]->setText(lines->at(i));
+        return;
+    }
+    widgets::showProblem(
+        this, *widgets::problemOf(result), [this](ConversionsBox) { return m_input; }, m_messages);
 }
 
 void ConversionsPage::resetClicked() {

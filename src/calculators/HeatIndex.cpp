@@ -27,61 +27,53 @@ double heatIndexFahrenheit(double t, double h) {
     return a - square(h) * (square(t) * 0.00000199);
 }
 
-QString oneDecimal(double value, const QLocale& locale) {
-    return numbers::formatNumber(value, numbers::NumberPattern::OneDecimal, locale);
-}
-
-const QString marker = QStringLiteral("->");
-
-widgets::PageOutcome showHeatIndex(double fahrenheit, double celsius, UnitFamily unit,
-                                   const QLocale& locale) {
-    widgets::PageOutcome outcome;
-    if (unit == UnitFamily::Fahrenheit) {
-        outcome.write(QStringLiteral("outf"), oneDecimal(fahrenheit, locale));
-        outcome.write(QStringLiteral("outc"), oneDecimal(celsius, locale));
-        outcome.write(QStringLiteral("optf"), marker);
-        outcome.write(QStringLiteral("optc"), QString());
-    } else {
-        outcome.write(QStringLiteral("outc"), oneDecimal(celsius, locale));
-        outcome.write(QStringLiteral("outf"), oneDecimal(1.8 * celsius + 32, locale));
-        outcome.write(QStringLiteral("optf"), QString());
-        outcome.write(QStringLiteral("optc"), marker);
-    }
-    return outcome;
-}
-
 } // namespace
 
-widgets::PageOutcome heatIndex(const QString& humidity, const QString& temperature, UnitFamily unit,
-                               const QLocale& locale) {
-    const QString missing = QCoreApplication::translate(
-        "nimbrel::calculators::HeatIndex", "Oops!  You must enter a Relative Humidity Value and "
-                                           "Temperature to calculate Heat Index!");
-    const QString notANumber = QCoreApplication::translate("nimbrel::calculators::HeatIndex",
-                                                           "Please enter a valid number!");
+widgets::PageResult<HeatIndex, HeatIndexBox> heatIndex(const QString& humidity,
+                                                       const QString& temperature, UnitFamily unit,
+                                                       const QLocale& locale) {
+    using Problem = widgets::PageProblem<HeatIndexBox>;
+    const auto missing = [](HeatIndexBox box) {
+        return Problem{
+            QCoreApplication::translate("nimbrel::calculators::HeatIndex",
+                                        "Oops!  You must enter a Relative Humidity "
+                                        "Value and Temperature to calculate Heat Index!"),
+            box};
+    };
+    const auto notANumber = [] {
+        return Problem{QCoreApplication::translate("nimbrel::calculators::HeatIndex",
+                                                   "Please enter a valid number!")};
+    };
     // The humidity is tested completely before the temperature.
     if (humidity.isEmpty())
-        return widgets::failure(missing, QStringLiteral("RH"));
+        return missing(HeatIndexBox::Humidity);
     const std::optional<double> h = numbers::readNumber(humidity, locale);
     if (!h)
-        return widgets::failure(notANumber);
+        return notANumber();
     if (temperature.isEmpty())
-        return widgets::failure(missing, QStringLiteral("temp"));
+        return missing(HeatIndexBox::Temperature);
     const std::optional<double> t = numbers::readNumber(temperature, locale);
     if (!t)
-        return widgets::failure(notANumber);
+        return notANumber();
     if (*h < 0 || *h > 100)
-        return widgets::failure(QCoreApplication::translate(
-            "nimbrel::calculators::HeatIndex", "Please enter a realistic humidity value!"));
+        return Problem{QCoreApplication::translate("nimbrel::calculators::HeatIndex",
+                                                   "Please enter a realistic humidity value!")};
 
     const double fahrenheit = unit == UnitFamily::Fahrenheit ? *t : *t * 1.8 + 32;
     const double index = heatIndexFahrenheit(fahrenheit, *h);
     const double celsius = (index - 32) / 1.8;
     // The squares of a huge temperature overflow.
     if (!std::isfinite(index) || !std::isfinite(celsius))
-        return widgets::failure(QCoreApplication::translate(
-            "nimbrel::calculators::HeatIndex", "Please enter a realistic temperature value!"));
-    return showHeatIndex(index, celsius, unit, locale);
+        return Problem{QCoreApplication::translate("nimbrel::calculators::HeatIndex",
+                                                   "Please enter a realistic temperature value!")};
+    // Entered in °C, the °F figure is worked back from the °C one.
+    if (unit == UnitFamily::Celsius)
+        return HeatIndex{1.8 * celsius + 32, celsius, unit};
+    return HeatIndex{index, celsius, unit};
+}
+
+numbers::ShownNumber shownHeatIndex(double index) {
+    return {index, numbers::NumberPattern::OneDecimal};
 }
 
 } // namespace nimbrel::calculators

@@ -2,9 +2,10 @@
 #include "calculators/HeatIndexPage.h"
 
 #include "calculators/HeatIndex.h"
-#include "widgets/ApplyOutcome.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/RoomForText.h"
+#include "widgets/ShowProblem.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -98,8 +99,21 @@ void HeatIndexPage::showEvent(QShowEvent* event) {
 }
 
 void HeatIndexPage::calculateClicked() {
-    widgets::applyOutcome(
-        this, heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected()), m_messages);
+    const auto result = heatIndex(m_humidity->text(), m_temperature->text(), m_units.selected());
+    if (const HeatIndex* index = widgets::valuesOf(result)) {
+        const bool fahrenheit = index->entered == UnitFamily::Fahrenheit;
+        m_outF->setText(numbers::formatNumber(shownHeatIndex(index->fahrenheit)));
+        m_outC->setText(numbers::formatNumber(shownHeatIndex(index->celsius)));
+        m_markerF->setText(fahrenheit ? heatIndexMarker : QString());
+        m_markerC->setText(fahrenheit ? QString() : heatIndexMarker);
+        return;
+    }
+    widgets::showProblem(
+        this, *widgets::problemOf(result),
+        [this](HeatIndexBox box) {
+            return box == HeatIndexBox::Humidity ? m_humidity : m_temperature;
+        },
+        m_messages);
 }
 
 void HeatIndexPage::resetClicked() {
@@ -128,8 +142,8 @@ void HeatIndexPage::showUnit(const QString& unit) {
     m_temperatureUnit->setText(unit);
 }
 
-void HeatIndexPage::setHumidity(const QString& text) {
-    m_humidity->setText(text);
+void HeatIndexPage::setHumidity(double percent) {
+    m_humidity->setText(numbers::formatNumber(percent, numbers::NumberPattern::OneDecimal));
 }
 
 } // namespace nimbrel::calculators

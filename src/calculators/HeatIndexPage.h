@@ -23,8 +23,9 @@ public:
     void fahrenheitOptionClicked();
     void celsiusOptionClicked();
 
-    // Puts a humidity computed elsewhere into the humidity box; the results stay.
-    void setHumidity(const QString& text);
+    // Puts a humidity in percent computed elsewhere into the humidity box, with one decimal; the
+    // results stay.
+    void setHumidity(double percent);
 
 protected:
     void changeEvent(QEvent* event) override;

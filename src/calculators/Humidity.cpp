@@ -10,9 +10,6 @@
 namespace nimbrel::calculators {
 namespace {
 
-const QString temperatureBox = QStringLiteral("txtRHTemp");
-const QString dewpointBox = QStringLiteral("txtRHDew");
-
 double toCelsius(double value, UnitFamily units) {
     const double factor = 5.0 / 9.0;
     return units == UnitFamily::Fahrenheit ? (value - 32) * factor : value;
@@ -40,42 +37,51 @@ std::optional<double> relativeHumidityPercent(double temperatureC, double dewpoi
     return (*e / *es) * 100;
 }
 
-widgets::PageOutcome relativeHumidity(const QString& temperature, const QString& dewpoint,
-                                      UnitFamily units, const QLocale& locale) {
-    const QString notANumber =
-        QCoreApplication::translate("nimbrel::calculators::Humidity", "Please enter a number");
+HumidityResult relativeHumidity(const QString& temperature, const QString& dewpoint,
+                                UnitFamily units, const QLocale& locale) {
+    const auto notANumber = [](HumidityBox box) {
+        return widgets::PageProblem<HumidityBox>{
+            QCoreApplication::translate("nimbrel::calculators::Humidity", "Please enter a number"),
+            box, true};
+    };
     const std::optional<double> t = numbers::readNumber(temperature, locale);
     if (!t)
-        return widgets::failure(notANumber, temperatureBox, true);
+        return notANumber(HumidityBox::Temperature);
     const std::optional<double> d = numbers::readNumber(dewpoint, locale);
     if (!d)
-        return widgets::failure(notANumber, dewpointBox, true);
-    if (*t < *d)
-        return widgets::failure(
-            QCoreApplication::translate("nimbrel::calculators::Humidity",
-                                        "It is extremely rare to see the air temperature less than "
-                                        "the dewpoint temperature. Please enter another value."),
-            dewpointBox, true);
+        return notANumber(HumidityBox::Dewpoint);
+    return relativeHumidity(*t, *d, units);
+}
 
+HumidityResult relativeHumidity(double t, double d, UnitFamily units) {
+    const auto problem = [](const char* text, HumidityBox box) {
+        return widgets::PageProblem<HumidityBox>{
+            QCoreApplication::translate("nimbrel::calculators::Humidity", text), box, true};
+    };
+    if (t < d)
+        return problem(QT_TRANSLATE_NOOP("nimbrel::calculators::Humidity",
+                                         "It is extremely rare to see the air temperature less "
+                                         "than the dewpoint temperature. Please enter another "
+                                         "value."),
+                       HumidityBox::Dewpoint);
     // Just above -237.7 °C the saturation pressure underflows to zero and the ratio is undefined.
-    const std::optional<double> es = saturationPressure(toCelsius(*t, units));
+    const std::optional<double> es = saturationPressure(toCelsius(t, units));
     if (!es || *es == 0)
-        return widgets::failure(
-            QCoreApplication::translate("nimbrel::calculators::Humidity",
-                                        "The temperature is out of range for this calculation. "
-                                        "Please enter another value."),
-            temperatureBox, true);
-    const std::optional<double> e = saturationPressure(toCelsius(*d, units));
+        return problem(QT_TRANSLATE_NOOP("nimbrel::calculators::Humidity",
+                                         "The temperature is out of range for this calculation. "
+                                         "Please enter another value."),
+                       HumidityBox::Temperature);
+    const std::optional<double> e = saturationPressure(toCelsius(d, units));
     if (!e)
-        return widgets::failure(
-            QCoreApplication::translate("nimbrel::calculators::Humidity",
-                                        "The dewpoint is out of range for this calculation. Please "
-                                        "enter another value."),
-            dewpointBox, true);
-    const double humidity = (*e / *es) * 100;
-    return widgets::written(
-        QStringLiteral("lblRH"),
-        numbers::formatNumber(humidity, numbers::NumberPattern::TwoDigits, locale, u"%"));
+        return problem(QT_TRANSLATE_NOOP("nimbrel::calculators::Humidity",
+                                         "The dewpoint is out of range for this calculation. "
+                                         "Please enter another value."),
+                       HumidityBox::Dewpoint);
+    return (*e / *es) * 100;
+}
+
+numbers::ShownNumber shownHumidity(double percent) {
+    return {percent, numbers::NumberPattern::TwoDigits, u"%"};
 }
 
 } // namespace nimbrel::calculators

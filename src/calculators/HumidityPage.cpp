@@ -2,13 +2,15 @@
 #include "calculators/HumidityPage.h"
 
 #include "calculators/Humidity.h"
-#include "widgets/ApplyOutcome.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/RoomForText.h"
+#include "widgets/ShowProblem.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace nimbrel::calculators {
 
@@ -45,8 +47,19 @@ HumidityPage::HumidityPage(desktop::MessageSink& messages, QWidget* parent)
 }
 
 void HumidityPage::calculateClicked() {
-    widgets::applyOutcome(
-        this, relativeHumidity(m_temperature->text(), m_dewpoint->text(), m_units.selected()),
+    showResult(relativeHumidity(m_temperature->text(), m_dewpoint->text(), m_units.selected()));
+}
+
+void HumidityPage::showResult(const HumidityResult& result) {
+    if (const double* percent = widgets::valuesOf(result)) {
+        m_humidity->setText(numbers::formatNumber(shownHumidity(*percent)));
+        return;
+    }
+    widgets::showProblem(
+        this, *widgets::problemOf(result),
+        [this](HumidityBox box) {
+            return box == HumidityBox::Temperature ? m_temperature : m_dewpoint;
+        },
         m_messages);
 }
 
@@ -64,11 +77,18 @@ void HumidityPage::optC1Clicked() {
     showUnit(tr("°C"));
 }
 
-void HumidityPage::calculateInCelsius(const QString& temperature, const QString& dewpoint) {
+// The boxes show the values as typed numbers of the user's locale, whole degrees without
+// decimals; the humidity is worked out from the values themselves.
+void HumidityPage::calculateInCelsius(double temperature, double dewpoint) {
+    const auto typed = [](double value) {
+        const bool whole = value == std::floor(value);
+        return numbers::formatNumber(value, whole ? numbers::NumberPattern::Whole
+                                                  : numbers::NumberPattern::OneDecimal);
+    };
     m_units.celsius->click();
-    m_temperature->setText(temperature);
-    m_dewpoint->setText(dewpoint);
-    calculateClicked();
+    m_temperature->setText(typed(temperature));
+    m_dewpoint->setText(typed(dewpoint));
+    showResult(relativeHumidity(temperature, dewpoint, UnitFamily::Celsius));
 }
 
 void HumidityPage::showUnit(const QString& unit) {

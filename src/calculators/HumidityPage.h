@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/CalculatorControls.h"
+#include "calculators/Humidity.h"
 
 #include <QWidget>
 
@@ -22,10 +23,12 @@ public:
     void resetClicked();
     void optF1Clicked();
     void optC1Clicked();
-    // Does what a user does: picks Celsius, types the two values and presses Calculate.
-    void calculateInCelsius(const QString& temperature, const QString& dewpoint);
+    // Does what a user does with values from elsewhere: picks Celsius, types the two values and
+    // presses Calculate.
+    void calculateInCelsius(double temperature, double dewpoint);
 
 private:
+    void showResult(const HumidityResult& result);
     void showUnit(const QString& unit);
 
     desktop::MessageSink& m_messages;

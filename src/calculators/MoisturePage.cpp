@@ -2,8 +2,8 @@
 #include "calculators/MoisturePage.h"
 
 #include "calculators/Moisture.h"
-#include "widgets/ApplyOutcome.h"
 #include "widgets/RoomForText.h"
+#include "widgets/ShowProblem.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,12 +58,15 @@ void MoisturePage::buildResults() {
 }
 
 void MoisturePage::calculateClicked() {
-    const widgets::PageOutcome outcome =
+    const auto result =
         psychrometric(m_dry->text(), m_wet->text(), m_pressure->text(), m_units.selected());
-    widgets::applyOutcome(this, outcome, m_messages);
-    for (const widgets::ResultText& result : outcome.results)
-        if (result.control == heatIndexHumidityBox)
-            Q_EMIT humidityCalculated(result.text);
+    if (const Moisture* moisture = widgets::valuesOf(result)) {
+        m_dewpoint->setText(numbers::formatNumber(shownDewpoint(*moisture)));
+        m_humidity->setText(numbers::formatNumber(shownMoistureHumidity(moisture->humidity)));
+        Q_EMIT humidityCalculated(moisture->humidity);
+        return;
+    }
+    widgets::showProblem(this, *widgets::problemOf(result), m_messages);
 }
 
 // The humidity already handed to the Heat Index page stays there.

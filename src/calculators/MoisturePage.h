@@ -24,8 +24,8 @@ public:
     void optC2Clicked();
 
 Q_SIGNALS:
-    // A calculation found this relative humidity, formatted for the Heat Index page's box.
-    void humidityCalculated(const QString& text);
+    // A calculation found this relative humidity, in percent.
+    void humidityCalculated(double percent);
 
 private:
     void buildResults();

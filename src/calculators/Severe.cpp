@@ -71,26 +71,33 @@ const std::array<Index, 5>& indexTable() {
 
 } // namespace
 
-widgets::PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
-                                          const QLocale& locale) {
+std::optional<QString> severeBand(SevereIndex index, double value) {
+    for (const Band& band : indexTable()[static_cast<std::size_t>(index)].bands)
+        if (value >= band.lower && value <= band.upper)
+            return QCoreApplication::translate("nimbrel::calculators::Severe", band.message);
+    return std::nullopt;
+}
+
+std::optional<SevereAnswer> interpretSevereValue(SevereIndex index, double value) {
+    std::optional<QString> band = severeBand(index, value);
+    if (!band)
+        return std::nullopt;
+    return SevereAnswer{std::move(*band), QCoreApplication::translate(
+                                              "nimbrel::calculators::Severe",
+                                              indexTable()[static_cast<std::size_t>(index)].title)};
+}
+
+SevereResult interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                  const QLocale& locale) {
     if (!index)
-        return {};
+        return std::nullopt;
     const std::optional<double> v = numbers::readNumber(value, locale);
     if (!v)
-        return widgets::failure(QCoreApplication::translate("nimbrel::calculators::Severe",
-                                                            "Please enter a valid number!"),
-                                QStringLiteral("severein"), true);
-    const Index& chosen = indexTable()[static_cast<std::size_t>(*index)];
-    widgets::PageOutcome outcome;
-    for (const Band& band : chosen.bands) {
-        if (*v >= band.lower && *v <= band.upper) {
-            outcome.answer(
-                QCoreApplication::translate("nimbrel::calculators::Severe", band.message),
-                QCoreApplication::translate("nimbrel::calculators::Severe", chosen.title));
-            break;
-        }
-    }
-    return outcome;
+        return widgets::PageProblem<SevereBox>{
+            QCoreApplication::translate("nimbrel::calculators::Severe",
+                                        "Please enter a valid number!"),
+            SevereBox::Value, true};
+    return interpretSevereValue(*index, *v);
 }
 
 } // namespace nimbrel::calculators

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "widgets/PageOutcome.h"
+#include "widgets/PageProblem.h"
 
 #include <QLocale>
 #include <optional>
@@ -12,10 +12,27 @@ namespace nimbrel::calculators {
 // K index, lifted index, SWEAT and CAPE.
 enum class SevereIndex { TT, KI, LI, Sweat, Cape };
 
+// The name of the band a value of the index lies in, in the user's language; none for a value
+// between two bands or beyond them all.
+std::optional<QString> severeBand(SevereIndex index, double value);
+
+// The Severe page's answer: a message naming the value's band, captioned with the index's title.
+struct SevereAnswer {
+    QString band;
+    QString title;
+};
+
+enum class SevereBox { Value };
+
+// What the Calculate button shows: an answer, nothing at all, or a problem.
+using SevereResult = widgets::PageResult<std::optional<SevereAnswer>, SevereBox>;
+
 // The Calculate button of the Severe page: the chosen index (none when no option is selected) and
-// the value exactly as typed. The answer is a message naming the value's band, captioned with the
-// index's title; a value outside every band, or no index, gives nothing at all.
-widgets::PageOutcome interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
-                                          const QLocale& locale = QLocale());
+// the value exactly as typed. A value outside every band, or no index, gives nothing at all.
+SevereResult interpretSevereIndex(std::optional<SevereIndex> index, const QString& value,
+                                  const QLocale& locale = QLocale());
+
+// The answer for a value already read.
+std::optional<SevereAnswer> interpretSevereValue(SevereIndex index, double value);
 
 } // namespace nimbrel::calculators

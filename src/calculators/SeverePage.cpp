@@ -2,9 +2,10 @@
 #include "calculators/SeverePage.h"
 
 #include "calculators/Severe.h"
+#include "desktop/MessageSink.h"
 #include "numbers/NumberFormat.h"
-#include "widgets/ApplyOutcome.h"
 #include "widgets/Controls.h"
+#include "widgets/ShowProblem.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,10 +65,11 @@ void SeverePage::buildValueFrame() {
     connect(interpret, &QPushButton::clicked, this, &SeverePage::interpretClicked);
 }
 
+// The box shows the value as a whole number, and the page names the band of that number.
 void SeverePage::enterValue(SevereIndex index, double value) {
     m_indices[static_cast<std::size_t>(index)]->setChecked(true);
     m_value->setText(numbers::formatNumber(value, numbers::NumberPattern::Whole));
-    interpretClicked();
+    showAnswer(interpretSevereValue(index, numbers::roundedWhole(value)));
 }
 
 void SeverePage::interpretClicked() {
@@ -75,7 +77,17 @@ void SeverePage::interpretClicked() {
     for (std::size_t i = 0; i < m_indices.size() && !index; ++i)
         if (m_indices[i]->isChecked())
             index = static_cast<SevereIndex>(i);
-    widgets::applyOutcome(this, interpretSevereIndex(index, m_value->text()), m_messages);
+    const SevereResult result = interpretSevereIndex(index, m_value->text());
+    if (const auto* answer = widgets::valuesOf(result))
+        showAnswer(*answer);
+    else
+        widgets::showProblem(
+            this, *widgets::problemOf(result), [this](SevereBox) { return m_value; }, m_messages);
+}
+
+void SeverePage::showAnswer(const std::optional<SevereAnswer>& answer) {
+    if (answer)
+        m_messages.show(this, answer->band, answer->title);
 }
 
 } // namespace nimbrel::calculators

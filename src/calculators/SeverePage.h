@@ -30,6 +30,7 @@ public:
 
 private:
     void buildValueFrame();
+    void showAnswer(const std::optional<SevereAnswer>& answer);
 
     desktop::MessageSink& m_messages;
     std::array<QRadioButton*, 5> m_indices{}; // in the order of SevereIndex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculators/WindChill.h"
 
+#include "calculators/PageFactors.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/NumberReader.h"
 
@@ -9,9 +10,6 @@
 
 namespace nimbrel::calculators {
 namespace {
-
-const QString speedBox = QStringLiteral("windspeed");
-const QString temperatureBox = QStringLiteral("temperature");
 
 // The wind chill index in °F from MPH, as the weather service computed it before 2001.
 double windChillFahrenheit(double mph, double fahrenheit) {
@@ -23,43 +21,53 @@ double windChillFahrenheit(double mph, double fahrenheit) {
 double windChillIn(UnitFamily units, double speed, double temperature) {
     if (units == UnitFamily::Fahrenheit)
         return windChillFahrenheit(speed, temperature);
-    return (windChillFahrenheit(speed * 0.6214, temperature * 1.8 + 32) - 32) / 1.8;
+    return (windChillFahrenheit(speed * mphPerKmh, temperature * 1.8 + 32) - 32) / 1.8;
 }
 
 } // namespace
 
-widgets::PageOutcome windChill(const QString& speed, const QString& temperature, UnitFamily units,
-                               const QLocale& locale) {
-    const QString missing = QCoreApplication::translate(
-        "nimbrel::calculators::WindChill",
-        "Oops!  You must enter both a Wind Speed and Temperature value to calculate Wind Chill!");
-    const QString notANumber = QCoreApplication::translate("nimbrel::calculators::WindChill",
-                                                           "Please enter a valid number!");
+// The messages are looked up only when they are shown: a batch computes millions of wind chills.
+widgets::PageResult<WindChill, WindChillBox> windChill(const QString& speed,
+                                                       const QString& temperature, UnitFamily units,
+                                                       const QLocale& locale) {
+    using Problem = widgets::PageProblem<WindChillBox>;
+    const auto missing = [](WindChillBox box) {
+        return Problem{QCoreApplication::translate("nimbrel::calculators::WindChill",
+                                                   "Oops!  You must enter both a Wind Speed and "
+                                                   "Temperature value to calculate Wind Chill!"),
+                       box};
+    };
+    const auto notANumber = [] {
+        return Problem{QCoreApplication::translate("nimbrel::calculators::WindChill",
+                                                   "Please enter a valid number!")};
+    };
     // Both boxes are tested for emptiness before either is tested for a number.
     if (speed.isEmpty())
-        return widgets::failure(missing, speedBox);
+        return missing(WindChillBox::Speed);
     if (temperature.isEmpty())
-        return widgets::failure(missing, temperatureBox);
-    const std::optional<double> v = numbers::readNumber(speed, locale);
-    if (!v)
-        return widgets::failure(notANumber);
-    const std::optional<double> t = numbers::readNumber(temperature, locale);
-    if (!t)
-        return widgets::failure(notANumber);
+        return missing(WindChillBox::Temperature);
+    double v = 0;
+    if (!numbers::readNumberInto(speed, locale, v))
+        return notANumber();
+    double t = 0;
+    if (!numbers::readNumberInto(temperature, locale, t))
+        return notANumber();
     // A negative speed has no square root.
-    if (*v < 0)
-        return widgets::failure(QCoreApplication::translate(
-            "nimbrel::calculators::WindChill", "Please enter a Wind Speed of zero or more!"));
+    if (v < 0)
+        return Problem{QCoreApplication::translate("nimbrel::calculators::WindChill",
+                                                   "Please enter a Wind Speed of zero or more!")};
 
-    const double chill = windChillIn(units, *v, *t);
+    const double chill = windChillIn(units, v, t);
     if (!std::isfinite(chill))
-        return widgets::failure(QCoreApplication::translate(
+        return Problem{QCoreApplication::translate(
             "nimbrel::calculators::WindChill",
-            "Please enter realistic Wind Speed and Temperature values!"));
-    const QStringView unit = units == UnitFamily::Fahrenheit ? u" °F" : u" °C";
-    return widgets::written(
-        QStringLiteral("windchill"),
-        numbers::formatNumber(chill, numbers::NumberPattern::OneDecimal, locale, unit));
+            "Please enter realistic Wind Speed and Temperature values!")};
+    return WindChill{chill, units};
+}
+
+numbers::ShownNumber shownWindChill(const WindChill& chill) {
+    return {chill.temperature, numbers::NumberPattern::OneDecimal,
+            chill.units == UnitFamily::Fahrenheit ? QStringView(u" °F") : QStringView(u" °C")};
 }
 
 } // namespace nimbrel::calculators

@@ -2,8 +2,8 @@
 #include "calculators/WindChillPage.h"
 
 #include "calculators/WindChill.h"
-#include "widgets/ApplyOutcome.h"
 #include "widgets/RoomForText.h"
+#include "widgets/ShowProblem.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +44,15 @@ WindChillPage::WindChillPage(desktop::MessageSink& messages, QWidget* parent)
 }
 
 void WindChillPage::calculateClicked() {
-    widgets::applyOutcome(
-        this, windChill(m_speed->text(), m_temperature->text(), m_units.selected()), m_messages);
+    const auto result = windChill(m_speed->text(), m_temperature->text(), m_units.selected());
+    if (const WindChill* chill = widgets::valuesOf(result)) {
+        m_windChill->setText(numbers::formatNumber(shownWindChill(*chill)));
+        return;
+    }
+    widgets::showProblem(
+        this, *widgets::problemOf(result),
+        [this](WindChillBox box) { return box == WindChillBox::Speed ? m_speed : m_temperature; },
+        m_messages);
 }
 
 void WindChillPage::resetClicked() {

@@ -40,15 +40,14 @@ QByteArrayView statusWord(CommandResult::Status status) {
 void appendAnswer(const CommandResult& result, std::string& out) {
     const QByteArrayView status = statusWord(result.status);
     qsizetype room = status.size() + 1;
-    for (const AnswerText& text : result.texts)
-        room += 1 + longestEscapedUnit * (text.text.size() + text.suffix.size());
+    for (qsizetype i = 0; i < result.size(); ++i)
+        room += 1 + longestEscapedUnit * result.text(i).size();
     const size_t start = out.size();
     out.resize(start + static_cast<size_t>(room));
     char* at = std::copy(status.begin(), status.end(), out.data() + start);
-    for (const AnswerText& text : result.texts) {
+    for (qsizetype i = 0; i < result.size(); ++i) {
         *at++ = '\t';
-        at = writeEscapedUtf8(at, text.text);
-        at = writeEscapedUtf8(at, text.suffix);
+        at = writeEscapedUtf8(at, result.text(i));
     }
     *at++ = '\n';
     out.resize(static_cast<size_t>(at - out.data()));
@@ -158,7 +157,7 @@ void reportFailure(std::FILE* errors, const char* what, int error) {
 
 void BatchLineAnswerer::answer(QByteArrayView line, std::string& out) {
     splitWords(line);
-    appendAnswer(runCommand(Words(m_words.constData(), m_wordCount), m_locale), out);
+    appendAnswer(runCommand(Words(m_words.constData(), m_wordCount), m_locale, m_signs), out);
 }
 
 void BatchLineAnswerer::answerTooLong(std::string& out) {
@@ -172,25 +171,25 @@ void BatchLineAnswerer::splitWords(QByteArrayView line) {
         line.chop(1);
     if (m_line.size() < static_cast<size_t>(line.size()))
         m_line.resize(static_cast<size_t>(line.size()));
-    const char16_t* end = decodeUtf8Line(line, m_line.data());
+    m_tabs.clear();
+    const char16_t* end = decodeUtf8Line(line, m_line.data(), m_tabs);
     m_wordCount = 0;
-    const char16_t* word = m_line.data();
-    for (const char16_t* at = word;; ++at) {
-        if (at == end || *at == u'\t') {
-            addWord(QString::fromRawData(reinterpret_cast<const QChar*>(word), at - word));
-            if (at == end)
-                return;
-            word = at + 1;
-        }
+    qsizetype start = 0;
+    for (const qsizetype tab : m_tabs) {
+        addWord(start, tab);
+        start = tab + 1;
     }
+    addWord(start, end - m_line.data());
 }
 
 // The list keeps its words from line to line; only the first m_wordCount belong to this line.
-void BatchLineAnswerer::addWord(QString&& word) {
+// Each word shares the decoded line's units, as QString::fromRawData does, without a call.
+void BatchLineAnswerer::addWord(qsizetype start, qsizetype end) {
+    QString shared(QStringPrivate(nullptr, m_line.data() + start, end - start));
     if (m_wordCount == m_words.size())
-        m_words.append(std::move(word));
+        m_words.append(std::move(shared));
     else
-        m_words[m_wordCount] = std::move(word);
+        m_words[m_wordCount] = std::move(shared);
     ++m_wordCount;
 }
 

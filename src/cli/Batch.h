@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/BatchText.h"
+#include "numbers/NumberFormat.h"
+
 #include <QByteArrayView>
 #include <QLocale>
 #include <QString>
@@ -37,10 +40,13 @@ public:
 
 private:
     void splitWords(QByteArrayView line);
-    void addWord(QString&& word);
+    // Adds the word between these offsets of the decoded line.
+    void addWord(qsizetype start, qsizetype end);
 
     QLocale m_locale;
+    numbers::NumberSigns m_signs{m_locale};
     std::vector<char16_t> m_line; // as long as the longest line so far
+    TabOffsets m_tabs;
     QVarLengthArray<QString, 8> m_words;
     qsizetype m_wordCount = 0;
 };

@@ -46,11 +46,51 @@ std::pair<char32_t, int> codePointAt(const unsigned char* at, const unsigned cha
     return {code, lead.continuations + 1};
 }
 
-// Whether the eight bytes from `at` are all ASCII.
-bool allAscii(const unsigned char* at) {
+constexpr std::uint64_t everyByte = 0x0101010101010101u;
+constexpr std::uint64_t highBits = 0x8080808080808080u;
+
+// Whether the eight bytes from `at` are all ASCII, and none a TAB when `tab` is set.
+bool allAscii(const unsigned char* at, bool tab) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, at, sizeof eight);
-    return (eight & 0x8080808080808080u) == 0;
+    // A byte of `other` is zero where the byte is a TAB: its high bit is set in `zero` then.
+    const std::uint64_t other = eight ^ (everyByte * '\t');
+    const std::uint64_t zero = tab ? (other - everyByte) & ~other : 0;
+    return ((eight | zero) & highBits) == 0;
+}
+
+// Decodes, noting the TABs in `tabs` when there is a list to note them in.
+char16_t* decode(QByteArrayView line, char16_t* out, TabOffsets* tabs) {
+    const char16_t* start = out;
+    const auto* at = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* end = at + line.size();
+    while (at != end) {
+        // Eight ASCII bytes at a time, the common case.
+        if (end - at >= 8 && allAscii(at, tabs != nullptr)) {
+            out = std::copy(at, at + 8, out);
+            at += 8;
+            continue;
+        }
+        if (*at < 0x80) {
+            if (tabs && *at == '\t')
+                tabs->append(out - start);
+            *out++ = *at++;
+            continue;
+        }
+        const auto [code, length] = codePointAt(at, end);
+        if (length == 0) {
+            *out++ = replacement;
+            ++at;
+        } else if (code < 0x10000) {
+            *out++ = static_cast<char16_t>(code);
+            at += length;
+        } else {
+            *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+            at += length;
+        }
+    }
+    return out;
 }
 
 bool needsEscape(char16_t c) {
@@ -104,33 +144,11 @@ char* writeUtf8(char* out, char32_t code) {
 } // namespace
 
 char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out) {
-    const auto* at = reinterpret_cast<const unsigned char*>(line.data());
-    const auto* end = at + line.size();
-    while (at != end) {
-        // Eight ASCII bytes at a time, the common case.
-        if (end - at >= 8 && allAscii(at)) {
-            out = std::copy(at, at + 8, out);
-            at += 8;
-            continue;
-        }
-        if (*at < 0x80) {
-            *out++ = *at++;
-            continue;
-        }
-        const auto [code, length] = codePointAt(at, end);
-        if (length == 0) {
-            *out++ = replacement;
-            ++at;
-        } else if (code < 0x10000) {
-            *out++ = static_cast<char16_t>(code);
-            at += length;
-        } else {
-            *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
-            *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
-            at += length;
-        }
-    }
-    return out;
+    return decode(line, out, nullptr);
+}
+
+char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out, TabOffsets& tabs) {
+    return decode(line, out, &tabs);
 }
 
 char* writeEscapedUtf8(char* out, QStringView text) {

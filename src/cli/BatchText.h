@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace nimbrel::cli {
 
@@ -12,6 +13,12 @@ namespace nimbrel::cli {
 // sequence (a stray or cut-off one, an overlong form, a surrogate) becomes U+FFFD, so a damaged
 // value is never read as a number and a damaged word is no known word.
 char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out);
+
+// Where the TABs of a decoded line lie, as offsets from its start.
+using TabOffsets = QVarLengthArray<qsizetype, 8>;
+
+// Decodes as decodeUtf8Line does and notes each TAB in `tabs`, so that the line is read once.
+char16_t* decodeUtf8Line(QByteArrayView line, char16_t* out, TabOffsets& tabs);
 
 // The most bytes one UTF-16 unit takes once escaped: an escape such as \u2028.
 constexpr qsizetype longestEscapedUnit = 6;

@@ -3,6 +3,7 @@
 
 #include "cli/Batch.h"
 #include "cli/DecodeCommand.h"
+#include "cli/FetchCommand.h"
 #include "cli/SoundingCommand.h"
 
 #include "calculators/Conversions.h"
@@ -49,12 +50,7 @@ struct Arguments {
     QVarLengthArray<QString, 2> flags;
     std::optional<QString> offset; // the word after --offset
     const QLocale* locale = nullptr;
-};
-
-// A text the page shows, and what the command line puts after it.
-struct Shown {
-    QStringView control;
-    QStringView suffix;
+    const numbers::NumberSigns* signs = nullptr;
 };
 
 struct Command {
@@ -64,9 +60,27 @@ struct Command {
     QStringList flags;
     // A complaint when the words name no unit or index the command knows; none: all are known.
     QString (*complaint)(const Arguments&);
-    widgets::PageOutcome (*run)(const Arguments&);
-    QList<Shown> shown; // empty: every result text the page writes
+    CommandResult (*run)(const Arguments&);
 };
+
+CommandResult answerOf(Status status, QStringView text) {
+    CommandResult result;
+    result.status = status;
+    result.append(text);
+    return result;
+}
+
+// A page's result as the command line answers it: the problem's message, or the texts that
+// `show` appends for the values; nothing to show when it appends none.
+template <typename Values, typename Box, typename Show>
+CommandResult answerOf(const widgets::PageResult<Values, Box>& result, Show show) {
+    if (const widgets::PageProblem<Box>* problem = widgets::problemOf(result))
+        return answerOf(Status::Message, problem->text);
+    CommandResult answer;
+    show(*widgets::valuesOf(result), answer);
+    answer.status = answer.size() == 0 ? Status::None : Status::Ok;
+    return answer;
+}
 
 calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
     return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
@@ -92,10 +106,15 @@ QString unknownIndex(const Arguments& a) {
         .arg(a.values[0], severeIndexNames().join(QStringLiteral(", ")));
 }
 
-widgets::PageOutcome severeCommand(const Arguments& a) {
+CommandResult severeCommand(const Arguments& a) {
     const auto index =
         static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.values[0]));
-    return calculators::interpretSevereIndex(index, a.values[1], *a.locale);
+    return answerOf(
+        calculators::interpretSevereIndex(index, a.values[1], *a.locale),
+        [](const std::optional<calculators::SevereAnswer>& answer, CommandResult& texts) {
+            if (answer)
+                texts.append(QString(answer->title + u": " + answer->band));
+        });
 }
 
 std::optional<int> offsetHours(const Arguments& a) {
@@ -111,90 +130,85 @@ QString offsetNotWhole(const Arguments& a) {
 }
 
 // Whole hours east of UTC when given, otherwise this computer's zone.
-widgets::PageOutcome maptimeCommand(const Arguments& a) {
+CommandResult maptimeCommand(const Arguments& a) {
     const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
                                     : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
-    return timetools::mapTime(a.values[0], minutes, *a.locale);
+    return answerOf(
+        timetools::mapTime(a.values[0], minutes, *a.locale),
+        [](QTime local, CommandResult& texts) { texts.append(timetools::mapTimeText(local)); });
 }
 
-widgets::PageOutcome zoneCommand(const Arguments&) {
+CommandResult zoneCommand(const Arguments&) {
     QString name;
     const qint32 offset = timetools::getzoneoffset(system::SystemTimeZone().read(), name);
-    widgets::PageOutcome outcome;
-    outcome.write(QStringLiteral("lblZone"), timetools::zoneLabel(name, offset));
-    return outcome;
+    return answerOf(Status::Ok, timetools::zoneLabel(name, offset));
+}
+
+CommandResult convertCommand(const Arguments& a) {
+    return answerOf(calculators::convert(a.values[0], a.values[1], *a.locale),
+                    [](const calculators::ConvertedLines& lines, CommandResult& texts) {
+                        for (const QString& line : lines)
+                            texts.append(line);
+                    });
+}
+
+CommandResult windChillCommand(const Arguments& a) {
+    return answerOf(
+        calculators::windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale),
+        [&a](const calculators::WindChill& chill, CommandResult& texts) {
+            texts.append(calculators::shownWindChill(chill), *a.signs);
+        });
+}
+
+CommandResult heatIndexCommand(const Arguments& a) {
+    return answerOf(
+        calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
+        [&a](const calculators::HeatIndex& index, CommandResult& texts) {
+            texts.append(calculators::shownHeatIndex(index.fahrenheit), *a.signs, u" °F");
+            texts.append(calculators::shownHeatIndex(index.celsius), *a.signs, u" °C");
+        });
+}
+
+CommandResult humidityCommand(const Arguments& a) {
+    return answerOf(
+        calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
+        [&a](double percent, CommandResult& texts) {
+            texts.append(calculators::shownHumidity(percent), *a.signs);
+        });
+}
+
+CommandResult moistureCommand(const Arguments& a) {
+    return answerOf(calculators::psychrometric(a.values[0], a.values[1], a.values[2],
+                                               familyOf(a, metric), *a.locale),
+                    [&a](const calculators::Moisture& moisture, CommandResult& texts) {
+                        texts.append(calculators::shownDewpoint(moisture), *a.signs);
+                        texts.append(calculators::shownMoistureHumidity(moisture.humidity),
+                                     *a.signs);
+                    });
 }
 
 const QList<Command>& commands() {
     static const QList<Command> table{
-        {u"convert",
-         u"VALUE UNIT",
-         2,
-         {},
-         unknownUnit,
-         [](const Arguments& a) {
-             return calculators::convert(a.values[0], a.values[1], *a.locale);
-         },
-         {}},
-        {u"windchill",
-         u"SPEED TEMPERATURE [--metric]",
-         2,
-         {metric},
-         nullptr,
-         [](const Arguments& a) {
-             return calculators::windChill(a.values[0], a.values[1], familyOf(a, metric),
-                                           *a.locale);
-         },
-         {{u"windchill", u""}}},
+        {u"convert", u"VALUE UNIT", 2, {}, unknownUnit, convertCommand},
+        {u"windchill", u"SPEED TEMPERATURE [--metric]", 2, {metric}, nullptr, windChillCommand},
         {u"heatindex",
          u"HUMIDITY TEMPERATURE [--celsius]",
          2,
          {celsius},
          nullptr,
-         [](const Arguments& a) {
-             return calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius),
-                                           *a.locale);
-         },
-         {{u"outf", u" °F"}, {u"outc", u" °C"}}},
-        {u"humidity",
-         u"TEMPERATURE DEWPOINT [--celsius]",
-         2,
-         {celsius},
-         nullptr,
-         [](const Arguments& a) {
-             return calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius),
-                                                  *a.locale);
-         },
-         {{u"lblRH", u""}}},
+         heatIndexCommand},
+        {u"humidity", u"TEMPERATURE DEWPOINT [--celsius]", 2, {celsius}, nullptr, humidityCommand},
         {u"moisture",
          u"DRYBULB WETBULB PRESSURE [--metric]",
          3,
          {metric},
          nullptr,
-         [](const Arguments& a) {
-             return calculators::psychrometric(a.values[0], a.values[1], a.values[2],
-                                               familyOf(a, metric), *a.locale);
-         },
-         {{u"lblDew1", u""}, {u"lblRel", u""}}},
-        {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand, {}},
-        {u"maptime",
-         u"HHMM [--offset HOURS]",
-         1,
-         {offsetOption},
-         offsetNotWhole,
-         maptimeCommand,
-         {{u"lblmap", u""}}},
-        {u"zone", u"", 0, {}, nullptr, zoneCommand, {}},
+         moistureCommand},
+        {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand},
+        {u"maptime", u"HHMM [--offset HOURS]", 1, {offsetOption}, offsetNotWhole, maptimeCommand},
+        {u"zone", u"", 0, {}, nullptr, zoneCommand},
     };
     return table;
-}
-
-// Default-initialised, not value-initialised: room for the texts is left as it is, not zeroed.
-CommandResult answerOf(Status status, const QString& text) {
-    CommandResult result;
-    result.status = status;
-    result.texts.append({text, {}});
-    return result;
 }
 
 CommandResult usageError(const QString& complaint) {
@@ -221,39 +235,15 @@ bool splitArguments(Words words, Arguments& arguments) {
     return true;
 }
 
-// The texts move from the outcome to the result: each is shown at most once.
-CommandResult shownTexts(const Command& command, widgets::PageOutcome& outcome) {
-    CommandResult result;
-    result.status = Status::Ok;
-    if (command.shown.isEmpty())
-        for (widgets::ResultText& written : outcome.results)
-            if (!written.text.isEmpty())
-                result.texts.append({std::move(written.text), {}});
-    for (const Shown& shown : command.shown)
-        for (widgets::ResultText& written : outcome.results)
-            if (!written.text.isEmpty() && sameText(written.control, shown.control))
-                result.texts.append({std::move(written.text), shown.suffix});
-    if (result.texts.isEmpty())
-        result.status = Status::None;
-    return result;
-}
-
-CommandResult resultOf(const Command& command, widgets::PageOutcome&& outcome) {
-    if (outcome.message && outcome.message->role == widgets::PageMessage::Role::Problem)
-        return answerOf(Status::Message, outcome.message->text);
-    if (outcome.message)
-        return answerOf(Status::Ok,
-                        outcome.message->caption + QStringLiteral(": ") + outcome.message->text);
-    return shownTexts(command, outcome);
-}
-
 QString synopsisOf(const Command& command) {
     return QStringLiteral("nimbrel-calc %1 %2").arg(command.name, command.synopsis);
 }
 
-CommandResult run(const Command& command, Words words, const QLocale& locale) {
+CommandResult run(const Command& command, Words words, const QLocale& locale,
+                  const numbers::NumberSigns& signs) {
     Arguments arguments;
     arguments.locale = &locale;
+    arguments.signs = &signs;
     bool fits = splitArguments(words, arguments) && arguments.values.size() == command.valueCount;
     for (qsizetype i = 0; fits && i < arguments.flags.size(); ++i)
         fits = command.flags.contains(arguments.flags[i]);
@@ -262,20 +252,46 @@ CommandResult run(const Command& command, Words words, const QLocale& locale) {
     if (command.complaint)
         if (const QString complaint = command.complaint(arguments); !complaint.isEmpty())
             return usageError(complaint);
-    return resultOf(command, command.run(arguments));
+    return command.run(arguments);
 }
 
 } // namespace
 
+void CommandResult::append(QStringView text, QStringView suffix) {
+    m_units.append(text.data(), text.size());
+    endText(suffix);
+}
+
+void CommandResult::append(const numbers::ShownNumber& number, const numbers::NumberSigns& signs,
+                           QStringView suffix) {
+    numbers::appendNumber(m_units, number, signs);
+    endText(suffix);
+}
+
+void CommandResult::endText(QStringView suffix) {
+    if (!suffix.isEmpty())
+        m_units.append(suffix.data(), suffix.size());
+    m_ends.append(m_units.size());
+}
+
+QStringView CommandResult::text(qsizetype i) const {
+    const qsizetype start = i == 0 ? 0 : m_ends[i - 1];
+    return QStringView(m_units.constData() + start, m_ends[i] - start);
+}
+
 CommandResult runCommand(Words words, const QLocale& locale) {
+    return runCommand(words, locale, numbers::NumberSigns(locale));
+}
+
+CommandResult runCommand(Words words, const QLocale& locale, const numbers::NumberSigns& signs) {
     if (words.empty())
         return usageError(QStringLiteral("no command given"));
     // Only the command line itself reads a sounding: a batch line holds no file.
-    if (words[0] == u"sounding")
+    if (sameText(words[0], u"sounding"))
         return usageError(QStringLiteral("sounding reads a file, not a batch line"));
     for (const Command& command : commands())
         if (sameText(words[0], command.name))
-            return run(command, words, locale);
+            return run(command, words, locale, signs);
     if (sameText(words[0], u"decode"))
         return decodeCommand(words);
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
@@ -289,6 +305,8 @@ QString usageText() {
                             "the reports of standard input");
     lines
         << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
+        << QStringLiteral("  ") + QLatin1String(fetchReportsSynopsis)
+        << QStringLiteral("  ") + QLatin1String(fetchSoundingSynopsis)
         << QStringLiteral("  nimbrel-calc --batch")
         << QStringLiteral("  nimbrel-calc -h | --help | --version")
         << QStringLiteral("UNIT: ") + calculators::conversionUnits().join(QStringLiteral(", "))
@@ -296,6 +314,10 @@ QString usageText() {
         << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
         << QStringLiteral("FILE: a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
                           "default: standard input")
+        << QStringLiteral("STATION: an ICAO identifier (fetch metar, taf), a WMO number or an "
+                          "upper-air identifier (fetch sounding)")
+        << QStringLiteral("URL: the service's base address, https:// (or http:// on this "
+                          "computer); default: the settings file's [Services], else the public one")
         << QString()
         << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
                           "writes one line for each:")
@@ -311,6 +333,8 @@ QString usageText() {
                           "2 usage error,")
         << QStringLiteral("  3 nothing to show, 4 the input could not be read or the output "
                           "could not be written.")
+        << QStringLiteral("  fetch: 0 fetched, 1 no data for that station or time, 2 usage "
+                          "error or no station, 4 the fetch failed.")
         << QStringLiteral("  --batch exits 0 once every line is answered, or 4.");
     return lines.join(u'\n');
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "numbers/NumberFormat.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -10,23 +12,32 @@
 
 namespace nimbrel::cli {
 
-// One text of an answer: a text as the page writes it, and what the command line puts after it
-// (a unit). Kept apart so that no answer needs a text of its own.
-struct AnswerText {
-    QString text;
-    QStringView suffix;
-};
-
-// The answer to one command line of nimbrel-calc, as a page would show it.
-struct CommandResult {
+// The answer to one command line of nimbrel-calc, as a page would show it. Its texts lie one
+// after another in room of its own, so that no answer needs a string of its own.
+class CommandResult {
+public:
     enum class Status {
-        Ok,      // results: the texts the page writes
+        Ok,      // results: the texts the page shows
         Message, // the page would show a validation message
         None,    // the page would show nothing at all
         Usage    // the words do not form a command
     };
     Status status = Status::None;
-    QVarLengthArray<AnswerText, 3> texts; // the results, or the message, or the usage complaint
+
+    // Adds a text, with what the command line puts after it (a unit).
+    void append(QStringView text, QStringView suffix = {});
+    void append(const numbers::ShownNumber& number, const numbers::NumberSigns& signs,
+                QStringView suffix = {});
+
+    // The results, or the message, or the usage complaint.
+    qsizetype size() const { return m_ends.size(); }
+    QStringView text(qsizetype i) const;
+
+private:
+    void endText(QStringView suffix);
+
+    QVarLengthArray<QChar, 160> m_units;
+    QVarLengthArray<qsizetype, 3> m_ends;
 };
 
 // The words of one command: the command name first, then values and options.
@@ -34,6 +45,9 @@ using Words = std::span<const QString>;
 
 // Runs one command. Numbers are read and written under `locale`.
 CommandResult runCommand(Words words, const QLocale& locale = QLocale());
+
+// The same with the locale's signs looked up already, for a caller that runs many commands.
+CommandResult runCommand(Words words, const QLocale& locale, const numbers::NumberSigns& signs);
 
 // The short usage text, listing every command and what each accepts.
 QString usageText();

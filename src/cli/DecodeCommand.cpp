@@ -2,6 +2,7 @@
 #include "cli/DecodeCommand.h"
 
 #include "cli/Batch.h"
+#include "observations/LineEnds.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
 #include "observations/ReportSplitter.h"
@@ -16,9 +17,18 @@ observations::Report decoded(const observations::RawReport& raw, bool json) {
     return observations::decodeReport(raw.text, {!json, raw.bulletin});
 }
 
+// A text in which not one group could be read holds no report.
+bool recognised(const observations::Report& report) {
+    return std::any_of(report.groups.begin(), report.groups.end(),
+                       [](const observations::DecodedGroup& group) { return group.understood(); });
+}
+
+QString noReportMessage() {
+    return QStringLiteral("No report recognised in the text.");
+}
+
 // The lines of one report, as text or as one line of JSON.
-QStringList answerLines(const observations::RawReport& raw, bool json) {
-    const observations::Report report = decoded(raw, json);
+QStringList answerLines(const observations::Report& report, bool json) {
     if (json)
         return {QString::fromUtf8(observations::reportJson(report))};
     return observations::reportLines(report);
@@ -29,40 +39,57 @@ bool wantsJson(Words words) {
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
-// pieces, so memory stays the same however long the input. The answers to a chunk are written
-// together, when it has been read.
+// pieces cut between groups, so memory stays the same however long the input. The answers to a
+// chunk are written together, when it has been read.
 class StreamDecoder {
 public:
     StreamDecoder(std::FILE* output, bool json) : m_output(output), m_json(json) {}
 
     void take(QByteArrayView chunk) {
-        for (qsizetype end; (end = chunk.indexOf('\n')) >= 0; chunk = chunk.sliced(end + 1)) {
-            m_line.append(chunk.first(end));
-            addLine();
-        }
-        m_line.append(chunk);
-        if (m_line.size() > observations::ReportSplitter::longestReport)
-            addLine();
+        m_lines.take(
+            chunk, [this](QByteArrayView text) { append(text); }, [this] { addLine(); });
+        decodeDone();
         write();
     }
 
     void finish() {
-        if (!m_line.isEmpty())
-            addLine();
+        m_lines.finish([this] { addLine(); });
         m_splitter.finish(m_done);
         decodeDone();
         write();
     }
 
     bool anyReport() const { return m_count > 0; }
+    bool anyRecognised() const { return m_recognised; }
     bool failed() const { return m_error != 0; }
     int error() const { return m_error; }
 
 private:
+    void append(QByteArrayView text) {
+        m_line.append(text);
+        while (m_line.size() > observations::ReportSplitter::longestReport) {
+            const qsizetype cut = pieceEnd();
+            m_splitter.addLineStart(QString::fromUtf8(m_line.first(cut)), m_done);
+            m_line.remove(0, cut);
+        }
+    }
+
+    // Where the piece of a long line held ends: at its last blank, or, in a group longer than the
+    // longest report, at the start of a character.
+    qsizetype pieceEnd() const {
+        const QByteArrayView held(m_line.constData(), observations::ReportSplitter::longestReport);
+        const qsizetype blank = std::max(held.lastIndexOf(' '), held.lastIndexOf('\t'));
+        if (blank > 0)
+            return blank;
+        qsizetype cut = held.size();
+        while (cut > 1 && (static_cast<unsigned char>(m_line[cut]) & 0xC0) == 0x80)
+            --cut;
+        return cut;
+    }
+
     void addLine() {
         m_splitter.addLine(QString::fromUtf8(m_line), m_done);
         m_line.truncate(0);
-        decodeDone();
     }
 
     // Appends the answers to the reports completed so far.
@@ -79,6 +106,7 @@ private:
             }
             m_buffer += '\n';
             ++m_count;
+            m_recognised = m_recognised || recognised(report);
         }
         m_done.clear();
     }
@@ -92,11 +120,13 @@ private:
 
     std::FILE* m_output;
     bool m_json;
+    observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
     QList<observations::RawReport> m_done;
     QByteArray m_line;
     std::string m_buffer;
     qsizetype m_count = 0;
+    bool m_recognised = false;
     int m_error = 0;
 };
 
@@ -117,17 +147,25 @@ CommandResult decodeCommand(Words words) {
         if (words[i] != jsonOption)
             reports += observations::splitReports(words[i]);
     if (decodesStandardInput(words)) {
-        result.texts.append({QStringLiteral("usage: nimbrel-calc decode [--json] REPORT..."), {}});
+        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
         return result;
     }
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
+    bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (i > 0 && !json)
-            result.texts.append({QString(), {}});
-        for (QString& line : answerLines(reports[i], json))
-            result.texts.append({std::move(line), {}});
+            result.append({});
+        const observations::Report report = decoded(reports[i], json);
+        anyRecognised = anyRecognised || recognised(report);
+        for (const QString& line : answerLines(report, json))
+            result.append(line);
     }
-    return result;
+    if (reports.isEmpty() || anyRecognised)
+        return result;
+    CommandResult message;
+    message.status = CommandResult::Status::Message;
+    message.append(noReportMessage());
+    return message;
 }
 
 int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json) {
@@ -149,7 +187,13 @@ int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool js
         reportFailure(errors, "write the output", writeError);
     if (readError || writeError)
         return inputOutputFailure;
-    return decoder.anyReport() ? 0 : 3;
+    if (!decoder.anyReport())
+        return 3;
+    if (decoder.anyRecognised())
+        return 0;
+    const QByteArray message = noReportMessage().toUtf8();
+    std::fprintf(errors, "%s\n", message.constData());
+    return 1;
 }
 
 } // namespace nimbrel::cli

@@ -4,6 +4,7 @@
 #include "cli/Batch.h"
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
+#include "sounding/SevereCatalogue.h"
 #include "sounding/SoundingReader.h"
 
 #include <QFileInfo>
@@ -39,6 +40,7 @@ const ParcelName& parcelName(sounding::ParcelKind kind) {
 struct SoundingArguments {
     bool json = false;
     sounding::ParcelKind parcel = sounding::ParcelKind::MixedLayer;
+    sounding::LiftedParcelKind severeMixedLayer = sounding::LiftedParcelKind::MixedLayer100hPa;
     std::optional<QString> file;
 };
 
@@ -59,6 +61,16 @@ std::optional<SoundingArguments> parsed(Words words, QString& complaint) {
                 return std::nullopt;
             }
             arguments.parcel = name->kind;
+            ++i;
+        } else if (word == u"--mixed-layer") {
+            const QString depth = i + 1 < words.size() ? words[i + 1] : QString();
+            if (depth != u"100hpa" && depth != u"500m") {
+                complaint = QStringLiteral("--mixed-layer takes 100hpa or 500m");
+                return std::nullopt;
+            }
+            arguments.severeMixedLayer = depth == u"500m"
+                                             ? sounding::LiftedParcelKind::MixedLayer500m
+                                             : sounding::LiftedParcelKind::MixedLayer100hPa;
             ++i;
         } else if (word.startsWith(u"--") || arguments.file) {
             complaint = QStringLiteral("usage: ") + QLatin1String(soundingSynopsis);
@@ -96,13 +108,39 @@ QString isoTime(const sounding::Sounding& sounding) {
     return sounding.time ? sounding.time->toUTC().toString(Qt::ISODate) : QString();
 }
 
-QStringList notesOf(const sounding::Sounding& sounding,
-                    const sounding::SoundingAnalysis& analysis) {
-    return sounding.notes + analysis.notes;
+QStringList notesOf(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis,
+                    const sounding::SevereParameters& severe) {
+    return sounding.notes + analysis.notes + severe.notes;
+}
+
+// A severe-weather parameter as text: a number with its unit, a wind as "direction° speed kt",
+// the storm-motion method by its name; "none" where there is none.
+QString severeValueText(const sounding::SevereEntry& entry,
+                        const sounding::SevereParameters& severe, const QLocale& locale) {
+    const QString none = QStringLiteral("none");
+    const QString unit =
+        *entry.unit ? QStringLiteral(" ") + QString::fromUtf8(entry.unit) : QString();
+    if (entry.number) {
+        const std::optional<double> value = entry.number(severe);
+        return value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale,
+                                             unit)
+                     : none;
+    }
+    if (entry.wind) {
+        const std::optional<sounding::Wind> wind = entry.wind(severe);
+        return wind ? numbers::formatNumber(wind->direction, numbers::NumberPattern::Whole, locale,
+                                            QStringLiteral("° ")) +
+                          numbers::formatNumber(wind->speed, numbers::NumberPattern::TwoDecimals,
+                                                locale, unit)
+                    : none;
+    }
+    return severe.stormMotionMethod
+               ? QLatin1String(sounding::stormMotionMethodKey(*severe.stormMotionMethod))
+               : none;
 }
 
 QString plainText(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis,
-                  const QLocale& locale) {
+                  const sounding::SevereParameters& severe, const QLocale& locale) {
     const QString none = QStringLiteral("none");
     QStringList lines{
         QStringLiteral("Station: ") + (sounding.station.isEmpty() ? none : sounding.station),
@@ -118,6 +156,9 @@ QString plainText(const sounding::Sounding& sounding, const sounding::SoundingAn
                                                     locale, unit)
                             : none);
     }
+    for (const sounding::SevereEntry& entry : sounding::severeCatalogue())
+        lines << QString::fromUtf8(entry.name) + QStringLiteral(": ") +
+                     severeValueText(entry, severe, locale);
     return lines.join(u'\n');
 }
 
@@ -126,13 +167,36 @@ double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
-QString jsonText(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis) {
+QJsonValue severeValueJson(const sounding::SevereEntry& entry,
+                           const sounding::SevereParameters& severe) {
+    if (entry.number) {
+        const std::optional<double> value = entry.number(severe);
+        return value ? QJsonValue(rounded(*value)) : QJsonValue();
+    }
+    if (entry.wind) {
+        const std::optional<sounding::Wind> wind = entry.wind(severe);
+        return wind
+                   ? QJsonValue(QJsonObject{{QStringLiteral("direction"), rounded(wind->direction)},
+                                            {QStringLiteral("speed_kt"), rounded(wind->speed)}})
+                   : QJsonValue();
+    }
+    return severe.stormMotionMethod
+               ? QJsonValue(
+                     QLatin1String(sounding::stormMotionMethodKey(*severe.stormMotionMethod)))
+               : QJsonValue();
+}
+
+QString jsonText(const sounding::Sounding& sounding, const sounding::SoundingAnalysis& analysis,
+                 const sounding::SevereParameters& severe) {
     QJsonObject indices;
     for (const sounding::IndexEntry& entry : sounding::indexCatalogue()) {
         const std::optional<double> value = analysis.indices.*entry.value;
         indices.insert(QLatin1String(entry.key),
                        value ? QJsonValue(rounded(*value)) : QJsonValue());
     }
+    QJsonObject severeObject;
+    for (const sounding::SevereEntry& entry : sounding::severeCatalogue())
+        severeObject.insert(QLatin1String(entry.key), severeValueJson(entry, severe));
     const QJsonObject object{
         {QStringLiteral("station"),
          sounding.station.isEmpty() ? QJsonValue() : QJsonValue(sounding.station)},
@@ -140,7 +204,8 @@ QString jsonText(const sounding::Sounding& sounding, const sounding::SoundingAna
         {QStringLiteral("levels"), static_cast<qint64>(sounding.levels.size())},
         {QStringLiteral("parcel"), QLatin1String(parcelName(analysis.parcel).word)},
         {QStringLiteral("indices"), indices},
-        {QStringLiteral("notes"), QJsonArray::fromStringList(notesOf(sounding, analysis))},
+        {QStringLiteral("severe"), severeObject},
+        {QStringLiteral("notes"), QJsonArray::fromStringList(notesOf(sounding, analysis, severe))},
     };
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)).trimmed();
 }
@@ -191,11 +256,13 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
     }
     const sounding::SoundingAnalysis analysis =
         sounding::analyseSounding(*read.sounding, arguments->parcel);
+    const sounding::SevereParameters severe =
+        sounding::analyseSevere(*read.sounding, arguments->severeMixedLayer);
     if (arguments->json) {
-        printLine(output, jsonText(*read.sounding, analysis));
+        printLine(output, jsonText(*read.sounding, analysis, severe));
     } else {
-        printLine(output, plainText(*read.sounding, analysis, locale));
-        for (const QString& note : notesOf(*read.sounding, analysis))
+        printLine(output, plainText(*read.sounding, analysis, severe, locale));
+        for (const QString& note : notesOf(*read.sounding, analysis, severe))
             printLine(errors, QStringLiteral("nimbrel-calc: note: ") + note);
     }
     if (std::fflush(output) != 0 || std::ferror(output)) {

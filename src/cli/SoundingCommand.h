@@ -9,7 +9,8 @@
 namespace nimbrel::cli {
 
 inline constexpr const char* soundingSynopsis =
-    "nimbrel-calc sounding [--json] [--parcel mixed|surface|most-unstable] [FILE]";
+    "nimbrel-calc sounding [--json] [--parcel mixed|surface|most-unstable] "
+    "[--mixed-layer 100hpa|500m] [FILE]";
 
 // nimbrel-calc sounding: reads the sounding in FILE, or on `input` without one, and writes its
 // indices to `output`, as text or as one JSON object; what could not be read or worked out goes

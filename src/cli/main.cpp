@@ -2,6 +2,7 @@
 #include "cli/Batch.h"
 #include "cli/CalcCommand.h"
 #include "cli/DecodeCommand.h"
+#include "cli/FetchCommand.h"
 #include "cli/SoundingCommand.h"
 #include "numbers/NumberLocale.h"
 
@@ -21,10 +22,10 @@ void printLine(std::FILE* stream, const QString& text) {
 
 QString joined(const CommandResult& result, QStringView separator) {
     QString text;
-    for (const nimbrel::cli::AnswerText& part : result.texts) {
+    for (qsizetype i = 0; i < result.size(); ++i) {
         if (!text.isEmpty())
             text += separator;
-        text += part.text + part.suffix;
+        text += result.text(i);
     }
     return text;
 }
@@ -79,5 +80,7 @@ int main(int argc, char* argv[]) {
                                           words.contains(QStringLiteral("--json")));
     if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
         return nimbrel::cli::runSounding(words, stdin, stdout, stderr);
+    if (!words.isEmpty() && words.first() == QStringLiteral("fetch"))
+        return nimbrel::cli::runFetch(words, stdout, stderr);
     return checkedOutput(answer(nimbrel::cli::runCommand(words)));
 }

@@ -75,16 +75,16 @@ int digitCount(std::uint64_t magnitude, int leastDigits) {
 }
 
 // Beyond 64 bits: the library's exact conversion, then the locale's symbols.
-QString formatLarge(double value, int decimals, const QLocale& locale, QStringView unit) {
+QString formatLarge(double value, int decimals, const NumberSigns& signs, QStringView unit) {
     // Room for the longest double written in full: 309 digits, a point and two decimals.
     char buffer[400];
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                     std::chars_format::fixed, decimals)
                           .ptr;
-    QString text = value < 0 ? locale.negativeSign() : QString();
+    QString text = value < 0 ? signs.negativeSign : QString();
     for (const char* c = buffer; c != end; ++c) {
         if (*c == '.')
-            text += locale.decimalPoint();
+            text += signs.decimalPoint;
         else
             text += QLatin1Char(*c);
     }
@@ -93,22 +93,51 @@ QString formatLarge(double value, int decimals, const QLocale& locale, QStringVi
 
 } // namespace
 
-QString formatNumber(double value, NumberPattern pattern, const QLocale& locale, QStringView unit) {
+NumberSigns::NumberSigns(const QLocale& locale)
+    : decimalPoint(locale.decimalPoint()), negativeSign(locale.negativeSign()) {}
+
+qsizetype writeNumber(QChar* out, qsizetype room, const ShownNumber& number,
+                      const NumberSigns& signs) {
+    const auto [value, pattern, unit] = number;
     const int decimals = decimalsOf(pattern);
     const std::optional<std::uint64_t> magnitude = scaledMagnitude(value, decimals);
-    if (!magnitude)
-        return formatLarge(value, decimals, locale, unit);
+    if (!magnitude) {
+        const QString large = formatLarge(value, decimals, signs, unit);
+        if (large.size() <= room)
+            std::copy(large.begin(), large.end(), out);
+        return large.size();
+    }
     const int leastDigits = pattern == NumberPattern::TwoDigits ? 2 : 1;
     // A value that rounds to zero is shown without a minus sign.
-    const QString minus =
-        std::signbit(value) && *magnitude != 0 ? locale.negativeSign() : QString();
-    const QString point = decimals > 0 ? locale.decimalPoint() : QString();
+    const QStringView minus =
+        std::signbit(value) && *magnitude != 0 ? QStringView(signs.negativeSign) : QStringView();
+    const QStringView point = decimals > 0 ? QStringView(signs.decimalPoint) : QStringView();
     const int digits = digitCount(*magnitude, decimals + leastDigits);
-    QString text(minus.size() + digits + point.size() + unit.size(), Qt::Uninitialized);
-    QChar* out = std::copy(minus.begin(), minus.end(), text.data());
+    const qsizetype size = minus.size() + digits + point.size() + unit.size();
+    if (size > room)
+        return size;
+    out = std::copy(minus.begin(), minus.end(), out);
     std::copy(unit.begin(), unit.end(), out + digits + point.size());
     writeBackwards(out + digits + point.size(), *magnitude, decimals, leastDigits, point);
+    return size;
+}
+
+QString formatNumber(double value, NumberPattern pattern, const QLocale& locale, QStringView unit) {
+    QChar usual[32];
+    const ShownNumber number{value, pattern, unit};
+    const NumberSigns signs(locale);
+    const qsizetype size = writeNumber(usual, std::size(usual), number, signs);
+    if (size <= qsizetype(std::size(usual)))
+        return QString(usual, size);
+    QString text(size, Qt::Uninitialized);
+    writeNumber(text.data(), size, number, signs);
     return text;
+}
+
+// The default rounding mode rounds an exact half to the even neighbour, exactly from the binary
+// value.
+double roundedWhole(double value) {
+    return std::nearbyint(value);
 }
 
 } // namespace nimbrel::numbers

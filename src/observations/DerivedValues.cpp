@@ -16,6 +16,10 @@ double fahrenheitOf(double celsius) {
     return celsius * 9 / 5 + 32;
 }
 
+double celsiusOf(double fahrenheit) {
+    return (fahrenheit - 32) * 5 / 9;
+}
+
 // The category of a ceiling in feet; none for no ceiling at all.
 FlightCategory ceilingCategory(std::optional<int> feet) {
     if (!feet || *feet > 3000)
@@ -129,11 +133,15 @@ DerivedValues deriveValues(const Report& report) {
     const std::optional<Wind>& wind = report.observed.wind;
     if (air.temperatureC && wind && wind->speedKt)
         if (const auto chill =
-                windChill2001(fahrenheitOf(*air.temperatureC), *wind->speedKt * mphPerKnot))
+                windChill2001(fahrenheitOf(*air.temperatureC), *wind->speedKt * mphPerKnot)) {
             derived.windChillF = roundedTo(*chill, 1);
+            derived.windChillC = roundedTo(celsiusOf(*chill), 1);
+        }
     if (air.temperatureC && humidity)
-        if (const auto index = heatIndexNws(fahrenheitOf(*air.temperatureC), *humidity))
+        if (const auto index = heatIndexNws(fahrenheitOf(*air.temperatureC), *humidity)) {
             derived.heatIndexF = roundedTo(*index, 1);
+            derived.heatIndexC = roundedTo(celsiusOf(*index), 1);
+        }
     derived.flightCategory = flightCategory(report.observed);
     return derived;
 }

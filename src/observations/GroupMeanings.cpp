@@ -476,13 +476,14 @@ QString GroupMeanings::dewpointDepression(double value) {
         .arg(celsius(value, value == std::floor(value) ? 0 : 1));
 }
 
-QString GroupMeanings::windChill(double fahrenheit) {
-    return tr("wind chill %1 °F (NWS 2001 formula)").arg(number(fahrenheit, 1));
+QString GroupMeanings::windChill(double celsius, double fahrenheit) {
+    return tr("wind chill %1 °C, %2 °F (NWS 2001 formula)")
+        .arg(number(celsius, 1), number(fahrenheit, 1));
 }
 
-QString GroupMeanings::heatIndex(double fahrenheit) {
-    return tr("heat index %1 °F (NWS algorithm: Rothfusz regression with its adjustments)")
-        .arg(number(fahrenheit, 1));
+QString GroupMeanings::heatIndex(double celsius, double fahrenheit) {
+    return tr("heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)")
+        .arg(number(celsius, 1), number(fahrenheit, 1));
 }
 
 QString GroupMeanings::categoryName(FlightCategory category) {

@@ -53,8 +53,8 @@ public:
     // Derived values, each with the formula it comes from.
     static QString relativeHumidity(double percent);
     static QString dewpointDepression(double celsius);
-    static QString windChill(double fahrenheit);
-    static QString heatIndex(double fahrenheit);
+    static QString windChill(double celsius, double fahrenheit);
+    static QString heatIndex(double celsius, double fahrenheit);
     static QString flightCategory(FlightCategory category);
     static QString altimeterBoth(double hectopascals, double inches);
     static QString derivedFrom(bool precise);

@@ -200,8 +200,10 @@ void writeDerived(JsonWriter& json, const DerivedValues& d) {
     json.beginObject();
     json.key("dewpoint_depression_c").number(d.dewpointDepressionC);
     writeOptional(json.key("flight_category"), d.flightCategory, writeCategory);
+    json.key("heat_index_c").number(d.heatIndexC);
     json.key("heat_index_f").number(d.heatIndexF);
     json.key("relative_humidity_pct").number(d.relativeHumidityPct);
+    json.key("wind_chill_c").number(d.windChillC);
     json.key("wind_chill_f").number(d.windChillF);
     json.endObject();
 }

@@ -3,6 +3,9 @@
 
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
+#include "observations/ReportStream.h"
+
+#include <algorithm>
 
 namespace nimbrel::observations {
 namespace {
@@ -52,33 +55,58 @@ bool isDateLine(const QList<QStringView>& words) {
            words[0][7] == u'/' && words[1].size() == 5 && words[1][2] == u':';
 }
 
-// A type word, or a station followed by a time.
+bool isStation(QStringView word) {
+    return word.size() == 4 && word[0] >= u'A' && word[0] <= u'Z' && lettersAndDigits(word);
+}
+
+// A type word, or a station followed by a time or, in older TAFs, by a validity.
 bool beginsReport(QStringView text) {
-    const QList<QStringView> words = text.trimmed().split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return false;
+    const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
     if (readReportKind(words[0]))
         return true;
-    return words.size() > 1 && words[0].size() == 4 && lettersAndDigits(words[0]) &&
-           readReportTime(words[1]).has_value();
+    return words.size() > 1 && isStation(words[0]) &&
+           (readReportTime(words[1]) || readValidity(words[1], true) ||
+            readValidity(words[1], false));
+}
+
+// The first group of a line that goes on with the report before it.
+bool opensContinuation(QStringView text) {
+    const qsizetype blank = text.indexOf(u' ');
+    const QStringView word = blank < 0 ? text : text.first(blank);
+    static constexpr QStringView changes[] = {u"BECMG",  u"TEMPO",  u"INTER", u"NOSIG",
+                                              u"PROB30", u"PROB40", u"RMK"};
+    return std::find(std::begin(changes), std::end(changes), word) != std::end(changes) ||
+           readPrefixedTime(word, u"FM") || readPrefixedTime(word, u"TL") ||
+           readPrefixedTime(word, u"AT") || readForecastTemperature(word);
 }
 
 } // namespace
 
 void ReportSplitter::addLine(QStringView line, QList<RawReport>& done) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] != startOfHeading && line[i] != endOfText)
-            continue;
-        takeLine(line.sliced(start, i - start), done);
-        endBulletin(done);
-        start = i + 1;
-    }
-    takeLine(line.sliced(start), done);
+    takePiece(line, false, done);
+}
+
+void ReportSplitter::addLineStart(QStringView piece, QList<RawReport>& done) {
+    takePiece(piece, true, done);
 }
 
 void ReportSplitter::finish(QList<RawReport>& done) {
     flush(done);
+}
+
+// SOH and ETX frame a bulletin wherever they stand in the line.
+void ReportSplitter::takePiece(QStringView piece, bool lineGoesOn, QList<RawReport>& done) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (piece[i] != startOfHeading && piece[i] != endOfText)
+            continue;
+        takeLine(piece.sliced(start, i - start), done);
+        endBulletin(done);
+        m_midLine = false;
+        start = i + 1;
+    }
+    takeLine(piece.sliced(start), done);
+    m_midLine = lineGoesOn;
 }
 
 void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
@@ -87,30 +115,41 @@ void ReportSplitter::takeLine(QStringView rawLine, QList<RawReport>& done) {
     for (QChar& c : line)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = u' ';
-    const bool indented = line.startsWith(u' ');
     const QList<QStringView> words = QStringView(line).split(u' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) {
-        flush(done);
+        if (!m_midLine)
+            flush(done);
         return;
     }
-    if (isFraming(words, done))
-        return;
-    m_afterHeading = false;
+    if (!m_midLine) {
+        if (isFraming(words, done))
+            return;
+        m_lineIndent = words[0].data() - line.constData();
+    }
     const QList<QStringView> parts = QStringView(line).split(u'=');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QStringView part = parts[i].trimmed();
         if (!part.isEmpty()) {
-            if (!m_pending.isEmpty() && (i > 0 || !indented) && beginsReport(part))
+            const bool startsLine = i == 0 && !m_midLine;
+            if (startsLine && !continuesReport(part, m_lineIndent))
                 flush(done);
             if (m_pending.size() + part.size() >= longestReport)
                 flush(done);
-            if (!m_pending.isEmpty())
+            if (m_pending.isEmpty())
+                m_reportIndent = m_lineIndent;
+            else
                 m_pending += u' ';
             m_pending += part;
         }
         if (i + 1 < parts.size())
             flush(done);
     }
+}
+
+bool ReportSplitter::continuesReport(QStringView part, qsizetype indent) const {
+    if (indent > m_reportIndent || opensContinuation(part))
+        return true;
+    return m_inBulletin && !beginsReport(part);
 }
 
 bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>& done) {
@@ -122,6 +161,7 @@ bool ReportSplitter::isFraming(const QList<QStringView>& words, QList<RawReport>
         endBulletin(done);
         m_bulletin.kind = headingKind(words[0]);
         m_afterHeading = true;
+        m_inBulletin = true;
         return true;
     }
     if (afterHeading && words.size() == 1 && words[0].size() >= 4 && words[0].size() <= 6 &&
@@ -154,14 +194,14 @@ void ReportSplitter::endBulletin(QList<RawReport>& done) {
     flush(done);
     m_bulletin = {};
     m_afterHeading = false;
+    m_inBulletin = false;
 }
 
 QList<RawReport> splitReports(QStringView text) {
-    ReportSplitter splitter;
+    ReportStream stream;
     QList<RawReport> reports;
-    for (QStringView line : text.tokenize(u'\n'))
-        splitter.addLine(line, reports);
-    splitter.finish(reports);
+    stream.add(text, reports);
+    stream.finish(reports);
     return reports;
 }
 

@@ -15,10 +15,10 @@ QStringList derivedLines(const Report& report) {
         lines << GroupMeanings::relativeHumidity(*d.relativeHumidityPct);
     if (d.dewpointDepressionC)
         lines << GroupMeanings::dewpointDepression(*d.dewpointDepressionC);
-    if (d.windChillF)
-        lines << GroupMeanings::windChill(*d.windChillF);
-    if (d.heatIndexF)
-        lines << GroupMeanings::heatIndex(*d.heatIndexF);
+    if (d.windChillC && d.windChillF)
+        lines << GroupMeanings::windChill(*d.windChillC, *d.windChillF);
+    if (d.heatIndexC && d.heatIndexF)
+        lines << GroupMeanings::heatIndex(*d.heatIndexC, *d.heatIndexF);
     if (d.flightCategory)
         lines << GroupMeanings::flightCategory(*d.flightCategory);
     if (report.altimeterHpa && report.altimeterInHg)

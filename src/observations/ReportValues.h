@@ -267,6 +267,8 @@ struct DerivedValues {
     std::optional<double> dewpointDepressionC;
     std::optional<double> windChillF;
     std::optional<double> heatIndexF;
+    std::optional<double> windChillC; // the same two in °C
+    std::optional<double> heatIndexC;
     std::optional<FlightCategory> flightCategory;
 };
 

@@ -3,10 +3,9 @@
 
 #include "desktop/WindowPlacement.h"
 #include "observations/DerivedValues.h"
-#include "observations/GroupMeanings.h"
-#include "observations/ReportDecoder.h"
-#include "observations/ReportSplitter.h"
-#include "observations/ReportText.h"
+#include "observations/ReportStream.h"
+#include "observationwindow/DecodedReports.h"
+#include "observationwindow/StationFetch.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
 
@@ -15,21 +14,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace nimbrel::observationwindow {
 namespace {
 
-constexpr int notUnderstoodRole = Qt::UserRole + 1;
-
-QFont fixedFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
+// A step reads this many lines of the text at a time, and goes on while it has taken less than a
+// frame's time, so that the window keeps answering.
+constexpr int stepLines = 64;
+constexpr qint64 stepMilliseconds = 15;
+// Reports shown opened out; those after them are listed closed, to be opened one at a time.
+constexpr int openedReports = 100;
+// The Group column is never wider than this share of the table, nor than this many characters.
+constexpr int groupColumnShare = 40; // %
+constexpr qsizetype widestGroup = 40;
 
 } // namespace
 
@@ -39,13 +41,19 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
                                   tr("Decode Observation or Forecast"), icon,
                                   {1500, 1500, 9600, 6600});
     auto* layout = new QVBoxLayout(this);
+    auto* stations = new StationFetch(this);
+    layout->addWidget(stations);
+    connect(stations, &StationFetch::reportsFetched, this, [this](const QString& reports) {
+        m_input->setPlainText(reports);
+        decodeClicked();
+    });
 
     auto* prompt = new QLabel(tr("&Reports (METAR, SPECI or TAF; one or many, bulletins too):"));
     prompt->setWordWrap(true);
     m_input = new QPlainTextEdit;
     m_input->setObjectName(QStringLiteral("txtReports"));
     m_input->setAccessibleName(tr("Reports"));
-    m_input->setFont(fixedFont());
+    m_input->setFont(reportFont());
     m_input->setTabChangesFocus(true);
     m_input->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_input->setMaximumHeight(m_input->fontMetrics().lineSpacing() * 6);
@@ -57,13 +65,23 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     m_decode = new QPushButton(tr("&Decode"));
     m_decode->setObjectName(QStringLiteral("cmdDecode"));
     m_decode->setToolTip(tr("Decode the reports (Ctrl+Enter)"));
+    m_cancel = new QPushButton(tr("C&ancel"));
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setToolTip(tr("Stop decoding; the reports decoded so far stay listed"));
+    m_cancel->setEnabled(false);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("prgDecode"));
+    m_progress->setAccessibleName(tr("Decoding progress"));
+    m_progress->setVisible(false);
     m_handOff = new QPushButton(tr("Send to &Humidity Page"));
     m_handOff->setObjectName(QStringLiteral("cmdHumidity"));
     m_handOff->setToolTip(tr("Computes the relative humidity of the chosen report on the "
                              "Humidity page"));
     m_handOff->setEnabled(false);
     buttons->addWidget(m_decode);
+    buttons->addWidget(m_cancel);
     buttons->addWidget(m_handOff);
+    buttons->addWidget(m_progress, 1);
     buttons->addStretch();
     QPushButton* close =
         widgets::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
@@ -78,19 +96,25 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     m_summary->setAccessibleDescription(tr("What was decoded"));
     layout->addWidget(m_summary);
 
-    m_table = new QTreeWidget;
+    m_model = new DecodedReports(this);
+    m_table = new QTreeView;
     m_table->setObjectName(QStringLiteral("tvDecoded"));
     m_table->setAccessibleName(tr("Decoded groups"));
-    m_table->setHeaderLabels({tr("Group"), tr("Meaning")});
+    m_table->setModel(m_model);
     m_table->setWordWrap(true);
     m_table->setAlternatingRowColors(true);
-    m_table->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->header()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
 
+    m_steps.setSingleShot(true);
+    m_steps.setInterval(0);
+    connect(&m_steps, &QTimer::timeout, this, &DecodeObservation::decodeStep);
     connect(m_decode, &QPushButton::clicked, this, &DecodeObservation::decodeClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &DecodeObservation::cancelClicked);
     connect(m_handOff, &QPushButton::clicked, this, &DecodeObservation::handOffClicked);
-    connect(m_table, &QTreeWidget::currentItemChanged, this, &DecodeObservation::updateHandOff);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DecodeObservation::updateHandOff);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
@@ -99,75 +123,128 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     desktop::fitOnScreen(this);
 }
 
+DecodeObservation::~DecodeObservation() = default;
+
 void DecodeObservation::decodeClicked() {
-    m_reports.clear();
-    m_table->clear();
-    for (const observations::RawReport& raw : observations::splitReports(m_input->toPlainText()))
-        m_reports.append(observations::decodeReport(raw.text, {true, raw.bulletin}));
-    int unread = 0;
-    for (const observations::Report& report : std::as_const(m_reports)) {
-        showReport(report);
-        unread += int(report.unparsed.size());
+    m_steps.stop();
+    m_model->clear();
+    m_notUnderstood = 0;
+    m_longestGroup = 0;
+    // The text is read line by line from the box, which holds still until the decode ends.
+    m_input->setReadOnly(true);
+    m_block = m_input->document()->firstBlock();
+    m_stream = std::make_unique<observations::ReportStream>();
+    m_progress->setRange(0, m_input->document()->blockCount());
+    m_progress->setValue(0);
+    m_decode->setEnabled(false);
+    m_cancel->setEnabled(true);
+    m_summary->setText(tr("Decoding..."));
+    // The first step at once: a text of a few reports is decoded before the click returns.
+    decodeStep();
+}
+
+void DecodeObservation::readLines(QList<observations::RawReport>& raws) {
+    for (int i = 0; i < stepLines && m_block.isValid(); ++i) {
+        m_stream->add(m_block.text(), raws);
+        m_block = m_block.next();
+        if (m_block.isValid())
+            m_stream->add(u"\n", raws);
+        else
+            m_stream->finish(raws);
     }
-    m_summary->setText(m_reports.isEmpty()
-                           ? tr("No report to decode.")
-                           : tr("%n report(s) decoded; ", nullptr, int(m_reports.size())) +
-                                 tr("%n group(s) not understood.", nullptr, unread));
+}
+
+void DecodeObservation::decodeStep() {
+    QElapsedTimer clock;
+    clock.start();
+    QList<observations::RawReport> raws;
+    do {
+        readLines(raws);
+        for (const observations::RawReport& raw : std::as_const(raws)) {
+            const observations::Report& report = m_model->append(raw);
+            m_notUnderstood += int(report.unparsed.size());
+            for (const observations::DecodedGroup& group : report.groups)
+                m_longestGroup = std::max(m_longestGroup, group.text.size());
+        }
+        raws.clear();
+    } while (m_block.isValid() && clock.elapsed() < stepMilliseconds);
+    // Each time the table learns of new rows it lays out all of them again: it is told when the
+    // rows held back are as many as those shown, so a long paste costs a few layouts, not one a
+    // step.
+    const int shown = m_model->rowCount();
+    if (m_model->reportCount() >= 2 * qsizetype(shown) || !m_block.isValid()) {
+        m_model->publish();
+        for (int row = shown; row < std::min(m_model->rowCount(), openedReports); ++row) {
+            m_table->expand(m_model->index(row, 0));
+            m_table->expand(m_model->derivedRow(row));
+        }
+    }
+    if (!m_block.isValid()) {
+        endDecode(false);
+        return;
+    }
+    m_progress->setVisible(true);
+    m_progress->setValue(m_block.blockNumber());
+    m_steps.start();
+}
+
+void DecodeObservation::cancelClicked() {
+    if (isDecoding())
+        endDecode(true);
+}
+
+void DecodeObservation::endDecode(bool cancelled) {
+    m_steps.stop();
+    m_model->publish();
+    m_stream.reset();
+    m_block = {};
+    m_input->setReadOnly(false);
+    m_progress->setVisible(false);
+    m_cancel->setEnabled(false);
+    m_decode->setEnabled(true);
+    const int count = int(m_model->reportCount());
+    const QString decoded = tr("%n report(s) decoded; ", nullptr, count) +
+                            tr("%n group(s) not understood.", nullptr, m_notUnderstood);
+    if (cancelled)
+        m_summary->setText(tr("Decoding cancelled: %1").arg(decoded));
+    else
+        m_summary->setText(count == 0 ? tr("No report to decode.") : decoded);
     m_summary->setAccessibleName(m_summary->text());
+    fitGroupColumn();
     paintNotUnderstood();
-    if (QTreeWidgetItem* first = m_table->topLevelItem(0)) {
-        m_table->setCurrentItem(first);
+    if (count > 0 && isVisible()) {
+        m_table->setCurrentIndex(m_model->index(0, 0));
         m_table->setFocus();
     }
     updateHandOff();
+    Q_EMIT decodeFinished();
 }
 
-void DecodeObservation::showReport(const observations::Report& report) {
-    auto* top = new QTreeWidgetItem(m_table);
-    top->setText(0,
-                 report.kind ? observations::GroupMeanings::kindName(*report.kind) : tr("Report"));
-    top->setText(1, report.text);
-    top->setFont(1, fixedFont());
-    top->setToolTip(1, report.text);
-    addGroups(top, report);
-    top->setExpanded(true);
+// Wide enough for the groups, up to a share of the table: one very long group is cut short
+// (its tool tip holds it whole) rather than pushing the meanings out of sight.
+void DecodeObservation::fitGroupColumn() {
+    const QFontMetrics fixed(reportFont());
+    const int groups =
+        fixed.horizontalAdvance(QString(std::min(m_longestGroup, widestGroup), u'M')) +
+        2 * m_table->indentation();
+    const int widest = m_table->viewport()->width() * groupColumnShare / 100;
+    m_table->header()->resizeSection(
+        0, std::min(std::max(groups, m_table->header()->sectionSizeHint(0)), widest));
 }
 
-void DecodeObservation::addGroups(QTreeWidgetItem* parent, const observations::Report& report) {
-    for (const observations::DecodedGroup& group : report.groups) {
-        auto* item = new QTreeWidgetItem(parent, {group.text, group.meaning});
-        item->setFont(0, fixedFont());
-        if (!group.understood()) {
-            item->setData(0, notUnderstoodRole, true);
-            // The meaning says why where the shape was right but the values cannot be.
-            item->setText(1, group.notUnderstood == observations::NotUnderstood::UnknownShape
-                                 ? tr("Not understood")
-                                 : tr("Not understood: %1").arg(group.meaning));
-        }
-    }
-    const QStringList derived = observations::derivedLines(report);
-    if (derived.isEmpty())
-        return;
-    auto* follows =
-        new QTreeWidgetItem(parent, {tr("Derived"), tr("What follows from the report")});
-    for (const QString& line : derived)
-        new QTreeWidgetItem(follows, {QString(), line});
-    follows->setExpanded(true);
+void DecodeObservation::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (isDecoding())
+        endDecode(true);
 }
 
 // Marked in words and in a colour that reads on the palette in use, light or dark.
 void DecodeObservation::paintNotUnderstood() {
     const QPalette& palette = m_table->palette();
-    const QColor shade = widgets::shadeWithContrast(
+    m_model->setNotUnderstoodColour(widgets::shadeWithContrast(
         QColor(192, 0, 0), {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)},
-        widgets::readableContrast);
-    for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = m_table->topLevelItem(i);
-        for (int j = 0; j < top->childCount(); ++j)
-            if (top->child(j)->data(0, notUnderstoodRole).toBool())
-                for (int column : {0, 1})
-                    top->child(j)->setForeground(column, shade);
-    }
+        widgets::readableContrast));
+    m_table->viewport()->update();
 }
 
 void DecodeObservation::changeEvent(QEvent* event) {
@@ -177,25 +254,25 @@ void DecodeObservation::changeEvent(QEvent* event) {
 }
 
 int DecodeObservation::currentReport() const {
-    QTreeWidgetItem* item = m_table->currentItem();
-    while (item && item->parent())
-        item = item->parent();
-    return item ? m_table->indexOfTopLevelItem(item) : -1;
+    return DecodedReports::reportOf(m_table->currentIndex());
 }
 
 void DecodeObservation::updateHandOff() {
     const int index = currentReport();
-    const bool known = index >= 0 && index < m_reports.size() &&
-                       observations::airTemperatures(m_reports[index]).temperatureC &&
-                       observations::airTemperatures(m_reports[index]).dewpointC;
+    bool known = false;
+    if (index >= 0 && index < m_model->reportCount()) {
+        const observations::AirTemperatures air =
+            observations::airTemperatures(m_model->report(index));
+        known = air.temperatureC && air.dewpointC;
+    }
     m_handOff->setEnabled(known);
 }
 
 void DecodeObservation::handOffClicked() {
     const int index = currentReport();
-    if (index < 0 || index >= m_reports.size())
+    if (index < 0 || index >= m_model->reportCount())
         return;
-    const observations::AirTemperatures air = observations::airTemperatures(m_reports[index]);
+    const observations::AirTemperatures air = observations::airTemperatures(m_model->report(index));
     if (air.temperatureC && air.dewpointC)
         Q_EMIT humidityRequested(*air.temperatureC, *air.dewpointC);
 }

@@ -9,29 +9,10 @@
 namespace nimbrel::sounding {
 namespace {
 
-// The largest step of a lift, in the logarithm of pressure.
+// The largest step of a lift, in the logarithm of pressure, and the largest step between the
+// samples the parcel's temperature is worked out at rather than interpolated to.
 constexpr double longestStep = 0.02;
-
-std::vector<double> liftPressures(const Profile& profile, const Parcel& parcel) {
-    const double start = parcel.start().pressure;
-    std::vector<double> marks{start};
-    for (const double pressure : profile.levelPressures())
-        if (pressure < start)
-            marks.push_back(pressure);
-    if (parcel.lclPressure() < start && parcel.lclPressure() > profile.topPressure())
-        marks.insert(std::upper_bound(marks.begin(), marks.end(), parcel.lclPressure(),
-                                      [](double p, double mark) { return p > mark; }),
-                     parcel.lclPressure());
-    std::vector<double> pressures{start};
-    for (size_t i = 1; i < marks.size(); ++i) {
-        const double span = std::log(marks[i - 1] / marks[i]);
-        const int steps = std::max(1, static_cast<int>(std::ceil(span / longestStep)));
-        for (int step = 1; step < steps; ++step)
-            pressures.push_back(marks[i - 1] * std::exp(-span * step / steps));
-        pressures.push_back(marks[i]);
-    }
-    return pressures;
-}
+constexpr double nodeStep = 0.005;
 
 double buoyancy(const LiftSample& sample, bool virtualTemperature) {
     return virtualTemperature
@@ -50,9 +31,16 @@ double positivePart(double b0, double b1, double s0, double s1) {
     return at0 > 0 ? 0.5 * at0 * (crossing - s0) : 0.5 * at1 * (s1 - crossing);
 }
 
-// The part of ∫ g b dz between the pressures `bottom` and `top` where b has the sign `sign`.
-double area(const std::vector<LiftSample>& lift, bool virtualTemperature, double bottom, double top,
-            int sign) {
+// g dz over the layer between lift[i - 1] and lift[i], from the hypsometric equation.
+double thickness(const std::vector<LiftSample>& lift, size_t i) {
+    return thermo::dryAirGasConstant * 0.5 *
+           (lift[i - 1].environmentVirtual + lift[i].environmentVirtual) *
+           std::log(lift[i - 1].pressure / lift[i].pressure);
+}
+
+// ∫ g b dz over the negative buoyancy between the pressures `bottom` and `top`.
+double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature, double bottom,
+                    double top) {
     double sum = 0;
     if (bottom <= top)
         return sum;
@@ -66,12 +54,8 @@ double area(const std::vector<LiftSample>& lift, bool virtualTemperature, double
         const double b0 = buoyancy(lift[i - 1], virtualTemperature);
         const double b1 = buoyancy(lift[i], virtualTemperature);
         const double whole = 0.5 * ((b0 + s0 * (b1 - b0)) + (b0 + s1 * (b1 - b0))) * (s1 - s0);
-        const double positive = positivePart(b0, b1, s0, s1);
         // The negative part, found as a difference, can round to a hair above zero.
-        const double part = sign > 0 ? positive : std::min(whole - positive, 0.0);
-        const double gdz = thermo::dryAirGasConstant * 0.5 *
-                           (lift[i - 1].environmentVirtual + lift[i].environmentVirtual) * span;
-        sum += part * gdz;
+        sum += std::min(whole - positivePart(b0, b1, s0, s1), 0.0) * thickness(lift, i);
     }
     return sum;
 }
@@ -83,15 +67,127 @@ double crossing(const LiftSample& below, const LiftSample& above, bool virtualTe
     return below.pressure * std::pow(above.pressure / below.pressure, fraction);
 }
 
+// A positively buoyant layer at or above the condensation level: its bottom and top (hPa; no
+// top while the parcel is still buoyant at the top of the sounding) and its CAPE.
+struct BuoyantLayer {
+    double bottom;
+    std::optional<double> top;
+    double cape = 0;
+};
+
+// The buoyant layers from lift[first], the first sample at or above the condensation level, up.
+std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift, size_t first,
+                                        bool virtualTemperature) {
+    std::vector<BuoyantLayer> layers;
+    bool inLayer = false;
+    for (size_t i = first; i < lift.size(); ++i) {
+        const bool buoyant = buoyancy(lift[i], virtualTemperature) > 0;
+        if (buoyant && !inLayer)
+            layers.push_back(
+                {i == first ? lift[i].pressure : crossing(lift[i - 1], lift[i], virtualTemperature),
+                 std::nullopt});
+        // The positive part of a layer between two samples belongs to the buoyant layer that
+        // begins, goes on or ends in it.
+        if (i > first && (buoyant || inLayer))
+            layers.back().cape += positivePart(buoyancy(lift[i - 1], virtualTemperature),
+                                               buoyancy(lift[i], virtualTemperature), 0, 1) *
+                                  thickness(lift, i);
+        if (!buoyant && inLayer)
+            layers.back().top = crossing(lift[i - 1], lift[i], virtualTemperature);
+        inLayer = buoyant;
+    }
+    return layers;
+}
+
+// The parcel's temperatures at the samples marked exact, each found from a guess on the line
+// through the two before it; between them, linear in the logarithm of pressure, on which the
+// pseudo-adiabat bends by far less than 0.001 K over a step of 0.5 %.
+void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
+                  std::vector<LiftSample>& lift) {
+    size_t before = 0, last = 0;
+    bool twoBefore = false;
+    for (size_t i = 0; i < lift.size(); ++i) {
+        if (!exact[i])
+            continue;
+        LiftSample& sample = lift[i];
+        double guess = i == 0 ? parcel.start().temperature : lift[last].parcel;
+        if (twoBefore)
+            guess += (lift[last].parcel - lift[before].parcel) *
+                     std::log(lift[last].pressure / sample.pressure) /
+                     std::log(lift[before].pressure / lift[last].pressure);
+        sample.parcel = parcel.temperatureAt(sample.pressure, guess);
+        sample.parcelVirtual = parcel.virtualTemperatureOf(sample.pressure, sample.parcel);
+        for (size_t j = last + 1; j < i; ++j) {
+            const double f = std::log(lift[last].pressure / lift[j].pressure) /
+                             std::log(lift[last].pressure / sample.pressure);
+            lift[j].parcel = lift[last].parcel + f * (sample.parcel - lift[last].parcel);
+            lift[j].parcelVirtual =
+                lift[last].parcelVirtual + f * (sample.parcelVirtual - lift[last].parcelVirtual);
+        }
+        twoBefore = i > 0;
+        before = last;
+        last = i;
+    }
+}
+
 } // namespace
 
-std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel) {
+LiftGrid::LiftGrid(const Profile& profile) : m_profile(profile) {
+    const std::vector<double>& levels = profile.levelPressures();
+    const auto add = [&](double pressure) {
+        m_air.push_back(
+            {pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure)});
+    };
+    add(levels.front());
+    for (size_t i = 1; i < levels.size(); ++i) {
+        const double span = std::log(levels[i - 1] / levels[i]);
+        const int steps = std::max(1, static_cast<int>(std::ceil(span / longestStep)));
+        for (int step = 1; step < steps; ++step)
+            add(levels[i - 1] * std::exp(-span * step / steps));
+        add(levels[i]);
+    }
+}
+
+std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) {
+    const Profile& profile = grid.profile();
+    const double start = parcel.start().pressure, lcl = parcel.lclPressure();
     std::vector<LiftSample> lift;
-    for (const double pressure : liftPressures(profile, parcel))
-        lift.push_back({pressure, parcel.temperatureAt(pressure),
-                        parcel.virtualTemperatureAt(pressure), *profile.temperature(pressure),
-                        *profile.virtualTemperature(pressure)});
+    std::vector<bool> exact; // the samples the parcel is worked out at, not interpolated to
+    lift.reserve(grid.air().size() + 2);
+    exact.reserve(grid.air().size() + 2);
+    double lastExact = 0;
+    const auto add = [&](double pressure, double air, double airVirtual, bool kink) {
+        exact.push_back(kink || lift.empty() || std::log(lastExact / pressure) >= nodeStep);
+        if (exact.back())
+            lastExact = pressure;
+        lift.push_back({pressure, 0, 0, air, airVirtual});
+    };
+    const auto addAt = [&](double pressure) {
+        add(pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure), true);
+    };
+    addAt(start);
+    bool condensed = lcl >= start;
+    for (const LiftGrid::Air& air : grid.air()) {
+        if (air.pressure >= start)
+            continue;
+        if (!condensed && lcl >= air.pressure) {
+            condensed = true;
+            if (lcl > air.pressure) {
+                addAt(lcl);
+            } else {
+                add(air.pressure, air.temperature, air.virtualTemperature, true);
+                continue;
+            }
+        }
+        add(air.pressure, air.temperature, air.virtualTemperature, false);
+    }
+    exact.back() = true;
+    followParcel(parcel, exact, lift);
     return lift;
+}
+
+std::vector<LiftSample> liftThrough(const Profile& profile, const Parcel& parcel) {
+    return liftThrough(LiftGrid(profile), parcel);
 }
 
 BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPressure,
@@ -100,32 +196,18 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     size_t first = 0;
     while (first < lift.size() && lift[first].pressure > lclPressure * (1 + 1e-9))
         ++first;
-    if (first == lift.size())
+    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, first, virtualTemperature);
+    if (layers.empty())
         return energy;
-    // The level of free convection: the condensation level itself when the parcel is warmer
-    // there, otherwise where it first turns warmer above it.
-    size_t freeIndex = first;
-    if (buoyancy(lift[first], virtualTemperature) > 0) {
-        energy.freeConvection = lift[first].pressure;
-    } else {
-        for (size_t i = first + 1; i < lift.size() && !energy.freeConvection; ++i)
-            if (buoyancy(lift[i], virtualTemperature) > 0) {
-                energy.freeConvection = crossing(lift[i - 1], lift[i], virtualTemperature);
-                freeIndex = i;
-            }
-    }
-    if (!energy.freeConvection)
-        return energy;
-    for (size_t i = freeIndex + 1; i < lift.size(); ++i)
-        if (buoyancy(lift[i - 1], virtualTemperature) > 0 &&
-            buoyancy(lift[i], virtualTemperature) <= 0)
-            energy.equilibrium = crossing(lift[i - 1], lift[i], virtualTemperature);
-    energy.buoyantAtTop = buoyancy(lift.back(), virtualTemperature) > 0;
-    if (energy.buoyantAtTop)
-        energy.equilibrium.reset();
-    const double capeTop = energy.equilibrium.value_or(lift.back().pressure);
-    energy.cape = area(lift, virtualTemperature, *energy.freeConvection, capeTop, 1);
-    energy.cin = area(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection, -1);
+    for (const BuoyantLayer& layer : layers)
+        energy.cape += layer.cape;
+    const BuoyantLayer& chosen = *std::max_element(
+        layers.begin(), layers.end(),
+        [](const BuoyantLayer& a, const BuoyantLayer& b) { return a.cape < b.cape; });
+    energy.freeConvection = chosen.bottom;
+    energy.equilibrium = chosen.top;
+    energy.buoyantAtTop = !energy.equilibrium;
+    energy.cin = negativeArea(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection);
     return energy;
 }
 

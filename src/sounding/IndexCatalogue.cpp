@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/IndexCatalogue.h"
 
-#include "numbers/NumberFormat.h"
-
 #include <QtGlobal>
 
 namespace nimbrel::sounding {
@@ -51,12 +49,6 @@ const std::array<IndexEntry, 20>& indexCatalogue() {
          &SoundingIndices::precipitableWater, std::nullopt},
     }};
     return entries;
-}
-
-QString severeBand(calculators::SevereIndex index, double value, const QLocale& locale) {
-    const widgets::PageOutcome outcome = calculators::interpretSevereIndex(
-        index, numbers::formatNumber(value, numbers::NumberPattern::Whole, locale), locale);
-    return outcome.message ? outcome.message->text : QString();
 }
 
 } // namespace nimbrel::sounding

@@ -4,7 +4,6 @@
 #include "calculators/Severe.h"
 #include "sounding/SoundingAnalysis.h"
 
-#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -22,9 +21,5 @@ struct IndexEntry {
 
 // Every index, in the order the public upper-air pages print them.
 const std::array<IndexEntry, 20>& indexCatalogue();
-
-// The Severe page's band for a value, as the page names it once the value is sent there (rounded
-// to a whole number, written in `locale`); empty when the value lies in no band.
-QString severeBand(calculators::SevereIndex index, double value, const QLocale& locale = QLocale());
 
 } // namespace nimbrel::sounding

@@ -4,7 +4,9 @@
 #include "sounding/Thermodynamics.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nimbrel::sounding {
 namespace {
@@ -19,6 +21,17 @@ constexpr double lowestHeight = -1000, highestHeight = 100000;
 constexpr double lowestTemperature = -150, highestTemperature = 70;
 constexpr double highestWindSpeed = 400;
 constexpr double highestVapourShare = 0.5;
+
+// The dewpoint (°C) of air at a temperature (°C) and relative humidity (%), by Bolton's eq. 10;
+// none for air without vapour.
+std::optional<double> dewpointFromHumidity(double temperature, double humidity) {
+    if (humidity <= 0)
+        return std::nullopt;
+    // A reading a little over saturation is saturation.
+    const double e =
+        std::min(humidity, 100.0) / 100.0 * thermo::saturationVapourPressure(temperature);
+    return thermo::dewpointFromVapourPressure(e);
+}
 
 // A note on what was left out: English has a word for one and a word for more; a translation
 // has the forms of its language for `count`.
@@ -52,7 +65,7 @@ std::optional<double> LevelCollector::checked(const FieldValue& field, double lo
     case FieldValue::Kind::Number:
         break;
     }
-    if (field.value < lowest || field.value > highest) {
+    if (!(field.value >= lowest && field.value <= highest)) {
         ++m_implausibleValues;
         return std::nullopt;
     }
@@ -72,8 +85,16 @@ void LevelCollector::add(const LevelFields& fields) {
     SoundingLevel level;
     level.pressure = *pressure;
     level.height = checked(fields.height, lowestHeight, highestHeight);
+    if (level.height && m_lastHeight && *level.height <= *m_lastHeight) {
+        ++m_heightsOutOfOrder;
+        return;
+    }
     level.temperature = checked(fields.temperature, lowestTemperature, highestTemperature);
     level.dewpoint = checked(fields.dewpoint, lowestTemperature, highestTemperature);
+    const std::optional<double> humidity =
+        checked(fields.relativeHumidity, 0, std::numeric_limits<double>::max());
+    if (!level.dewpoint && level.temperature && humidity)
+        level.dewpoint = dewpointFromHumidity(*level.temperature, *humidity);
     // No air holds vapour at half its pressure: a dewpoint fit for the ground, at a level high
     // enough, would make the mixing ratio meaningless or negative.
     if (level.dewpoint &&
@@ -83,28 +104,49 @@ void LevelCollector::add(const LevelFields& fields) {
     }
     level.windDirection = checked(fields.windDirection, 0, 360);
     level.windSpeed = checked(fields.windSpeed, 0, highestWindSpeed);
+    if (level.height)
+        m_lastHeight = level.height;
     m_levels.push_back(level);
 }
 
 QStringList LevelCollector::notes() const {
     QStringList notes;
     if (m_levelsWithoutPressure > 0)
-        notes << countNote(m_levelsWithoutPressure,
-                           "%n level without a readable pressure was left out.",
-                           "%n levels without a readable pressure were left out.");
+        notes << countNote(
+            m_levelsWithoutPressure,
+            QT_TRANSLATE_N_NOOP("Sounding", "%n level without a readable pressure was left out."),
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n levels without a readable pressure were left out."));
     if (m_levelsOutOfOrder > 0)
-        notes << countNote(m_levelsOutOfOrder,
-                           "%n level whose pressure was not below the level before was left "
-                           "out: levels must run upward.",
-                           "%n levels whose pressure was not below the level before were left "
-                           "out: levels must run upward.");
+        notes << countNote(
+            m_levelsOutOfOrder,
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n level whose pressure was not below the level before was left "
+                                "out: levels must run upward."),
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n levels whose pressure was not below the level before were left "
+                                "out: levels must run upward."));
+    if (m_heightsOutOfOrder > 0)
+        notes << countNote(
+            m_heightsOutOfOrder,
+            QT_TRANSLATE_N_NOOP(
+                "Sounding", "%n level whose height was not above the level before was left out: "
+                            "levels must run upward."),
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n levels whose height was not above the level before were left "
+                                "out: levels must run upward."));
     if (m_unreadableValues > 0)
-        notes << countNote(m_unreadableValues, "%n value that is not a number was left out.",
-                           "%n values that are not numbers were left out.");
+        notes << countNote(
+            m_unreadableValues,
+            QT_TRANSLATE_N_NOOP("Sounding", "%n value that is not a number was left out."),
+            QT_TRANSLATE_N_NOOP("Sounding", "%n values that are not numbers were left out."));
     if (m_implausibleValues > 0)
-        notes << countNote(m_implausibleValues,
-                           "%n value outside any value the air can have was left out.",
-                           "%n values outside any value the air can have were left out.");
+        notes << countNote(
+            m_implausibleValues,
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n value outside any value the air can have was left out."),
+            QT_TRANSLATE_N_NOOP("Sounding",
+                                "%n values outside any value the air can have were left out."));
     return notes;
 }
 

@@ -24,13 +24,16 @@ struct LevelFields {
     FieldValue temperature;
     FieldValue dewpoint;
     FieldValue windDirection;
-    FieldValue windSpeed; // knots
+    FieldValue windSpeed;          // knots
+    FieldValue relativeHumidity{}; // %, for the dewpoint where the table gives none
 };
 
 // Gathers the levels of a table one at a time and checks them: a value that is no number or out
 // of any plausible range is dropped on its own, a level without a usable pressure is dropped, and
-// so is a level whose pressure is not below the one before (levels run upward). What was dropped
-// is counted for the notes.
+// so is a level whose pressure is not below the one before or whose height is not above the last
+// one reported (levels run upward). A dewpoint is worked out from the relative humidity only
+// where the table gives none, and only from a temperature already checked. What was dropped is
+// counted for the notes.
 class LevelCollector {
 public:
     void add(const LevelFields& fields);
@@ -47,6 +50,8 @@ private:
     int m_implausibleValues = 0;
     int m_levelsWithoutPressure = 0;
     int m_levelsOutOfOrder = 0;
+    int m_heightsOutOfOrder = 0;
+    std::optional<double> m_lastHeight;
 };
 
 // The lines of a text, whatever its line ends (LF, CR LF or CR).

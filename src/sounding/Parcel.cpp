@@ -60,16 +60,32 @@ double Parcel::temperatureAt(double pressure) const {
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure);
 }
 
+double Parcel::temperatureAt(double pressure, double guess) const {
+    if (pressure >= m_lclPressure)
+        return thermo::dryAdiabatTemperature(m_theta, pressure);
+    return thermo::pseudoAdiabatTemperature(m_thetaE, pressure, guess);
+}
+
 double Parcel::virtualTemperatureAt(double pressure) const {
-    const double t = temperatureAt(pressure);
-    const double r =
-        pressure >= m_lclPressure ? m_mixingRatio : thermo::saturationMixingRatio(t, pressure);
-    return thermo::virtualTemperature(t, r);
+    return virtualTemperatureOf(pressure, temperatureAt(pressure));
+}
+
+double Parcel::virtualTemperatureOf(double pressure, double temperature) const {
+    const double r = pressure >= m_lclPressure
+                         ? m_mixingRatio
+                         : thermo::saturationMixingRatio(temperature, pressure);
+    return thermo::virtualTemperature(temperature, r);
 }
 
 std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth) {
     const std::optional<double> top = profile.pressureAboveGround(depth);
     if (!top)
+        return std::nullopt;
+    return mixedLayerTo(profile, *top);
+}
+
+std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressure) {
+    if (topPressure < profile.topPressure())
         return std::nullopt;
     LayerMean theta, mixing;
     const auto add = [&](double pressure) {
@@ -80,12 +96,12 @@ std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth) {
                                       : std::nullopt);
     };
     for (const double pressure : profile.levelPressures())
-        if (pressure > *top)
+        if (pressure > topPressure)
             add(pressure);
-    add(*top);
+    add(topPressure);
     if (!mixing.mean())
         return std::nullopt;
-    return MixedLayer{*top, *theta.mean(), *mixing.mean()};
+    return MixedLayer{topPressure, *theta.mean(), *mixing.mean()};
 }
 
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer) {

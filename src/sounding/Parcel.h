@@ -27,6 +27,10 @@ public:
     // The parcel's temperature and virtual temperature (K) when lifted to `pressure`.
     double temperatureAt(double pressure) const;
     double virtualTemperatureAt(double pressure) const;
+    // The same from `guess`, the parcel's temperature at a pressure near `pressure`; and the
+    // virtual temperature of the parcel at `temperature` there.
+    double temperatureAt(double pressure, double guess) const;
+    double virtualTemperatureOf(double pressure, double temperature) const;
 
 private:
     ParcelStart m_start;
@@ -45,6 +49,9 @@ struct MixedLayer {
     double mixingRatio;
 };
 std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth = 500);
+
+// The same over the layer from the ground up to `topPressure` (hPa).
+std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressure);
 
 // The mixed layer as a parcel at the ground.
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer);

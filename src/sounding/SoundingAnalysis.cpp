@@ -2,6 +2,7 @@
 #include "sounding/SoundingAnalysis.h"
 
 #include "sounding/Buoyancy.h"
+#include "sounding/ColumnParameters.h"
 #include "sounding/LevelIndices.h"
 #include "sounding/Parcel.h"
 #include "sounding/Thermodynamics.h"
@@ -78,53 +79,38 @@ void addParcelEnergy(const Profile& profile, const ChosenParcel& chosen,
     indices.capeVirtual = virtualEnergy.cape;
     indices.cinVirtual = virtualEnergy.cin;
     if (plain.buoyantAtTop)
-        analysis.notes << text("The parcel is still warmer than the air at the top of the "
-                               "sounding: CAPE is counted up to there, and there is no "
-                               "equilibrium level.");
+        analysis.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The parcel is still warmer than the air at the top of the "
+                        "sounding: CAPE is counted up to there, and there is no "
+                        "equilibrium level."));
     for (const LiftSample& sample : lift)
         analysis.parcelPath.push_back({sample.pressure, sample.parcel - thermo::zeroCelsius,
                                        sample.environment - thermo::zeroCelsius});
-}
-
-// (1/g) ∫ q dp over the levels with a dewpoint, q the specific humidity: kg/m², that is mm.
-std::optional<double> precipitableWater(const Sounding& sounding) {
-    double sum = 0, lastPressure = 0, lastHumidity = 0;
-    int count = 0;
-    for (const SoundingLevel& level : sounding.levels) {
-        if (!level.dewpoint)
-            continue;
-        const double r =
-            thermo::mixingRatio(thermo::saturationVapourPressure(*level.dewpoint), level.pressure);
-        const double q = r / (1 + r);
-        if (count++ > 0)
-            sum += 0.5 * (q + lastHumidity) * (lastPressure - level.pressure) * 100.0;
-        lastPressure = level.pressure;
-        lastHumidity = q;
-    }
-    if (count < 2)
-        return std::nullopt;
-    return sum / thermo::gravity;
 }
 
 void addColumnIndices(const Sounding& sounding, const Profile& profile, SoundingIndices& indices) {
     const std::optional<double> z1000 = profile.height(1000), z500 = profile.height(500);
     if (z1000 && z500)
         indices.thickness = *z500 - *z1000;
-    indices.precipitableWater = precipitableWater(sounding);
+    indices.precipitableWater = sounding::precipitableWaterMixingRatio(sounding.levels);
 }
 
 void noteMissingLevels(const Profile& profile, const SoundingIndices& indices, QStringList& notes) {
     if (profile.topPressure() > 500)
-        notes << text("The sounding ends below 500 hPa: there are no lifted and Showalter "
-                      "indices, totals or SWEAT.");
+        notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The sounding ends below 500 hPa: there are no lifted and Showalter "
+                        "indices, totals or SWEAT."));
     else if (profile.surfacePressure() < 850)
-        notes << text("850 hPa lies below the ground: there is no Showalter index, K index, "
-                      "totals or SWEAT.");
+        notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "850 hPa lies below the ground: there is no Showalter index, K index, "
+                        "totals or SWEAT."));
     else if (indices.totalTotals && !indices.sweat)
-        notes << text("The sounding has no wind at 850 or 500 hPa: there is no SWEAT index.");
+        notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The sounding has no wind at 850 or 500 hPa: there is no SWEAT index."));
     if (!indices.thickness && profile.topPressure() <= 500)
-        notes << text("The sounding gives no height at 1000 hPa: there is no 1000-500 hPa "
-                      "thickness.");
+        notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The sounding gives no height at 1000 hPa: there is no 1000-500 hPa "
+                        "thickness."));
 }
 
 } // namespace
@@ -145,13 +131,15 @@ SoundingAnalysis analyseSounding(const Sounding& sounding, ParcelKind parcel) {
         indices.mixedLayerMixingRatio = 1000 * layer->mixingRatio;
         addLiftedIndex(profile, Parcel(mixedLayerParcel(profile, *layer)), indices);
     } else {
-        analysis.notes << text("The lowest 500 m have no dewpoint, or the sounding ends below "
-                               "them: there is no mean mixed layer and no lifted index.");
+        analysis.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The lowest 500 m have no dewpoint, or the sounding ends below "
+                        "them: there is no mean mixed layer and no lifted index."));
     }
     if (const std::optional<ChosenParcel> chosen = chosenParcel(profile, parcel, layer))
         addParcelEnergy(profile, *chosen, analysis);
     else if (parcel != ParcelKind::MixedLayer)
-        analysis.notes << text("The chosen parcel has no dewpoint: there is no CAPE or CIN.");
+        analysis.notes << text(QT_TRANSLATE_NOOP(
+            "Sounding", "The chosen parcel has no dewpoint: there is no CAPE or CIN."));
     addColumnIndices(sounding, profile, indices);
     noteMissingLevels(profile, indices, analysis.notes);
     return analysis;

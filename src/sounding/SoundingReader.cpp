@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace nimbrel::sounding {
 namespace {
@@ -32,6 +33,19 @@ std::optional<SoundingRead> readAnyFormat(QStringView text, QStringView sourceNa
     if (std::optional<SoundingRead> read = readWyomingText(text))
         return read;
     return readWyomingCsv(text, sourceName);
+}
+
+// Whether `path` is a symbolic link that leads, link by link, back to one it has passed (or
+// through more links than a system follows).
+bool isLinkLoop(const QString& path) {
+    constexpr qsizetype mostLinksFollowed = 40;
+    QSet<QString> passed;
+    for (QFileInfo link(path); link.isSymLink(); link = QFileInfo(link.symLinkTarget())) {
+        if (passed.contains(link.absoluteFilePath()) || passed.size() > mostLinksFollowed)
+            return true;
+        passed.insert(link.absoluteFilePath());
+    }
+    return false;
 }
 
 } // namespace
@@ -62,6 +76,12 @@ SoundingRead readSoundingBytes(const QByteArray& bytes, QStringView sourceName) 
 
 SoundingFile loadSoundingFile(const QString& path) {
     const QFileInfo info(path);
+    if (!info.exists() && isLinkLoop(path))
+        return {{},
+                QCoreApplication::translate(
+                    "Sounding", "\"%1\" is a loop of symbolic links: following them never "
+                                "reaches a file.")
+                    .arg(path)};
     if (!info.exists())
         return {{}, QCoreApplication::translate("Sounding", "There is no file \"%1\".").arg(path)};
     if (!info.isFile())

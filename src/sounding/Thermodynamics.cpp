@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace nimbrel::sounding::thermo {
 namespace {
@@ -12,9 +13,36 @@ constexpr double referencePressure = 6.112;
 constexpr double magnusA = 17.67;
 constexpr double magnusB = 243.5;
 
-// θE of saturated air at `kelvin` and `pressure` (eq. 39 with the dewpoint at the temperature).
+// θE of saturated air at `kelvin` and `pressure`: eq. 39 with the dewpoint, and so the
+// condensation level's temperature, at the temperature, where its middle factor is 1.
 double saturatedThetaE(double kelvin, double pressure) {
-    return equivalentPotentialTemperature(pressure, kelvin, kelvin);
+    const double e = saturationVapourPressure(kelvin - zeroCelsius);
+    const double r = mixingRatio(e, pressure);
+    return kelvin * std::pow(1000.0 / (pressure - e), poissonExponent) *
+           std::exp((3036.0 / kelvin - 1.78) * r * (1.0 + 0.448 * r));
+}
+
+// θE of saturated air and its derivative by the temperature, worked out from eq. 39 and eq. 10:
+// d ln θE / dT = 1/T + κ e'/(p − e) − 3036 r (1 + 0.448 r) / T² + (3036/T − 1.78)(1 + 0.896 r) r',
+// with e' = e a b / (t + b)² (t in °C) and r' = ε p e' / (p − e)².
+struct ThetaEWithSlope {
+    double value;
+    double slope;
+    double vapourPressure;
+};
+ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
+    const double celsius = kelvin - zeroCelsius;
+    const double e = saturationVapourPressure(celsius);
+    const double r = mixingRatio(e, pressure);
+    const double de = e * magnusA * magnusB / ((celsius + magnusB) * (celsius + magnusB));
+    const double dr = molarMassRatio * pressure * de / ((pressure - e) * (pressure - e));
+    const double latent = 3036.0 / kelvin - 1.78;
+    const double value = kelvin * std::pow(1000.0 / (pressure - e), poissonExponent) *
+                         std::exp(latent * r * (1.0 + 0.448 * r));
+    const double logSlope = 1.0 / kelvin + poissonExponent * de / (pressure - e) -
+                            3036.0 * r * (1.0 + 0.448 * r) / (kelvin * kelvin) +
+                            latent * (1.0 + 0.896 * r) * dr;
+    return {value, value * logSlope, e};
 }
 
 // The warmest saturated air at `pressure` the iteration looks at: its vapour pressure is half
@@ -75,27 +103,43 @@ double equivalentPotentialTemperature(double pressure, double kelvin, double dew
            std::exp((3036.0 / lcl - 1.78) * r * (1.0 + 0.448 * r));
 }
 
+// Newton's method on saturated θE, with its exact slope, from `guess`; nothing where a step
+// leaves the air's range. The error falls with the square of the step: a step of 0.01 K leaves
+// one far below 1e-5 K.
+std::optional<double> newtonPseudoAdiabat(double thetaE, double pressure, double guess) {
+    constexpr int mostSteps = 60;
+    double t = guess;
+    for (int step = 0; step < mostSteps; ++step) {
+        const ThetaEWithSlope here = saturatedThetaEWithSlope(t, pressure);
+        if (here.vapourPressure >= pressure) // no air: p − e must stay positive
+            return std::nullopt;
+        const double next = t - (here.value - thetaE) / here.slope;
+        if (!(next > 100.0 && next < 350.0))
+            return std::nullopt;
+        if (std::abs(next - t) < 1e-2)
+            return next;
+        t = next;
+    }
+    return std::nullopt;
+}
+
 double pseudoAdiabatTemperature(double thetaE, double pressure) {
-    // θE of saturated air rises with its temperature, so the root stays inside the bracket.
-    double cold = 100.0, warm = warmestSaturated(pressure);
+    const double cold = 100.0, warm = warmestSaturated(pressure);
     if (saturatedThetaE(warm, pressure) <= thetaE)
         return warm;
     if (saturatedThetaE(cold, pressure) >= thetaE)
         return cold;
-    // The first guess: the dry adiabat, which the pseudo-adiabat meets where the air is dry.
-    double t = std::clamp(dryAdiabatTemperature(thetaE, pressure), cold, warm);
-    for (int step = 0; step < 100; ++step) {
-        const double miss = saturatedThetaE(t, pressure) - thetaE;
-        (miss > 0 ? warm : cold) = t;
-        const double slope = (saturatedThetaE(t + 0.01, pressure) - (miss + thetaE)) / 0.01;
-        double next = t - miss / slope;
-        if (!(next > cold && next < warm)) // a step out of the bracket halves it instead
-            next = 0.5 * (cold + warm);
-        if (std::abs(next - t) < 1e-4)
-            return next;
-        t = next;
-    }
-    return t;
+    // Saturated θE rises with the temperature and curves upward, and the dry adiabat of θE is
+    // warmer than the root (there θE of saturated air exceeds θE): from there Newton's method
+    // comes down on the root without overshooting it.
+    const double start = std::min(dryAdiabatTemperature(thetaE, pressure), warm);
+    return newtonPseudoAdiabat(thetaE, pressure, start).value_or(start);
+}
+
+double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
+    if (const std::optional<double> t = newtonPseudoAdiabat(thetaE, pressure, guess))
+        return *t;
+    return pseudoAdiabatTemperature(thetaE, pressure);
 }
 
 } // namespace nimbrel::sounding::thermo

@@ -54,8 +54,14 @@ double lclPressure(double kelvin, double pressure, double lclKelvin);
 double equivalentPotentialTemperature(double pressure, double kelvin, double dewpointKelvin);
 
 // The temperature of saturated air at `pressure` on the pseudo-adiabat θE: eq. 39 inverted by
-// safeguarded Newton iteration, as Davies-Jones (2008) does, to within 0.001 K of the inverse;
-// Davies-Jones bounds the error of a temperature found so by 0.2 K, from eq. 39 itself.
+// Newton iteration, as Davies-Jones (2008) does, to within 0.001 K of the inverse; Davies-Jones
+// bounds the error of a temperature found so by 0.2 K, from eq. 39 itself. Beyond the air's
+// range it gives the ends of it: 100 K, or saturated air whose vapour is half the pressure.
 double pseudoAdiabatTemperature(double thetaE, double pressure);
+
+// The same, Newton's method starting from `guess` (the temperature a little lower or higher on
+// the same pseudo-adiabat), which a parcel followed upward in small steps converges from in one
+// or two steps; from the dry adiabat where it would not.
+double pseudoAdiabatTemperature(double thetaE, double pressure, double guess);
 
 } // namespace nimbrel::sounding::thermo

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "numbers/UnitFactors.h"
+
 namespace nimbrel::sounding {
 
-// One knot is 1852 m an hour.
-inline constexpr double metresPerSecondPerKnot = 1852.0 / 3600.0;
+inline constexpr double metresPerSecondPerKnot =
+    numbers::metresPerNauticalMile / numbers::secondsPerHour;
 
 constexpr double knotsFromMetresPerSecond(double speed) {
     return speed / metresPerSecondPerKnot;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/WyomingCsvReader.h"
 
+#include "numbers/UnitFactors.h"
 #include "sounding/LevelCollector.h"
 #include "sounding/ObservationTime.h"
 #include "sounding/Thermodynamics.h"
@@ -42,7 +43,7 @@ std::optional<Conversion> unitOf(Column column, QStringView unit) {
         if (unit.compare(u"hPa", Qt::CaseInsensitive) == 0 || unit == u"mb")
             return Conversion{};
         if (unit == u"Pa")
-            return Conversion{0.01, 0};
+            return Conversion{numbers::hectopascalsPerPascal, 0};
         return std::nullopt;
     case Temperature:
     case Dewpoint:
@@ -53,7 +54,7 @@ std::optional<Conversion> unitOf(Column column, QStringView unit) {
         if (unit == u"knot" || unit == u"knots" || unit == u"kt")
             return Conversion{};
         if (unit == u"km/h")
-            return Conversion{1 / 1.852, 0};
+            return Conversion{numbers::metresPerKilometre / numbers::metresPerNauticalMile, 0};
         return std::nullopt;
     case Height:
         return unit == u"m" ? std::optional<Conversion>(Conversion{}) : std::nullopt;
@@ -127,25 +128,17 @@ FieldValue valueOf(const Plan& plan, const QList<QStringView>& fields, Column co
     return value;
 }
 
-// The dewpoint of air at a temperature (°C) and relative humidity (%), by Bolton's eq. 10.
-FieldValue dewpointFromHumidity(const FieldValue& temperature, const FieldValue& humidity) {
-    if (temperature.kind != FieldValue::Kind::Number || humidity.kind != FieldValue::Kind::Number)
-        return humidity.kind == FieldValue::Kind::Unreadable ? humidity : FieldValue{};
-    if (humidity.value <= 0) // no vapour: no dewpoint
-        return {};
-    // A reading a little over saturation is saturation.
-    const double e = std::min(humidity.value, 100.0) / 100.0 *
-                     thermo::saturationVapourPressure(temperature.value);
-    return {FieldValue::Kind::Number, thermo::dewpointFromVapourPressure(e)};
-}
-
 LevelFields levelOf(const Plan& plan, const QList<QStringView>& fields) {
-    LevelFields level{valueOf(plan, fields, Pressure),    valueOf(plan, fields, Height),
-                      valueOf(plan, fields, Temperature), valueOf(plan, fields, Dewpoint),
-                      valueOf(plan, fields, Direction),   valueOf(plan, fields, Speed)};
-    if (plan.index[Dewpoint] < 0)
-        level.dewpoint = dewpointFromHumidity(level.temperature, valueOf(plan, fields, Humidity));
-    return level;
+    // The humidity counts only where there is no dewpoint column.
+    const FieldValue humidity =
+        plan.index[Dewpoint] < 0 ? valueOf(plan, fields, Humidity) : FieldValue{};
+    return {valueOf(plan, fields, Pressure),
+            valueOf(plan, fields, Height),
+            valueOf(plan, fields, Temperature),
+            valueOf(plan, fields, Dewpoint),
+            valueOf(plan, fields, Direction),
+            valueOf(plan, fields, Speed),
+            humidity};
 }
 
 std::optional<QDateTime> rowTime(const Plan& plan, const QList<QStringView>& fields) {

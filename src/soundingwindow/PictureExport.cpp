@@ -2,12 +2,11 @@
 #include "soundingwindow/PictureExport.h"
 
 #include "soundingwindow/SvgDrawing.h"
+#include "system/ModuleFunction.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QLibrary>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -18,16 +17,9 @@ QString exportText(const char* source) {
     return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
 }
 
-// The SVG module's function, from the first folder that holds the module. A module once loaded
-// stays loaded for the rest of the run.
 SvgDrawingFunction svgDrawing(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        QLibrary module(QDir(folder).filePath(QLatin1String(svgModuleName)));
-        if (const auto function =
-                reinterpret_cast<SvgDrawingFunction>(module.resolve(svgDrawingSymbol)))
-            return function;
-    }
-    return nullptr;
+    return reinterpret_cast<SvgDrawingFunction>(
+        system::moduleFunction(folders, svgModuleName, svgDrawingSymbol));
 }
 
 QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& palette) {
@@ -57,8 +49,7 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
 } // namespace
 
 QStringList standardSvgModuleFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {program, QDir(program).filePath(QStringLiteral(NIMBREL_MODULE_FOLDER))};
+    return system::standardModuleFolders();
 }
 
 QString saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,

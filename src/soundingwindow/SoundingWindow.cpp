@@ -7,6 +7,7 @@
 #include "sounding/SoundingReader.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
+#include "soundingwindow/SoundingFetch.h"
 #include "widgets/ReferenceWindowFrame.h"
 
 #include <QClipboard>
@@ -129,6 +130,7 @@ void SoundingWindow::buildControls() {
     };
     QPushButton* open = button("cmdOpen", tr("&Open File..."), &SoundingWindow::openFile);
     QPushButton* paste = button("cmdPaste", tr("&Paste"), &SoundingWindow::paste);
+    QPushButton* fetch = button("cmdFetch", tr("&Fetch..."), &SoundingWindow::fetchSounding);
     auto* parcelCaption = new QLabel(tr("Pa&rcel:"), this);
     m_parcel = new QComboBox(this);
     m_parcel->setObjectName(QStringLiteral("cboParcel"));
@@ -182,6 +184,7 @@ void SoundingWindow::buildControls() {
     auto* top = new QHBoxLayout;
     top->addWidget(open);
     top->addWidget(paste);
+    top->addWidget(fetch);
     top->addSpacing(12);
     top->addWidget(parcelCaption);
     top->addWidget(m_parcel);
@@ -212,6 +215,21 @@ void SoundingWindow::paste() {
         complain(tr("The clipboard holds no text. Copy a sounding's table first."));
     else
         showRead(sounding::readSounding(text));
+}
+
+// One dialog for the window's life, which keeps the station and time last asked for. It is not
+// modal: the window stays in use while a fetch is under way.
+void SoundingWindow::fetchSounding() {
+    if (!m_fetch) {
+        m_fetch = new SoundingFetch(this);
+        connect(m_fetch, &SoundingFetch::soundingFetched, this,
+                [this](const QString& text, const QString& name) {
+                    showRead(sounding::readSounding(text, name));
+                });
+    }
+    m_fetch->show();
+    m_fetch->raise();
+    m_fetch->activateWindow();
 }
 
 void SoundingWindow::showRead(const sounding::SoundingRead& read) {
@@ -248,8 +266,12 @@ void SoundingWindow::fillIndices() {
         const QString shown =
             value ? numbers::formatNumber(*value, numbers::NumberPattern::TwoDecimals, locale)
                   : (m_sounding ? tr("none") : QString());
+        // The band the Severe page names for the value once it is sent there, as a whole number.
         const QString band =
-            value && entry.severe ? sounding::severeBand(*entry.severe, *value) : QString();
+            value && entry.severe
+                ? calculators::severeBand(*entry.severe, numbers::roundedWhole(*value))
+                      .value_or(QString())
+                : QString();
         m_indices->setItem(row, NameColumn,
                            cell(QCoreApplication::translate("Sounding", entry.name)));
         m_indices->setItem(row, ValueColumn, cell(shown));

@@ -24,6 +24,7 @@ class MessageSink;
 namespace nimbrel::soundingwindow {
 
 class SkewT;
+class SoundingFetch;
 
 // What the window asks of the desktop: the file a user picks in the standard dialogs (or the
 // tests' answers; an empty name when the user cancels), and where its SVG module is.
@@ -55,6 +56,7 @@ private:
     void buildControls();
     void openFile();
     void paste();
+    void fetchSounding();
     void analyse();
     void fillIndices();
     void fitIndexColumns();
@@ -75,6 +77,7 @@ private:
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;
     QPushButton* m_save = nullptr;
+    SoundingFetch* m_fetch = nullptr;
     std::optional<sounding::Sounding> m_sounding;
     sounding::SoundingAnalysis m_analysis;
 };

@@ -32,15 +32,16 @@ std::optional<QTime> hhmm(const QString& input, const QLocale& locale) {
 
 } // namespace
 
-widgets::PageOutcome mapTime(const QString& input, qint32 offsetMinutes, const QLocale& locale) {
-    widgets::PageOutcome outcome;
+widgets::PageResult<QTime, MapTimeBox> mapTime(const QString& input, qint32 offsetMinutes,
+                                               const QLocale& locale) {
     const std::optional<QTime> utc = hhmm(input, locale);
-    if (!utc) {
-        outcome.fail(badMapTime(), QStringLiteral("txtZulu"), true);
-        return outcome;
-    }
-    outcome.write(QStringLiteral("lblmap"), addMinutes(*utc, offsetMinutes).toString(u"hh:mm AP"));
-    return outcome;
+    if (!utc)
+        return widgets::PageProblem<MapTimeBox>{badMapTime(), MapTimeBox::Zulu, true};
+    return addMinutes(*utc, offsetMinutes);
+}
+
+QString mapTimeText(QTime local) {
+    return local.toString(u"hh:mm AP");
 }
 
 } // namespace nimbrel::timetools

@@ -4,9 +4,9 @@
 #include "timetools/ClockText.h"
 #include "timetools/MapTime.h"
 #include "timetools/Module1.h"
-#include "widgets/ApplyOutcome.h"
 #include "widgets/Controls.h"
 #include "widgets/LineControl.h"
+#include "widgets/ShowProblem.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -63,7 +63,7 @@ void TimePage::buildConversion() {
     prompt->setBuddy(m_txtZulu);
     boldLabel(this, "Label27", tr("UTC/Z"), {2640, 1440, 555, 255});
     boldLabel(this, "Label28", tr("In Local Time:"), {60, 1800, 1395, 195});
-    valueLabel(this, "lblmap", tr("Map time in local time"), {1620, 1800, 1275, 195});
+    m_lblmap = valueLabel(this, "lblmap", tr("Map time in local time"), {1620, 1800, 1275, 195});
     QPushButton* calculate =
         widgets::makeButton(this, "Command9", tr("Calculate"), {3420, 1800, 1035, 315});
     connect(calculate, &QPushButton::clicked, this, &TimePage::command9Clicked);
@@ -80,7 +80,13 @@ void TimePage::refreshClock() {
 void TimePage::command9Clicked() {
     QString zoneName;
     const ZoneOffset offset = zoneOffset(m_zone.read(), zoneName);
-    widgets::applyOutcome(this, mapTime(m_txtZulu->text(), offset.minutes), m_messages);
+    const auto result = mapTime(m_txtZulu->text(), offset.minutes);
+    if (const QTime* local = widgets::valuesOf(result)) {
+        m_lblmap->setText(mapTimeText(*local));
+        return;
+    }
+    widgets::showProblem(
+        this, *widgets::problemOf(result), [this](MapTimeBox) { return m_txtZulu; }, m_messages);
 }
 
 } // namespace nimbrel::timetools

@@ -40,6 +40,7 @@ private:
     QLabel* m_lblLocal = nullptr;
     QLabel* m_lblUTC = nullptr;
     QLineEdit* m_txtZulu = nullptr;
+    QLabel* m_lblmap = nullptr;
     QTimer* m_timetimer = nullptr;
 };
 

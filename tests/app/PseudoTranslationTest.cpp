@@ -253,44 +253,74 @@ TEST_F(PseudoTranslation, MenusAreTranslatedAndTheMenuBarShowsEveryMenu) {
     walkMenu(form.findChild<QMenu*>(QStringLiteral("mnuPopup")));
 }
 
+// A message a page shows: its text and caption.
+struct ShownMessage {
+    QString text;
+    QString caption;
+};
+
+template <typename Values, typename Box>
+std::optional<ShownMessage> messageOf(const PageResult<Values, Box>& result) {
+    if (const PageProblem<Box>* problem = problemOf(result))
+        return ShownMessage{problem->text, problem->caption};
+    return std::nullopt;
+}
+
+std::optional<ShownMessage> messageOf(const SevereResult& result) {
+    if (const auto* answer = valuesOf(result))
+        return *answer ? std::optional(ShownMessage{(*answer)->band, (*answer)->title})
+                       : std::nullopt;
+    return ShownMessage{problemOf(result)->text, problemOf(result)->caption};
+}
+
 TEST_F(PseudoTranslation, EveryMessageIsTranslated) {
     const UnitFamily f = UnitFamily::Fahrenheit;
     const struct {
         const char* what;
-        PageOutcome outcome;
+        std::optional<ShownMessage> message;
     } outcomes[] = {
-        {"convert, nothing typed", convert({}, QStringLiteral("Fahrenheit"))},
-        {"convert, no number", convert(QStringLiteral("x"), QStringLiteral("Fahrenheit"))},
-        {"convert, too large", convert(QStringLiteral("1e308"), QStringLiteral("Millibars"))},
-        {"wind chill, nothing typed", windChill({}, {}, f)},
-        {"wind chill, no number", windChill(QStringLiteral("x"), QStringLiteral("1"), f)},
-        {"wind chill, negative", windChill(QStringLiteral("-1"), QStringLiteral("1"), f)},
-        {"heat index, nothing typed", heatIndex({}, {}, f)},
-        {"heat index, humidity", heatIndex(QStringLiteral("-5"), QStringLiteral("90"), f)},
-        {"humidity, no number", relativeHumidity(QStringLiteral("x"), QStringLiteral("1"), f)},
-        {"humidity, dewpoint above", relativeHumidity(QStringLiteral("1"), QStringLiteral("5"), f)},
-        {"moisture, dry bulb",
-         psychrometric(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("30"), f)},
+        {"convert, nothing typed", messageOf(convert({}, QStringLiteral("Fahrenheit")))},
+        {"convert, no number",
+         messageOf(convert(QStringLiteral("x"), QStringLiteral("Fahrenheit")))},
+        {"convert, too large",
+         messageOf(convert(QStringLiteral("1e308"), QStringLiteral("Millibars")))},
+        {"wind chill, nothing typed", messageOf(windChill({}, {}, f))},
+        {"wind chill, no number",
+         messageOf(windChill(QStringLiteral("x"), QStringLiteral("1"), f))},
+        {"wind chill, negative",
+         messageOf(windChill(QStringLiteral("-1"), QStringLiteral("1"), f))},
+        {"heat index, nothing typed", messageOf(heatIndex({}, {}, f))},
+        {"heat index, humidity",
+         messageOf(heatIndex(QStringLiteral("-5"), QStringLiteral("90"), f))},
+        {"humidity, no number",
+         messageOf(relativeHumidity(QStringLiteral("x"), QStringLiteral("1"), f))},
+        {"humidity, dewpoint above",
+         messageOf(relativeHumidity(QStringLiteral("1"), QStringLiteral("5"), f))},
+        {"moisture, dry bulb", messageOf(psychrometric(QStringLiteral("x"), QStringLiteral("1"),
+                                                       QStringLiteral("30"), f))},
         {"moisture, wet above dry",
-         psychrometric(QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("30"), f)},
-        {"severe, no number", interpretSevereIndex(SevereIndex::TT, QStringLiteral("x"))},
-        {"severe, answer", interpretSevereIndex(SevereIndex::TT, QStringLiteral("52"))},
-        {"map time", mapTime(QStringLiteral("2400"), 0)},
+         messageOf(
+             psychrometric(QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("30"), f))},
+        {"severe, no number",
+         messageOf(interpretSevereIndex(SevereIndex::TT, QStringLiteral("x")))},
+        {"severe, answer", messageOf(interpretSevereIndex(SevereIndex::TT, QStringLiteral("52")))},
+        {"map time", messageOf(mapTime(QStringLiteral("2400"), 0))},
     };
-    for (const auto& [what, outcome] : outcomes) {
-        ASSERT_TRUE(outcome.message) << what;
-        EXPECT_TRUE(marked(outcome.message->text))
-            << what << ": " << qPrintable(outcome.message->text);
-        if (outcome.message->caption != u"Nimbrel") {
-            EXPECT_TRUE(marked(outcome.message->caption)) << what;
+    for (const auto& [what, message] : outcomes) {
+        ASSERT_TRUE(message) << what;
+        EXPECT_TRUE(marked(message->text)) << what << ": " << qPrintable(message->text);
+        if (message->caption != u"Nimbrel") {
+            EXPECT_TRUE(marked(message->caption)) << what;
         }
     }
     // Results read whole in the user's language too.
     EXPECT_TRUE(marked(compassPoint(90)));
-    const PageOutcome converted = convert(QStringLiteral("32"), QStringLiteral("Fahrenheit"));
-    EXPECT_TRUE(std::any_of(converted.results.begin(), converted.results.end(), [](const auto& r) {
-        return r.text.startsWith(u"32[°F converted to Celsius: ") && r.text.endsWith(u"[°C~]");
-    }));
+    const auto converted = convert(QStringLiteral("32"), QStringLiteral("Fahrenheit"));
+    ASSERT_TRUE(valuesOf(converted));
+    EXPECT_TRUE(std::any_of(
+        valuesOf(converted)->begin(), valuesOf(converted)->end(), [](const QString& line) {
+            return line.startsWith(u"32[°F converted to Celsius: ") && line.endsWith(u"[°C~]");
+        }));
 }
 
 } // namespace

@@ -20,10 +20,14 @@ using namespace nimbrel::widgets;
 
 namespace {
 
-QStringList resultLines(const PageOutcome& outcome) {
+using Converted = PageResult<ConvertedLines, ConversionsBox>;
+
+// The three result lines as the page shows them: emptied first, then filled in order.
+QStringList resultLines(const Converted& result) {
     QStringList lines{"", "", ""};
-    for (const ResultText& r : outcome.results)
-        lines[r.control.back().digitValue() - 1] = r.text;
+    if (const ConvertedLines* converted = valuesOf(result))
+        for (qsizetype i = 0; i < converted->size(); ++i)
+            lines[i] = converted->at(i);
     return lines;
 }
 
@@ -90,9 +94,9 @@ TEST(Conversions, WorkedValuesAndChaining) {
         {"45", "Degree -> Direction", {"45 degrees points to Northeast", "", ""}},
     };
     for (const auto& c : cases) {
-        const PageOutcome outcome = convert(QString::fromUtf8(c.input), QString::fromUtf8(c.unit));
-        EXPECT_FALSE(outcome.message) << c.input << ' ' << c.unit;
-        EXPECT_EQ(resultLines(outcome), c.lines) << c.input << ' ' << c.unit;
+        const Converted result = convert(QString::fromUtf8(c.input), QString::fromUtf8(c.unit));
+        EXPECT_FALSE(problemOf(result)) << c.input << ' ' << c.unit;
+        EXPECT_EQ(resultLines(result), c.lines) << c.input << ' ' << c.unit;
     }
 }
 
@@ -139,14 +143,16 @@ TEST(Conversions, ValidationOrderAndNothingShown) {
         {"12", "fahrenheit", nullptr, ""},
     };
     for (const auto& c : cases) {
-        const PageOutcome outcome = convert(QString::fromUtf8(c.input), QString::fromUtf8(c.unit));
-        EXPECT_EQ(resultLines(outcome), QStringList({"", "", ""})) << c.input;
-        ASSERT_EQ(outcome.message.has_value(), c.message != nullptr) << c.input;
+        const Converted result = convert(QString::fromUtf8(c.input), QString::fromUtf8(c.unit));
+        EXPECT_EQ(resultLines(result), QStringList({"", "", ""})) << c.input;
+        const PageProblem<ConversionsBox>* problem = problemOf(result);
+        ASSERT_EQ(problem != nullptr, c.message != nullptr) << c.input;
         if (c.message) {
-            EXPECT_EQ(outcome.message->text, QString::fromUtf8(c.message));
-            EXPECT_EQ(outcome.message->caption, "Nimbrel");
+            EXPECT_EQ(problem->text, QString::fromUtf8(c.message));
+            EXPECT_EQ(problem->caption, "Nimbrel");
         }
-        EXPECT_EQ(outcome.focusBox, QString::fromUtf8(c.focus)) << c.input;
+        const bool focusesInput = problem && problem->focus == ConversionsBox::Input;
+        EXPECT_EQ(focusesInput ? "txtInput" : "", QString::fromUtf8(c.focus)) << c.input;
     }
 }
 

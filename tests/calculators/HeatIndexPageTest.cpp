@@ -35,7 +35,7 @@ TEST_F(HeatIndexPageTest, HumidityFromElsewhereKeepsTheResultsAndResetKeepsTheUn
     type("RH", "50");
     type("temp", "90");
     click("Command7");
-    page.setHumidity("58.7");
+    page.setHumidity(58.7);
     EXPECT_EQ(texts(results), QStringList({"94.6", "34.8", "->", ""}));
     type("RH", "100.5");
     click("Command7");
@@ -90,5 +90,20 @@ TEST(HeatIndexMarkers, ReadAgainstWhatIsPaintedBehindThemOnLightAndDarkPalettes)
         EXPECT_GT(shown.blue(), shown.red()) << p.label;
         // Only the text colour is the marker's own.
         EXPECT_EQ(marker->palette().color(QPalette::Window), p.window) << p.label;
+    }
+}
+
+// The logic names the box a problem belongs to; the page must focus that very box.
+TEST_F(HeatIndexPageTest, EachMissingValueFocusesItsOwnBox) {
+    const struct {
+        const char* humidity;
+        const char* temperature;
+        const char* focused;
+    } cases[] = {{"", "90", "RH"}, {"50", "", "temp"}};
+    for (const auto& c : cases) {
+        type("RH", c.humidity);
+        type("temp", c.temperature);
+        click("Command7");
+        EXPECT_EQ(page.focusWidget(), box(c.focused)) << c.humidity << " / " << c.temperature;
     }
 }

@@ -36,3 +36,18 @@ TEST_F(HumidityPageTest, UnitOptionKeepsTheResultAndResetKeepsTheUnit) {
     EXPECT_EQ(texts({"lbltemp", "lbldew"}), QStringList({"°C", "°C"}));
     EXPECT_TRUE(isChecked("optC1"));
 }
+
+// Values from elsewhere arrive as numbers in °C: the page shows them as typed numbers and works
+// out the humidity from them, with the page's own checks.
+TEST_F(HumidityPageTest, ValuesFromElsewhereAreShownAndCalculatedInCelsius) {
+    page.calculateInCelsius(20, 10);
+    EXPECT_TRUE(isChecked("optC1"));
+    EXPECT_EQ(texts({"txtRHTemp", "txtRHDew", "lblRH"}), QStringList({"20", "10", "53%"}));
+    page.calculateInCelsius(-2.5, -7.25);
+    EXPECT_EQ(texts({"txtRHTemp", "txtRHDew", "lblRH"}), QStringList({"-2.5", "-7.2", "70%"}));
+    EXPECT_TRUE(sink.shown.isEmpty());
+    page.calculateInCelsius(5, 6);
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(page.focusWidget(), box("txtRHDew"));
+    EXPECT_EQ(text("lblRH"), "70%");
+}

@@ -2,10 +2,12 @@
 #include "calculators/MoisturePage.h"
 #include "PageHarness.h"
 #include "QtPrinting.h"
+#include "numbers/NumberFormat.h"
 
 #include <QSignalSpy>
 
 using namespace nimbrel::calculators;
+using namespace nimbrel::numbers;
 
 class MoisturePageTest : public PageHarness<MoisturePage> {
 protected:
@@ -19,7 +21,7 @@ TEST_F(MoisturePageTest, HandsTheHumidityOnOnlyWhenItCalculates) {
     click("Command6");
     EXPECT_EQ(texts({"lblDew1", "lblRel"}), QStringList({"59.6°F", "58.7%"}));
     ASSERT_EQ(handedOver.size(), 1);
-    EXPECT_EQ(handedOver[0][0].toString(), "58.7");
+    EXPECT_EQ(formatNumber(handedOver[0][0].toDouble(), NumberPattern::OneDecimal), "58.7");
     type("txtWet", "76");
     click("Command6");
     EXPECT_EQ(handedOver.size(), 1);

@@ -47,14 +47,13 @@ TEST(Severe, BandsIncludeBothBoundsAndGapsNameNothing) {
     };
     for (const auto& c : cases) {
         for (const char* value : c.values) {
-            const PageOutcome outcome = interpretSevereIndex(c.index, value);
-            EXPECT_TRUE(outcome.results.isEmpty());
+            const SevereResult result = interpretSevereIndex(c.index, value);
             if (!c.message) {
-                EXPECT_EQ(summary(outcome), "") << value;
+                EXPECT_EQ(summary(result), "") << value;
                 continue;
             }
-            EXPECT_EQ(summary(outcome), c.title + QString(": ") + c.message) << value;
-            EXPECT_EQ(outcome.message->role, PageMessage::Role::Answer);
+            EXPECT_EQ(summary(result), c.title + QString(": ") + c.message) << value;
+            EXPECT_TRUE(valuesOf(result) && *valuesOf(result)) << value;
         }
     }
 }
@@ -63,9 +62,29 @@ TEST(Severe, NoIndexGivesNothingAndABadValueAProblem) {
     for (const char* value : {"", "45", "abc"})
         EXPECT_EQ(summary(interpretSevereIndex(std::nullopt, value)), "") << value;
     for (const char* value : {"", "abc", " "}) {
-        const PageOutcome outcome = interpretSevereIndex(SevereIndex::Cape, value);
-        EXPECT_EQ(summary(outcome),
-                  "Nimbrel: Please enter a valid number! | focus severein+select");
-        EXPECT_EQ(outcome.message->role, PageMessage::Role::Problem);
+        const SevereResult result = interpretSevereIndex(SevereIndex::Cape, value);
+        EXPECT_EQ(summary(result), "Nimbrel: Please enter a valid number! | focus severein+select");
+        EXPECT_TRUE(problemOf(result));
     }
+}
+
+// The sounding's band column names bands with severeBand, the page with its answer: the two agree
+// on every value, and a value the page answers nothing for has no band.
+TEST(Severe, TheBandOfAValueIsThePagesAnswer) {
+    for (const SevereIndex index : {SevereIndex::TT, SevereIndex::KI, SevereIndex::LI,
+                                    SevereIndex::Sweat, SevereIndex::Cape}) {
+        for (const double value : {-12.0, -10.0, -9.5, -2.0, -0.0, 0.0, 1e-300, 1.0, 30.0, 30.5,
+                                   45.0, 55.5, 60.0, 300.0, 399.5, 999.0, 2500.0, 3500.0}) {
+            const std::optional<QString> band = severeBand(index, value);
+            const std::optional<SevereAnswer> answer = interpretSevereValue(index, value);
+            ASSERT_EQ(band.has_value(), answer.has_value()) << value;
+            if (band) {
+                EXPECT_EQ(*band, answer->band) << value;
+            }
+        }
+    }
+    EXPECT_EQ(severeBand(SevereIndex::LI, 0), std::nullopt);
+    EXPECT_EQ(severeBand(SevereIndex::LI, 1e-300), "Stable");
+    EXPECT_EQ(severeBand(SevereIndex::Cape, 999.5), std::nullopt);
+    EXPECT_EQ(interpretSevereValue(SevereIndex::Cape, 1000)->title, "Cape");
 }

@@ -61,3 +61,18 @@ TEST_F(WindChillPageTest, AssistiveToolsReadTheResultItself) {
     EXPECT_EQ(result->text(QAccessible::Name), "3.7 °F");
     EXPECT_EQ(result->text(QAccessible::Description), "Wind chill");
 }
+
+// The logic names the box a problem belongs to; the page must focus that very box.
+TEST_F(WindChillPageTest, EachMissingValueFocusesItsOwnBox) {
+    const struct {
+        const char* speed;
+        const char* temperature;
+        const char* focused;
+    } cases[] = {{"", "20", "windspeed"}, {"10", "", "temperature"}, {"", "", "windspeed"}};
+    for (const auto& c : cases) {
+        type("windspeed", c.speed);
+        type("temperature", c.temperature);
+        click("Command4");
+        EXPECT_EQ(page.focusWidget(), box(c.focused)) << c.speed << " / " << c.temperature;
+    }
+}

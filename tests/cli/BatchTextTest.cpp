@@ -33,3 +33,30 @@ TEST(BatchText, AViewIsDecodedUpToItsEndAndNoFurther) {
             << c.bytes.toPercentEncoding().toStdString() << " viewed " << c.viewed;
     }
 }
+
+// The words of a batch line are cut where its TABs lie once decoded: a TAB is found inside a run
+// of eight ASCII bytes as well as after a character of several bytes, and never inside one.
+TEST(BatchText, TabsAreNotedWhereTheyLieInTheDecodedLine) {
+    const struct {
+        QByteArray bytes;
+        std::u16string decoded;
+        std::vector<qsizetype> tabs;
+    } cases[] = {
+        {"windchill\t10\t20", u"windchill\t10\t20", {9, 12}},
+        {"ab\tcdefghijkl\t", u"ab\tcdefghijkl\t", {2, 13}},
+        {"\t\t", u"\t\t", {0, 1}},
+        {"no tab at all, long", u"no tab at all, long", {}},
+        {"\xc3\xbc\t5\xe2\x82\t\xf0\x9f\x8c\xa7\tx",
+         u"\u00fc\t5\ufffd\ufffd\t\U0001F327\tx",
+         {1, 5, 8}},
+    };
+    for (const auto& c : cases) {
+        std::vector<char16_t> out(static_cast<size_t>(c.bytes.size()), u'#');
+        TabOffsets tabs;
+        const char16_t* end = decodeUtf8Line(c.bytes, out.data(), tabs);
+        EXPECT_EQ(QStringView(out.data(), end), QString::fromStdU16String(c.decoded))
+            << c.bytes.toPercentEncoding().toStdString();
+        EXPECT_EQ(std::vector<qsizetype>(tabs.begin(), tabs.end()), c.tabs)
+            << c.bytes.toPercentEncoding().toStdString();
+    }
+}

@@ -331,6 +331,105 @@ TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
     EXPECT_EQ(calc({"decode", " "}).status, 3);
 }
 
+namespace {
+
+QStringList reportsOf(const QString& jsonLines) {
+    QStringList reports;
+    for (const QString& line : jsonLines.split(u'\n', Qt::SkipEmptyParts))
+        reports << QJsonDocument::fromJson(line.toUtf8())["report"].toString();
+    return reports;
+}
+
+} // namespace
+
+// One report a line gives one object a line, whatever ends the lines, and a line that is no
+// report stays apart. Reports of california.js, weatherinfous.js, the TAF NIL and the older TAF
+// of a feed (the UTO8 line is a real one of the same feed).
+TEST(NimbrelCalc, DecodesEachLineOfStandardInputApart) {
+    const QString kfat = "KFAT 111513Z 00000KT 1/8SM R29R/2200V4500FT FG VV002 06/06 A3032 RMK "
+                         "AO2 SFC VIS 1/4 T00610061";
+    const QString khaf = "KHAF 111515Z AUTO 00000KT 1 3/4SM BR OVC003 10/09 A3028 RMK AO2";
+    const QString uto8 = "UTO8 M M M 160/-10/-14/3017/M/ PK WND 2922 2354Z";
+    const QString tnca = "TAF TNCA 281600Z NIL";
+    const QString egdg = "EGDG 011206 04012KT 9999 SCT020";
+    const struct {
+        QByteArray input;
+        QStringList reports;
+    } cases[] = {
+        {(kfat + "\r" + khaf + "\r").toUtf8(), {kfat, khaf}},
+        {(kfat + "\r\n" + khaf + "\n" + kfat).toUtf8(), {kfat, khaf, kfat}},
+        {(kfat + "\r\r\n" + khaf + "\r\r\n").toUtf8(), {kfat, khaf}},
+        {(khaf + "\n" + uto8 + "\n" + kfat + "\n").toUtf8(), {khaf, uto8, kfat}},
+        {(tnca + "\n" + egdg + "\n").toUtf8(), {tnca, egdg}},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"decode", "--json"}, c.input);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(reportsOf(run.out), c.reports) << c.input.toStdString();
+    }
+}
+
+// A line too long to hold is cut between its groups, never inside one nor inside a character,
+// wherever the cut falls.
+TEST(NimbrelCalc, CutsALongLineOnlyBetweenGroups) {
+    const QStringList groups{
+        "KBAB", "111458Z", "AUTO", "00000KT", "FEW050", "RMK", QString::fromUtf8("ÉTÉ")};
+    for (int shift = 0; shift < 7; ++shift) {
+        const QByteArray line = "KBAB 111458Z AUTO 00000KT" + QByteArray(shift, ' ') +
+                                QByteArray(" FEW050").repeated(6000) + " RMK" +
+                                QByteArray(" \xc3\x89T\xc3\x89").repeated(9000);
+        const CalcRun run = calc({"decode", "--json"}, line + "\n");
+        EXPECT_EQ(run.status, 0);
+        const QStringList reports = reportsOf(run.out);
+        EXPECT_GT(reports.size(), 1);
+        for (const QString& report : reports)
+            for (const QString& group : report.split(u' '))
+                ASSERT_TRUE(groups.contains(group)) << shift << ": " << group.toStdString();
+    }
+}
+
+// Text in which not one group can be read says so; no text at all is no report.
+TEST(NimbrelCalc, DecodeSaysWhenNoReportIsRecognised) {
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"decode", "XYZZY"}, {}, 1, "No report recognised in the text.\n"},
+        {{"decode"}, "XYZZY\n@@\n", 1, "No report recognised in the text.\n"},
+        {{"decode", "--json"}, "XYZZY\nKHAF 111515Z AUTO 00000KT\n", 0, ""},
+        {{"decode", "XYZZY", "KHAF 111515Z AUTO 00000KT"}, {}, 0, ""},
+        {{"decode"}, "", 3, ""},
+        {{"decode", ""}, {}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.err) << c.arguments.join(' ').toStdString();
+    }
+}
+
+// Wind chill and heat index in both units, each rounded from the formula's own value. Reports of
+// washington.js and weatherdata.js.
+TEST(NimbrelCalc, GivesDerivedTemperaturesInCelsiusAndFahrenheit) {
+    const struct {
+        const char* report;
+        const char* line;
+    } cases[] = {
+        {"K1YT 111516Z AUTO 20003KT 10SM -RA OVC023 01/M01 A2992 RMK AO2 CIG 023V036 SLPNO $",
+         "  wind chill -0.7 °C, 30.8 °F (NWS 2001 formula)\n"},
+        {"YCCY 092100Z AUTO 00000KT //// // ////// 31/18 Q1009",
+         "  heat index 31.9 °C, 89.4 °F (NWS algorithm: Rothfusz regression with its "
+         "adjustments)\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"decode", c.report});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.line))) << run.out.toStdString();
+    }
+}
+
 TEST(NimbrelCalc, BatchDecodesOneReportALine) {
     const CalcRun run = calc({"--batch"}, "decode\t--json\tKF70 111455Z AUTO 00000KT M1/4SM\n"
                                           "decode\tKXYZ 031200Z ZZZ\n"

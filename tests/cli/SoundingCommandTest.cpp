@@ -103,7 +103,14 @@ TEST(SoundingCommand, JsonAgreesWithTheManual) {
     EXPECT_EQ(indices[u"lifted_index"].toDouble(), -8.04);
     EXPECT_LT(indices[u"cin_jkg"].toDouble(), 0); // negative, as the pages print it
     EXPECT_TRUE(indices[u"el_hpa"].isNull());     // the parcel is buoyant at the top
-    EXPECT_EQ(object[u"notes"].toArray().size(), 1);
+    const QJsonObject severe = object[u"severe"].toObject();
+    EXPECT_GT(severe[u"shear_0_6km_kt"].toDouble(), 40);
+    EXPECT_EQ(severe[u"storm_motion_method"].toString(), QStringLiteral("bunkers2000"));
+    EXPECT_GT(severe[u"storm_motion_right"].toObject()[u"speed_kt"].toDouble(), 15);
+    // Buoyant at the top, the most unstable parcel has no equilibrium level to give the
+    // effective shear, and both notes say so.
+    EXPECT_TRUE(severe[u"effective_shear_kt"].isNull());
+    EXPECT_EQ(object[u"notes"].toArray().size(), 2);
     EXPECT_TRUE(run.err.isEmpty());
 }
 
@@ -114,6 +121,9 @@ TEST(SoundingCommand, PlainTextInTheLocale) {
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nLifted index: -8,04 °C\n")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nEquilibrium level: none\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nStorm-motion method: bunkers2000\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nRight-moving storm motion: 218° 21,93 kt\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nEffective bulk shear: none\n")));
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Station: OUN\nTime: 1999-05-04T00:00:00Z\n")));
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("nimbrel-calc: note: The parcel")));
 }
@@ -139,6 +149,25 @@ TEST(SoundingCommand, ParcelOption) {
     EXPECT_GE(index(unstable, "cape_jkg"), index(surface, "cape_jkg"));
 }
 
+// --mixed-layer chooses the mixed parcel of the severe-weather parameters alone.
+TEST(SoundingCommand, MixedLayerOption) {
+    const auto objectOf = [](QStringList arguments) {
+        arguments << QStringLiteral("--json") << oun;
+        return QJsonDocument::fromJson(sounding(arguments).out.toUtf8()).object();
+    };
+    const QJsonObject byDefault = objectOf({});
+    const QJsonObject spc = objectOf({QStringLiteral("--mixed-layer"), QStringLiteral("100hpa")});
+    const QJsonObject pages = objectOf({QStringLiteral("--mixed-layer"), QStringLiteral("500m")});
+    const auto severe = [](const QJsonObject& o, const char* key) {
+        return o[u"severe"].toObject()[QLatin1String(key)].toDouble();
+    };
+    EXPECT_EQ(severe(byDefault, "ml_cape"), severe(spc, "ml_cape"));
+    EXPECT_NE(severe(pages, "ml_cape"), severe(spc, "ml_cape"));
+    EXPECT_NE(severe(pages, "ml_lcl_m_agl"), severe(spc, "ml_lcl_m_agl"));
+    EXPECT_EQ(severe(pages, "sb_cape"), severe(spc, "sb_cape"));
+    EXPECT_EQ(pages[u"indices"], spc[u"indices"]);
+}
+
 TEST(SoundingCommand, ReadsStandardInput) {
     EXPECT_EQ(sounding({QStringLiteral("--json")}, fileBytes(oun)).out,
               sounding({QStringLiteral("--json"), oun}).out);
@@ -155,6 +184,8 @@ TEST(SoundingCommand, Failures) {
         {{QStringLiteral("--xml")}, {}, 2, "usage: nimbrel-calc sounding"},
         {{QStringLiteral("--parcel")}, {}, 2, "--parcel takes mixed"},
         {{QStringLiteral("--parcel"), QStringLiteral("lifted")}, {}, 2, "--parcel takes mixed"},
+        {{QStringLiteral("--mixed-layer")}, {}, 2, "--mixed-layer takes 100hpa or 500m"},
+        {{QStringLiteral("--mixed-layer"), QStringLiteral("1km")}, {}, 2, "--mixed-layer takes"},
         {{oun, oun}, {}, 2, "usage:"},
         {{QStringLiteral("/no/such/sounding")}, {}, 4, "There is no file"},
         {{QDir::tempPath()}, {}, 4, "is no file"},

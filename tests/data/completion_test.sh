@@ -35,7 +35,7 @@ units_escaped=('Fahrenheit' 'Celsius' 'Kelvin' 'Millibars' 'Inches\ of\ Hg' 'Pas
     'Meters\ Per\ Second')
 
 offers "" = convert windchill heatindex humidity moisture severe maptime zone decode sounding \
-    --batch --help --version
+    fetch --batch --help --version
 offers h = heatindex humidity
 offers --v = --version
 offers convert "" = # the value comes first
@@ -61,7 +61,9 @@ offers maptime --offset -5 -- = --offset
 offers decode -- = --json
 offers zone -- = # zone has no options
 offers sounding --p = --parcel
-offers sounding -- = --json --parcel
+offers sounding -- = --json --parcel --mixed-layer
+offers sounding --m = --mixed-layer
+offers sounding --mixed-layer "" = 100hpa 500m
 offers sounding --parcel "" = mixed surface most-unstable
 offers sounding --parcel m = mixed most-unstable
 files=$(mktemp -d)
@@ -71,6 +73,14 @@ offers sounding --json 19 = 1999050400-OUN.csv
 offers sounding OUN = "OUN page.html"
 popd >/dev/null
 rm -r "$files"
+offers fetch "" = metar taf sounding
+offers fetch s = sounding
+offers fetch metar KOKC -- = --hours --from --timeout
+offers fetch taf KOKC --f = --from
+offers fetch sounding OUN -- = --time --from --timeout
+offers fetch metar --hours "" = # hours are a number
+offers fetch sounding OUN --time "" = # a time is typed
+offers fetch metar "" = # stations are typed
 offers --batch "" =
 offers nonsense "" =
 

@@ -6,7 +6,7 @@
 # Usage: install_check.sh BUILD_DIR VERSION APPLICATION_ID
 set -uo pipefail
 build=$1 version=$2 id=$3
-for tool in desktop-file-validate appstreamcli man groff file; do
+for tool in desktop-file-validate appstreamcli man groff file readelf; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: ./dev.sh installs it" >&2; exit 1; }
 done
 prefix=$(mktemp -d)
@@ -28,6 +28,20 @@ same "nimbrel-calc --version" "$("$prefix/bin/nimbrel-calc" --version 2>&1)" \
     "nimbrel-calc $version"
 # The module that makes SVG drawings, in the program's own folder of the library folder.
 [[ -n $(find "$prefix" -path '*/lib*/nimbrel/nimbrel-svg.so') ]] || fail "no SVG module"
+# The module that fetches, beside it, the one part that links Qt Network; and the station table.
+network=$(find "$prefix" -path '*/lib*/nimbrel/nimbrel-network.so')
+[[ -n $network ]] || fail "no network module"
+for program in nimbrel nimbrel-calc; do
+    readelf -d "$prefix/bin/$program" | grep -q 'NEEDED.*libQt6Network' &&
+        fail "$program links Qt Network"
+done
+[[ -s $share/nimbrel/stations.csv ]] || fail "no station table in share/nimbrel"
+# The installed program finds both: the table refuses a station that is none, and a fetch from a
+# closed port on this computer fails for want of a server, not of the module.
+same "nimbrel-calc fetch metar KXQZ" "$("$prefix/bin/nimbrel-calc" fetch metar KXQZ 2>&1)" \
+    "nimbrel-calc: KXQZ is not a station in Nimbrel's list of METAR stations."
+unreached=$("$prefix/bin/nimbrel-calc" fetch metar KOKC --from http://127.0.0.1:1/x 2>&1)
+[[ $unreached == *"could not be reached"* ]] || fail "the installed nimbrel-calc: $unreached"
 for picture in nimbrelsplash.jpg nimbrelsplash@2x.jpg; do
     file -b "$prefix/bin/../share/nimbrel/$picture" | grep -q '^JPEG image' ||
         fail "no $picture in share/nimbrel, beside the program's folder"

@@ -4,10 +4,10 @@
 # dpkg-buildpackage does (without the tests, which ctest runs apart), with link-time optimisation,
 # where a type defined twice over fails the build and no warning may point into the project's own
 # files; and checks what they declare and hold: the package's name, version and section, the
-# dependencies found by the Debian tools (none on Qt Network) and the fonts the window is laid out
-# for, the calculators it suggests, the installed files under /usr with the NEWS and no test or
-# benchmark program, hardened programs that run, and their debugging symbols in a package of
-# their own.
+# dependencies found by the Debian tools (Qt Network only for the network module) and the fonts the
+# window is laid out for, the calculators it suggests, the installed files under /usr with the
+# NEWS and no test or benchmark program, hardened programs that run, and their debugging symbols
+# in a package of their own.
 # Usage: package_check.sh SOURCE_DIR VERSION
 set -uo pipefail
 source=$1 version=$2
@@ -58,11 +58,9 @@ own=$(grep -E "^(\./|$out/nimbrel/)?(src|tests)/[^ :]+:[0-9]+(:[0-9]+)?: warning
 [[ -n $(dpkg-deb -f "$deb" Homepage) ]] || fail "names no homepage"
 grep -q '^Vcs-Git: ' "$dsc" || fail "the source package names no repository"
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in fonts-liberation fonts-dejavu-core libqt6svg6 libqt6widgets6 libc6; do
+for need in fonts-liberation fonts-dejavu-core libqt6svg6 libqt6widgets6 libqt6network6 libc6; do
     [[ $depends =~ (^|, )$need( |,|$) ]] || fail "does not depend on $need: $depends"
 done
-# Qt Network and the libraries it loads would slow every start down.
-[[ $depends =~ (^|, )libqt6network6( |,|$) ]] && fail "depends on libqt6network6: $depends"
 suggests=$(dpkg-deb -f "$deb" Suggests)
 for calculator in gnome-calculator kcalc galculator; do
     [[ $suggests =~ (^| )$calculator( |,|$) ]] || fail "does not suggest $calculator: $suggests"
@@ -72,7 +70,9 @@ files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/nimbrel ./usr/bin/nimbrel-calc ./usr/share/doc/nimbrel/copyright \
     ./usr/share/doc/nimbrel/changelog.gz ./usr/share/doc/nimbrel/NEWS.md.gz \
     ./usr/share/man/man1/nimbrel.1.gz ./usr/share/man/man1/nimbrel-calc.1.gz \
-    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/nimbrel-svg.so"; do
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/nimbrel-svg.so" \
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/nimbrel-network.so" \
+    ./usr/share/nimbrel/stations.csv; do
     grep -qxF "$path" <<<"$files" || fail "holds no $path"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files")
@@ -81,6 +81,14 @@ strays=$(grep -E 'test|bench|conversion_units' <<<"$files")
 [[ -z $strays ]] || fail "holds test or benchmark files: $strays"
 
 dpkg-deb -x "$deb" "$out/root"
+# Qt Network and the libraries it loads would slow every start down: only the module that
+# fetches, loaded on the first fetch, links it.
+for program in nimbrel nimbrel-calc; do
+    readelf -d "$out/root/usr/bin/$program" | grep -q 'NEEDED.*libQt6Network' &&
+        fail "$program links Qt Network"
+done
+readelf -d "$out/root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nimbrel/nimbrel-network.so" |
+    grep -q 'NEEDED.*libQt6Network' || fail "the network module does not link Qt Network"
 bash "$(dirname "$0")/hardening_check.sh" "$out/root/usr/bin/nimbrel" \
     "$out/root/usr/bin/nimbrel-calc" || fail "programs not hardened"
 
@@ -116,8 +124,8 @@ runs() {
 report=$(runs "$out/root/usr/bin/nimbrel") || fail "the packaged program did not keep running: $report"
 
 debugFiles=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/\.build-id/.*\.debug$')
-((debugFiles == 3)) ||
-    fail "$debugFiles debugging symbol files, expected 3 (the two programs and the drawing module)"
+((debugFiles == 4)) ||
+    fail "$debugFiles debugging symbol files, expected 4 (the two programs and the two modules)"
 
 echo "package: $failures failure(s)"
 ((failures == 0))

@@ -14,11 +14,11 @@ set(floors
     "desktop"
     "widgets"
     "calculators,reference,timetools"
-    "observations,sounding"
-    "observationwindow,soundingwindow"
+    "observations,sounding,fetch"
+    "observationwindow,soundingwindow,network"
     "app,cli")
 set(ground_floors numbers system settings desktop widgets)
-set(logic_folders numbers system geometry settings observations sounding)
+set(logic_folders numbers system geometry settings observations sounding fetch)
 
 # Every header of the graphical modules, by the names a source may include it under.
 set(gui_headers "")

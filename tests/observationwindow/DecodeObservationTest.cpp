@@ -5,14 +5,18 @@
 #include "QtPrinting.h"
 #include "TabFocus.h"
 
+#include <QClipboard>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace nimbrel::observations;
@@ -35,7 +39,11 @@ protected:
     }
 
     template <typename T> T* find(const char* name) { return window.findChild<T*>(name); }
-    QTreeWidget* table() { return find<QTreeWidget>("tvDecoded"); }
+    QTreeView* table() { return find<QTreeView>("tvDecoded"); }
+    QAbstractItemModel* model() { return table()->model(); }
+    QString text(int row, int column, const QModelIndex& parent = {}) {
+        return model()->index(row, column, parent).data().toString();
+    }
 
     void typeReports(const char* text) {
         QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
@@ -50,12 +58,39 @@ protected:
 
     QStringList rows(int report) {
         QStringList texts;
-        QTreeWidgetItem* top = table()->topLevelItem(report);
-        for (int i = 0; top && i < top->childCount(); ++i)
-            texts << top->child(i)->text(0) + " | " + top->child(i)->text(1);
+        const QModelIndex top = model()->index(report, 0);
+        for (int i = 0; top.isValid() && i < model()->rowCount(top); ++i)
+            texts << text(i, 0, top) + " | " + text(i, 1, top);
         return texts;
     }
 
+    // Pastes `count` reports, one a line, through the clipboard and Ctrl+V.
+    void pasteReports(int count) {
+        const QString line = QString::fromUtf8(twoReports).section(u'\n', 1) + u'\n';
+        QApplication::clipboard()->setText(line.repeated(count));
+        QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Starts the decode of a long paste and waits until it has shown some progress.
+    void startLongDecode() {
+        pasteReports(manyReports);
+        QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+        ASSERT_TRUE(window.isDecoding());
+        QProgressBar* progress = find<QProgressBar>("prgDecode");
+        QSignalSpy advanced(progress, &QProgressBar::valueChanged);
+        ASSERT_TRUE(advanced.wait(10000));
+        EXPECT_TRUE(progress->isVisible());
+        EXPECT_GT(progress->value(), 0);
+        EXPECT_LT(progress->value(), progress->maximum());
+        EXPECT_TRUE(find<QPushButton>("cmdCancel")->isEnabled());
+        EXPECT_FALSE(find<QPushButton>("cmdDecode")->isEnabled());
+        // The text holds still while it is read.
+        EXPECT_TRUE(find<QPlainTextEdit>("txtReports")->isReadOnly());
+    }
+
+    static constexpr int manyReports = 20000;
     DecodeObservation window{QIcon()};
 };
 
@@ -63,8 +98,8 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
     EXPECT_EQ(QApplication::focusWidget(), find<QPlainTextEdit>("txtReports"));
     typeReports(twoReports);
     QTest::keyClick(find<QPlainTextEdit>("txtReports"), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(table()->topLevelItemCount(), 2);
-    EXPECT_EQ(table()->topLevelItem(1)->text(1),
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(text(1, 1),
               "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $ "
               "ZZZ");
     EXPECT_TRUE(rows(1).contains("SLP261 | sea-level pressure 1026.1 hPa"))
@@ -78,11 +113,10 @@ TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
     typeReports("K9L2 111458Z AUTO 00000KT 10SM SCT240 M A3026 RMK AO2 SLPNO 53020 FZRANO $");
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     EXPECT_TRUE(rows(0).contains("M | Not understood")) << qPrintable(rows(0).join("\n"));
-    QTreeWidgetItem* top = table()->topLevelItem(0);
-    QTreeWidgetItem* derived = top->child(top->childCount() - 1);
-    EXPECT_EQ(derived->text(0), "Derived");
-    EXPECT_EQ(derived->child(0)->text(1),
-              "flight category VFR (FAA bounds of ceiling and visibility)");
+    const QModelIndex top = model()->index(0, 0);
+    const QModelIndex derived = model()->index(model()->rowCount(top) - 1, 0, top);
+    EXPECT_EQ(derived.data().toString(), "Derived");
+    EXPECT_EQ(text(0, 1, derived), "flight category VFR (FAA bounds of ceiling and visibility)");
     EXPECT_EQ(find<QLabel>("lblSummary")->text(),
               "1 report(s) decoded; 1 group(s) not understood.");
 }
@@ -94,16 +128,74 @@ TEST_F(DecodeObservationTest, SendsTheChosenReportsTemperatureAndDewpoint) {
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     QPushButton* send = find<QPushButton>("cmdHumidity");
     EXPECT_FALSE(send->isEnabled()); // KMDJ has no temperature group
-    QTreeWidgetItem* kbab = table()->topLevelItem(1)->child(3);
-    table()->scrollToItem(kbab);
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                      table()->visualItemRect(kbab).center());
+    const QModelIndex kbab = model()->index(3, 0, model()->index(1, 0));
+    table()->scrollTo(kbab);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(kbab).center());
     ASSERT_TRUE(send->isEnabled());
     tabTo(send);
     QTest::keyClick(send, Qt::Key_Return);
     ASSERT_EQ(handOff.size(), 1);
     EXPECT_EQ(handOff[0][0].toDouble(), 6.9);
     EXPECT_EQ(handOff[0][1].toDouble(), 6.0);
+}
+
+// A long paste is decoded a step at a time: the window answers its events meanwhile, shows the
+// progress, and Cancel stops it at once, keeping what was decoded.
+TEST_F(DecodeObservationTest, DecodesALongPasteInStepsThatCanBeCancelled) {
+    QSignalSpy finished(&window, &DecodeObservation::decodeFinished);
+    startLongDecode();
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&] { answered = window.isDecoding(); });
+    QTRY_VERIFY(answered);
+    QTest::mouseClick(find<QPushButton>("cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(window.isDecoding());
+    EXPECT_EQ(finished.size(), 1);
+    const int decoded = model()->rowCount();
+    EXPECT_GT(decoded, 0);
+    EXPECT_LT(decoded, manyReports);
+    EXPECT_EQ(find<QLabel>("lblSummary")->text(),
+              QStringLiteral("Decoding cancelled: %1 report(s) decoded; 0 group(s) not understood.")
+                  .arg(decoded));
+    EXPECT_FALSE(find<QProgressBar>("prgDecode")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("cmdCancel")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("cmdDecode")->isEnabled());
+    EXPECT_FALSE(find<QPlainTextEdit>("txtReports")->isReadOnly());
+}
+
+TEST_F(DecodeObservationTest, ClosingTheWindowStopsTheDecode) {
+    startLongDecode();
+    QTest::mouseClick(find<QPushButton>("cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isDecoding());
+}
+
+// Every report of a long paste is listed; the first ones opened out, the others closed.
+TEST_F(DecodeObservationTest, ListsEveryReportOfALongPaste) {
+    QSignalSpy finished(&window, &DecodeObservation::decodeFinished);
+    startLongDecode();
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_EQ(model()->rowCount(), manyReports);
+    EXPECT_EQ(find<QLabel>("lblSummary")->text(),
+              QStringLiteral("%1 report(s) decoded; 0 group(s) not understood.").arg(manyReports));
+    EXPECT_TRUE(table()->isExpanded(model()->index(0, 0)));
+    EXPECT_FALSE(table()->isExpanded(model()->index(manyReports - 1, 0)));
+    const QModelIndex last = model()->index(manyReports - 1, 0);
+    EXPECT_EQ(rows(manyReports - 1), rows(0));
+    EXPECT_EQ(
+        text(0, 1, model()->index(model()->rowCount(last) - 1, 0, last)),
+        text(0, 1,
+             model()->index(model()->rowCount(model()->index(0, 0)) - 1, 0, model()->index(0, 0))));
+}
+
+// A very long group is cut short in its column rather than pushing the meanings out of sight.
+TEST_F(DecodeObservationTest, AVeryLongGroupLeavesRoomForTheMeanings) {
+    typeReports("KBAB 111458Z AUTO 00000KT");
+    QTest::keyClicks(find<QPlainTextEdit>("txtReports"), QString(2000, u'X'));
+    QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+    ASSERT_EQ(model()->rowCount(), 1);
+    const int groups = table()->header()->sectionSize(0);
+    EXPECT_LE(groups, table()->viewport()->width() / 2);
+    EXPECT_GE(groups, table()->fontMetrics().horizontalAdvance("Derived"));
 }
 
 // However the screen and the scale, the window opens whole on the screen, its frame included.

@@ -40,7 +40,7 @@ const Tolerance tolerances[] = {
     {"Mean mixed layer potential temperature", &SoundingIndices::mixedLayerTheta, 0.1},
     {"Mean mixed layer mixing ratio", &SoundingIndices::mixedLayerMixingRatio, 0.1},
     {"1000 hPa to 500 hPa thickness", &SoundingIndices::thickness, 0.1},
-    {"Precipitable water [mm] for entire sounding", &SoundingIndices::precipitableWater, 0.5},
+    {"Precipitable water [mm] for entire sounding", &SoundingIndices::precipitableWater, 0.15},
 };
 
 struct RealSounding {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace nimbrel::sounding;
@@ -110,6 +111,78 @@ TEST(SoundingReaders, CsvWindIsConvertedToKnots) {
     EXPECT_NEAR(*levelAt(csv, 850).windSpeed, *levelAt(page, 850).windSpeed, 0.5);
 }
 
+// Columns found by name wherever they stand, quoted or not, the first of a repeated name
+// counting, each unit converted once.
+TEST(SoundingReaders, CsvColumnsAndUnits) {
+    const struct {
+        const char* csv;
+        double temperature; // °C at the first level
+        double dewpoint;
+        double speed; // knots
+    } cases[] = {
+        {"pressure_hPa,temperature_C,dewpoint_C,wind speed_km/h\n1000,20,10,18.52\n"
+         "900,12,4,37.04\n",
+         20, 10, 10},
+        {"\"pressure_hPa\",\"temperature_K\",\"dewpoint_F\",\"wind speed_m/s\"\n"
+         "1000,293.15,50,5.144444\n900,285.15,39.2,10\n",
+         20, 10, 10},
+        {"temperature_C,pressure_Pa,temperature_C,dewpoint_C,wind speed_knot\n"
+         "20,100000,99,10,10\n12,90000,99,4,20\n",
+         20, 10, 10},
+        {"pressure_mb,dewpoint_C,temperature_C,wind speed_kt\n1000,10,20,10\n900,4,12,20\n", 20, 10,
+         10},
+    };
+    for (const auto& c : cases) {
+        const SoundingRead read = readSounding(QString::fromUtf8(c.csv));
+        ASSERT_TRUE(read.sounding) << c.csv;
+        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        EXPECT_NEAR(*ground.temperature, c.temperature, 1e-6) << c.csv;
+        EXPECT_NEAR(*ground.dewpoint, c.dewpoint, 1e-6) << c.csv;
+        EXPECT_NEAR(*ground.windSpeed, c.speed, 1e-5) << c.csv;
+        EXPECT_EQ(read.sounding->levels.size(), 2u) << c.csv;
+    }
+}
+
+// The table's heading gives the station and the time, before the block of station information
+// under the table; either form of the hour is read; the first of a repeated column counts, and
+// a speed in m/s becomes knots.
+TEST(SoundingReaders, TextHeadingAndColumns) {
+    const QString table = QStringLiteral("   PRES   HGHT   TEMP   TEMP   DWPT   DRCT   SPED\n"
+                                         "    hPa     m      C      C      C    deg    m/s\n"
+                                         "-------------------------------------------------\n"
+                                         " 1000.0    100   20.0   99.0   10.0    180   10.0\n"
+                                         "  900.0   1000   12.0   99.0    4.0    200   20.0\n"
+                                         "\n");
+    const QString block =
+        QStringLiteral("Station identifier: ABC\nObservation time: 990504/0000\n");
+    const struct {
+        QString text;
+        const char* station;
+        const char* time;
+    } cases[] = {
+        {QStringLiteral("72357 OUN Norman Observations at 12Z 03 May 1999\n") + table + block,
+         "ABC", "1999-05-03T12:00:00Z"},
+        {QStringLiteral("72357 OUN Norman Observations at 06 UTC 03 May 1999\n") + table, "OUN",
+         "1999-05-03T06:00:00Z"},
+        {QStringLiteral("72357 Norman Observations at 1200 03 May 1999\n") + table + block, "ABC",
+         "1999-05-04T00:00:00Z"},
+        {QStringLiteral("72357 nor Norman Observations at 12Z 03 May\n") + table, "72357", ""},
+        {table + block, "ABC", "1999-05-04T00:00:00Z"},
+    };
+    for (const auto& c : cases) {
+        const SoundingRead read = readSounding(c.text);
+        ASSERT_TRUE(read.sounding) << c.text.toStdString();
+        EXPECT_EQ(read.sounding->station, QString::fromLatin1(c.station)) << c.text.toStdString();
+        EXPECT_EQ(read.sounding->time ? read.sounding->time->toString(Qt::ISODate) : QString(),
+                  QString::fromLatin1(c.time))
+            << c.text.toStdString();
+        const SoundingLevel& ground = levelAt(*read.sounding, 1000);
+        EXPECT_EQ(ground.temperature, 20.0);
+        EXPECT_EQ(ground.dewpoint, 10.0);
+        EXPECT_NEAR(*ground.windSpeed, 10 / 0.514444, 1e-3);
+    }
+}
+
 // Without the site's file name the CSV names no station, and its time is the launch, the time
 // of its first row.
 TEST(SoundingReaders, CsvWithoutItsFileName) {
@@ -137,6 +210,54 @@ TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
     for (const double p : {959.0, 850.0, 700.0, 500.0})
         EXPECT_NEAR(*levelAt(*read.sounding, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
     EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("relative humidity")));
+}
+
+// A temperature no air can have is left out before a dewpoint is worked out from it: at
+// -243.5 °C Bolton's formula divides by zero. Nothing that is not a number reaches a result.
+TEST(SoundingReaders, CsvHumidityBesideAnImpossibleTemperature) {
+    const QString csv = QStringLiteral("pressure_hPa,temperature_C,relative humidity_%\n"
+                                       "1000,25,60\n"
+                                       "925,-243.5,60\n"
+                                       "850,15,abc\n"
+                                       "700,5,0\n"
+                                       "500,-15,40\n");
+    const SoundingRead read = readSounding(csv);
+    ASSERT_TRUE(read.sounding);
+    EXPECT_FALSE(levelAt(*read.sounding, 925).temperature);
+    EXPECT_FALSE(levelAt(*read.sounding, 925).dewpoint);
+    EXPECT_FALSE(levelAt(*read.sounding, 850).dewpoint);
+    EXPECT_FALSE(levelAt(*read.sounding, 700).dewpoint); // dry air has none
+    EXPECT_NEAR(*levelAt(*read.sounding, 1000).dewpoint, 16.7, 0.1);
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value that is not a number")));
+    EXPECT_TRUE(notesOf(*read.sounding).contains(QStringLiteral("1 value outside")));
+    for (const SoundingLevel& level : read.sounding->levels)
+        for (const std::optional<double>& value : {level.temperature, level.dewpoint})
+            if (value) {
+                EXPECT_TRUE(std::isfinite(*value)) << level.pressure;
+            }
+}
+
+// A level whose height is not above the last one reported is left out, as a level whose
+// pressure does not fall is; a level without a height is kept.
+TEST(SoundingReaders, HeightsMustRise) {
+    const QString raw = QStringLiteral("%RAW%\n"
+                                       "1000,100,25,20,180,10\n"
+                                       "925,800,20,15,190,15\n"
+                                       "900,-9999,18,14,200,20\n"
+                                       "850,800,16,12,200,20\n"
+                                       "800,700,13,10,210,25\n"
+                                       "700,3000,6,0,220,30\n"
+                                       "500,5600,-12,-20,240,40\n"
+                                       "%END%\n");
+    const SoundingRead read = readSounding(raw);
+    ASSERT_TRUE(read.sounding);
+    std::vector<double> pressures;
+    for (const SoundingLevel& level : read.sounding->levels)
+        pressures.push_back(level.pressure);
+    EXPECT_EQ(pressures, (std::vector<double>{1000, 925, 900, 700, 500}));
+    EXPECT_TRUE(notesOf(*read.sounding)
+                    .contains(QStringLiteral("2 levels whose height was not above the level "
+                                             "before were left out")));
 }
 
 TEST(SoundingReaders, CrLfLineEndsReadAlike) {
@@ -231,6 +352,23 @@ TEST(SoundingReaders, FilesThatCannotBeRead) {
     big.write(QByteArray(longestSoundingText + 1, ' '));
     big.close();
     EXPECT_TRUE(readSoundingFile(big.fileName()).error.contains(QStringLiteral("longer than")));
+    // Links that lead back to themselves are a loop, not a missing file; a link to nothing is.
+    const QString first = folder.filePath(QStringLiteral("first")),
+                  second = folder.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QFile::link(second, first));
+    ASSERT_TRUE(QFile::link(first, second));
+    EXPECT_TRUE(readSoundingFile(first).error.contains(QStringLiteral("loop of symbolic links")));
+    const QString self = folder.filePath(QStringLiteral("self"));
+    ASSERT_TRUE(QFile::link(self, self));
+    EXPECT_TRUE(readSoundingFile(self).error.contains(QStringLiteral("loop of symbolic links")));
+    const QString dangling = folder.filePath(QStringLiteral("dangling"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("none")), dangling));
+    EXPECT_TRUE(readSoundingFile(dangling).error.contains(QStringLiteral("There is no file")));
+    const QString toFile = folder.filePath(QStringLiteral("to-file"));
+    QFile::copy(QStringLiteral(SOUNDING_DATA_DIR "/14072800.BNA"),
+                folder.filePath(QStringLiteral("real.BNA")));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("real.BNA")), toFile));
+    EXPECT_TRUE(readSoundingFile(toFile).sounding);
 }
 
 } // namespace

@@ -61,6 +61,16 @@ TEST(TextbookSounding, SaturatedParcel) {
                     thermo::pseudoAdiabatTemperature(thetaE, point.pressure), 1e-3);
 }
 
+// A dewpoint above the temperature is read as saturation: the parcel condenses where it starts.
+TEST(TextbookSounding, SupersaturatedParcelIsSaturated) {
+    const SoundingIndices indices =
+        analyseSounding(soundingOf({{1000, 20, 22}, {850, 10, 10}, {700, 0, 0}, {500, -15, -15}}),
+                        ParcelKind::Surface)
+            .indices;
+    EXPECT_NEAR(*indices.lclPressure, 1000, 1e-6);
+    EXPECT_NEAR(*indices.lclTemperature, 293.15, 1e-6);
+}
+
 // Moist air under a stable layer and a warm one: the parcel must be pushed through both (CIN)
 // before it rises freely above them (CAPE).
 TEST(TextbookSounding, InversionHoldsDownTheParcel) {
@@ -161,8 +171,8 @@ TEST(TextbookSounding, EnergyIsTheAreaBetweenTheCurves) {
                 0.01 * thermo::dryAirGasConstant * positive);
     EXPECT_NEAR(*indices.cin, thermo::dryAirGasConstant * negative,
                 0.01 * thermo::dryAirGasConstant * -negative);
-    EXPECT_NEAR(*indices.freeConvectionPressure, freeConvection, 1);
-    EXPECT_NEAR(*indices.equilibriumPressure, equilibrium, 1);
+    EXPECT_NEAR(*indices.freeConvectionPressure, freeConvection, 0.1);
+    EXPECT_NEAR(*indices.equilibriumPressure, equilibrium, 0.1);
 }
 
 // Dry air at the ground under a moist layer: the most unstable parcel starts in the moist layer
@@ -199,6 +209,55 @@ TEST(TextbookSounding, MissingMandatoryLevelsLeaveIndicesEmpty) {
     EXPECT_FALSE(highGround.indices.kIndex);
     EXPECT_TRUE(highGround.indices.liftedIndex);
     EXPECT_TRUE(highGround.notes.join(u' ').contains(QStringLiteral("850 hPa")));
+}
+
+// A sliver of buoyancy just above the condensation level, a warm cap, then deep buoyancy: the
+// level of free convection is the base of the deep layer, the one with the most CAPE, and the
+// cap's inhibition counts; CAPE sums both layers.
+TEST(TextbookSounding, CapAboveASliverOfBuoyancy) {
+    const Sounding capped = soundingOf({{1000, 26, 21},
+                                        {950, 21.8, 19},
+                                        {929, 19, 18},
+                                        {915, 19.6, 17},
+                                        {900, 22.5, 5},
+                                        {850, 20.5, 0},
+                                        {800, 14, -5},
+                                        {700, 6, -10},
+                                        {500, -14, -30},
+                                        {300, -44, -60},
+                                        {200, -60, -75},
+                                        {150, -58, -80}});
+    const SoundingIndices indices = analyseSounding(capped, ParcelKind::Surface).indices;
+    EXPECT_GT(*indices.lclPressure, 925);
+    EXPECT_LT(*indices.freeConvectionPressure, 850);
+    EXPECT_LT(*indices.cin, -20);
+    EXPECT_LT(*indices.cinVirtual, -10);
+    ASSERT_TRUE(indices.equilibriumPressure);
+    EXPECT_LT(*indices.equilibriumPressure, 300);
+    EXPECT_GT(*indices.equilibriumPressure, 150);
+}
+
+// Two buoyant layers, the lower one the larger: its top is the equilibrium level, not the top
+// of the one above it.
+TEST(TextbookSounding, LargerLowerLayerGivesTheLevels) {
+    const Sounding twoLayers = soundingOf({{1000, 30, 24},
+                                           {850, 18, 14},
+                                           {700, 8, 0},
+                                           {600, 1, -8},
+                                           {500, -7, -20},
+                                           {450, -2, -20},
+                                           {400, -7, -30},
+                                           {350, -16, -35},
+                                           {300, -24, -40},
+                                           {250, -34, -50},
+                                           {200, -45, -60},
+                                           {150, -55, -70}});
+    const SoundingIndices indices = analyseSounding(twoLayers, ParcelKind::Surface).indices;
+    ASSERT_TRUE(indices.equilibriumPressure);
+    EXPECT_GT(*indices.equilibriumPressure, 450);
+    EXPECT_LT(*indices.equilibriumPressure, 500);
+    EXPECT_GT(*indices.freeConvectionPressure, 850);
+    EXPECT_GT(*indices.cape, 1000);
 }
 
 } // namespace

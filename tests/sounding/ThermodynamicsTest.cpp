@@ -104,4 +104,34 @@ TEST(Thermodynamics, PseudoAdiabatInvertsTheEquivalentPotentialTemperature) {
         }
 }
 
+// The temperature on a pseudo-adiabat against eq. 39 inverted by bisection to 1e-9 K, from no
+// guess and from guesses near and far; out of reach of any weather, the ends of the search.
+double bisectedPseudoAdiabat(double thetaE, double p) {
+    double cold = 100, warm = 330;
+    while (warm - cold > 1e-9) {
+        const double middle = 0.5 * (cold + warm);
+        (equivalentPotentialTemperature(p, middle, middle) > thetaE ? warm : cold) = middle;
+    }
+    return 0.5 * (cold + warm);
+}
+
+TEST(Thermodynamics, PseudoAdiabatPinnedByBisection) {
+    for (const double thetaE : {280.0, 300.0, 330.0, 360.0, 400.0})
+        for (const double p : {1000.0, 850.0, 500.0, 300.0, 200.0, 100.0}) {
+            const double t = bisectedPseudoAdiabat(thetaE, p);
+            EXPECT_NEAR(pseudoAdiabatTemperature(thetaE, p), t, 1e-5) << thetaE << ' ' << p;
+            for (const double offset : {0.0, 0.3, -2.0, 25.0, -60.0})
+                EXPECT_NEAR(pseudoAdiabatTemperature(thetaE, p, t + offset), t, 1e-5)
+                    << thetaE << ' ' << p << ' ' << offset;
+        }
+    // A guess out of any air falls back on the search.
+    EXPECT_NEAR(pseudoAdiabatTemperature(330, 500, 500), bisectedPseudoAdiabat(330, 500), 1e-5);
+    EXPECT_NEAR(pseudoAdiabatTemperature(330, 500, 50), bisectedPseudoAdiabat(330, 500), 1e-5);
+    EXPECT_EQ(pseudoAdiabatTemperature(1, 500), 100.0);
+    EXPECT_EQ(pseudoAdiabatTemperature(1, 500, 250), 100.0);
+    const double warmest = dewpointFromVapourPressure(250) + zeroCelsius;
+    EXPECT_NEAR(pseudoAdiabatTemperature(1e6, 500), warmest, 1e-9);
+    EXPECT_NEAR(pseudoAdiabatTemperature(1e6, 500, 300), warmest, 1e-9);
+}
+
 } // namespace

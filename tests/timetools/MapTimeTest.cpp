@@ -18,24 +18,24 @@ TEST(MapTime, ValidTimesMoveByTheOffsetOnATwelveHourClock) {
         {"0030", 0, "12:30 AM"},    {"0959", 360, "03:59 PM"},  {"0000", 330, "05:30 AM"},
     };
     for (const auto& c : cases) {
-        const PageOutcome outcome = mapTime(c.input, c.offsetMinutes);
-        EXPECT_FALSE(outcome.message) << c.input;
-        ASSERT_EQ(outcome.results.size(), 1) << c.input;
-        EXPECT_EQ(outcome.results[0].control, "lblmap");
-        EXPECT_EQ(outcome.results[0].text, c.local) << c.input;
+        const auto result = mapTime(c.input, c.offsetMinutes);
+        EXPECT_FALSE(problemOf(result)) << c.input;
+        ASSERT_TRUE(valuesOf(result)) << c.input;
+        EXPECT_EQ(mapTimeText(*valuesOf(result)), c.local) << c.input;
     }
 }
 
 TEST(MapTime, BadEntriesGetOneMessageAndTheirTextSelected) {
     for (const char* input : {"2400", "9999", "1960", "123", "-50", "", "abcd", "12.5", "1e03",
                               "+123", " 123", "0060", "12345"}) {
-        const PageOutcome outcome = mapTime(input, -300);
-        ASSERT_TRUE(outcome.message) << input;
-        EXPECT_EQ(outcome.message->text,
+        const auto result = mapTime(input, -300);
+        const PageProblem<MapTimeBox>* problem = problemOf(result);
+        ASSERT_TRUE(problem) << input;
+        EXPECT_EQ(problem->text,
                   "Please enter a valid Greenwich Mean Time between 0000Z and 2359Z");
-        EXPECT_EQ(outcome.message->caption, "Nimbrel");
-        EXPECT_TRUE(outcome.results.isEmpty()) << input;
-        EXPECT_EQ(outcome.focusBox, "txtZulu");
-        EXPECT_TRUE(outcome.selectFocusText);
+        EXPECT_EQ(problem->caption, "Nimbrel");
+        EXPECT_FALSE(valuesOf(result)) << input;
+        EXPECT_EQ(problem->focus, MapTimeBox::Zulu);
+        EXPECT_TRUE(problem->selectText);
     }
 }

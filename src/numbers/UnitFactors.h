@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace nimbrel::numbers {
+
+// Units by their definitions, each named once.
+inline constexpr double metresPerKilometre = 1000;
+inline constexpr double metresPerNauticalMile = 1852; // a knot is a nautical mile an hour
+inline constexpr double centimetresPerInch = 2.54;
+inline constexpr double millimetresPerInch = 25.4;
+inline constexpr double secondsPerHour = 3600;
+inline constexpr double pascalsPerHectopascal = 100; // a hectopascal is a millibar
+inline constexpr double hectopascalsPerPascal = 0.01;
+
+} // namespace nimbrel::numbers
