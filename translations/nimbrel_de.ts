@@ -775,6 +775,10 @@
         <source>implausible values, not used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>lowest visibility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>

@@ -230,8 +230,10 @@ QString GroupMeanings::visibility(const Visibility& visibility) {
     return text;
 }
 
-QString GroupMeanings::directionalVisibility(int metres, CompassPoint direction) {
-    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(direction));
+QString GroupMeanings::directionalVisibility(int metres, std::optional<CompassPoint> direction) {
+    if (!direction)
+        return tr("lowest visibility %1").arg(metresText(metres));
+    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(*direction));
 }
 
 QString GroupMeanings::runwayState(const RunwayState& state) {

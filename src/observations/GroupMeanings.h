@@ -23,7 +23,7 @@ public:
     static QString wind(const Wind& wind);
     static QString windRange(int from, int to);
     static QString visibility(const Visibility& visibility);
-    static QString directionalVisibility(int metres, CompassPoint direction);
+    static QString directionalVisibility(int metres, std::optional<CompassPoint> direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
     static QString runwayState(const RunwayState& state);
     static QString weather(const Weather& weather);

@@ -166,15 +166,23 @@ qsizetype readVisibilityGroup(GroupReading& r) {
     return count;
 }
 
-// After the prevailing visibility only.
+// After the prevailing visibility in metres only, and below it.
 qsizetype readDirectionalVisibilityGroup(GroupReading& r) {
+    using Lowest = std::pair<int, std::optional<CompassPoint>>;
+    const std::optional<Visibility>& prevailing = r.target->visibility;
+    auto lowest = prevailing && prevailing->metres && !prevailing->statuteMiles &&
+                          !prevailing->cavok && !prevailing->minimumMetres
+                      ? readDirectionalVisibility(r.word())
+                      : std::nullopt;
+    if (lowest && lowest->first >= *prevailing->metres)
+        lowest.reset();
     return takeWord(
-        r, r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt,
-        [&](const std::pair<int, CompassPoint>& lowest) {
+        r, lowest,
+        [&](const Lowest& lowest) {
             r.target->visibility->minimumMetres = lowest.first;
             r.target->visibility->minimumDirection = lowest.second;
         },
-        [](const std::pair<int, CompassPoint>& lowest) {
+        [](const Lowest& lowest) {
             return GroupMeanings::directionalVisibility(lowest.first, lowest.second);
         });
 }

@@ -269,11 +269,12 @@ std::optional<Visibility> readVisibility(QStringView group) {
     return visibility;
 }
 
-std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group) {
+std::optional<std::pair<int, std::optional<CompassPoint>>>
+readDirectionalVisibility(QStringView group) {
     const auto direction = group.size() < 5 ? std::nullopt : compassPointOf(group.sliced(4));
-    if (!direction || !number(group.first(4)))
+    if ((group.size() != 4 && !direction) || group.size() < 4 || !number(group.first(4)))
         return std::nullopt;
-    return std::pair{*number(group.first(4)), *direction};
+    return std::pair{*number(group.first(4)), direction};
 }
 
 bool isWholeMiles(QStringView group) {

@@ -40,8 +40,9 @@ std::optional<std::pair<int, int>> readWindRange(QStringView group);
 
 // 9999, 0800NDV, ////, CAVOK, 10SM, M1/4SM, P6SM, and "1 3/4SM" given as one text.
 std::optional<Visibility> readVisibility(QStringView group);
-// 3000N: the lowest visibility and its direction, after the prevailing one.
-std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group);
+// 3000N: the lowest visibility and its direction, after the prevailing one; 0250 without one.
+std::optional<std::pair<int, std::optional<CompassPoint>>>
+readDirectionalVisibility(QStringView group);
 // Whether `group` is the whole number before a fraction of statute miles: "1" of "1 3/4SM".
 bool isWholeMiles(QStringView group);
 

@@ -72,6 +72,24 @@ TEST(DecodedValues, HeadingWindAndVisibility) {
              EXPECT_EQ(r.observed.visibility->minimumMetres, 1500);
              EXPECT_EQ(r.observed.visibility->minimumDirection, CompassPoint::NorthWest);
          }},
+        // The lowest visibility without a direction, below the prevailing only.
+        {"KXYZ 031200Z 0550 0250",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->metres, 550);
+             EXPECT_EQ(r.observed.visibility->minimumMetres, 250);
+             EXPECT_FALSE(r.observed.visibility->minimumDirection);
+             EXPECT_TRUE(r.unparsed.isEmpty());
+         }},
+        {"KXYZ 031200Z 0550 0800 1500 2000W",
+         [](const Report& r) {
+             EXPECT_FALSE(r.observed.visibility->minimumMetres);
+             EXPECT_EQ(r.unparsed, QStringList({"0800", "1500", "2000W"}));
+         }},
+        {"KXYZ 031200Z 0550 0250 0200",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->minimumMetres, 250);
+             EXPECT_EQ(r.unparsed, QStringList{"0200"});
+         }},
         {"KXYZ 031200Z 2 1/2SM",
          [](const Report& r) {
              EXPECT_EQ(r.observed.visibility->statuteMiles, 2.5);
