@@ -779,6 +779,18 @@
         <source>lowest visibility %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>

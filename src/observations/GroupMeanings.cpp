@@ -456,6 +456,22 @@ QString GroupMeanings::peakWind(const PeakWind& wind) {
         .arg(when);
 }
 
+QString GroupMeanings::weatherSpells(const QList<WeatherSpell>& spells) {
+    QStringList told;
+    for (const WeatherSpell& spell : spells) {
+        QStringList times;
+        for (const WeatherTime& t : spell.times) {
+            // Minutes alone are past the observation's hour.
+            const QString at = t.hour
+                                   ? clock(DayTime{std::nullopt, *t.hour, t.minute})
+                                   : QStringLiteral(":%1").arg(t.minute, 2, 10, QLatin1Char('0'));
+            times << (t.began ? tr("began at %1").arg(at) : tr("ended at %1").arg(at));
+        }
+        told << tr("%1 %2").arg(weather(spell.weather), times.join(u", "));
+    }
+    return told.join(u"; ");
+}
+
 QString GroupMeanings::freeRemark() {
     return tr("remark, as written");
 }

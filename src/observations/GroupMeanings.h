@@ -46,6 +46,7 @@ public:
     static QString tendency(const PressureTendency& tendency);
     static QString precipitation(int hours, const std::optional<double>& inches);
     static QString peakWind(const PeakWind& wind);
+    static QString weatherSpells(const QList<WeatherSpell>& spells);
     static QString freeRemark();
     // Why a group could not be read, in words.
     static QString notUnderstood(NotUnderstood why);

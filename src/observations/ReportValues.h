@@ -176,6 +176,20 @@ struct Weather {
     QVarLengthArray<Phenomenon, 3> phenomena;
 };
 
+// When a weather began (B) or ended (E), in the remarks: minutes past the observation's hour, or
+// an hour and minutes.
+struct WeatherTime {
+    bool began = true;
+    std::optional<int> hour;
+    int minute = 0;
+};
+
+// One weather and its times: RAB12E46 of RAB12E46RAB56E57.
+struct WeatherSpell {
+    Weather weather;
+    QList<WeatherTime> times;
+};
+
 // Vertical visibility into an obscured sky.
 struct VerticalVisibility {
     std::optional<int> feet;      // none for VV///

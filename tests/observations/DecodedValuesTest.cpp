@@ -525,3 +525,29 @@ TEST(DecodedValues, WeatherMeaningsFromTheParts) {
     EXPECT_EQ(GroupMeanings::recentWeather(*readRecentWeather(u"RESHRA")),
               "recent showers of rain");
 }
+
+// The times weather began and ended, in the remarks of real feeds.
+TEST(DecodedValues, RemarksWeatherBeganAndEnded) {
+    const struct {
+        const char* remark;
+        const char* meaning;
+    } cases[] = {
+        {"RAB50", "rain began at :50"},
+        {"TSB00E15", "thunderstorm began at :00, ended at :15"},
+        {"RAB12E46RAB56E57", "rain began at :12, ended at :46; rain began at :56, ended at :57"},
+        {"PLE1754SNB1754E03", "ice pellets ended at 17:54; snow began at 17:54, ended at :03"},
+        {"FZRAB1159E1240", "freezing rain began at 11:59, ended at 12:40"},
+    };
+    for (const auto& c : cases) {
+        const Report r = decodeReport(
+            QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(c.remark)));
+        ASSERT_EQ(r.groups.size(), 5) << c.remark;
+        EXPECT_EQ(r.groups[4].meaning, QString::fromUtf8(c.meaning)) << c.remark;
+    }
+    // Not a time, or no weather before it: a remark as written.
+    for (const char* remark : {"RAB60", "RAB2460", "XXB50", "B50", "RAB5"}) {
+        const Report r = decodeReport(
+            QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(remark)));
+        EXPECT_EQ(r.groups.back().meaning, GroupMeanings::freeRemark()) << remark;
+    }
+}
