@@ -429,6 +429,12 @@ std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group) {
 }
 
 std::optional<Altimeter> readAltimeter(QStringView group) {
+    // QNH2960INS: the altimeter in inches, as some stations add it after their Q group.
+    QString written;
+    if (group.size() == 10 && group.startsWith(u"QNH") && group.endsWith(u"INS")) {
+        written = u'A' + group.sliced(3, 4).toString();
+        group = written;
+    }
     if (group.size() != 5 || (group[0] != u'A' && group[0] != u'Q'))
         return std::nullopt;
     Altimeter altimeter;

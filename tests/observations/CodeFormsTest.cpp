@@ -97,6 +97,10 @@ TEST(CodeForms, EachVariantDecodes) {
         {"KXYZ 031200Z A2992", "altimeter_hpa", "1013.2"},
         {"KXYZ 031200Z Q1013", "altimeter_inhg", "29.91"},
         {"KXYZ 031200Z Q////", "altimeter_hpa", "null"},
+        {"KXYZ 031200Z Q1002 QNH2960INS", "altimeter_inhg", "29.6"},
+        {"KXYZ 031200Z Q1002 QNH2960INS", "unparsed", "[]"},
+        {"KXYZ 031200Z QNH1002INS", "altimeter_hpa", "1002"},
+        {"KXYZ 031200Z QNH29600INS", "unparsed", R"(["QNH29600INS"])"},
         // Remarks carrying numbers.
         {"KXYZ 031200Z RMK 401001015", "remarks.max_temperature_24h_c", "10"},
         {"KXYZ 031200Z RMK 401001015", "remarks.min_temperature_24h_c", "-1.5"},
