@@ -647,6 +647,150 @@
         <source>heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>intermittently, for less than 30 minutes each time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear and dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wet or water patches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rime or frost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wet snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compacted or rolled snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frozen ruts or ridges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium to poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action medium to good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>braking action good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contamination ceased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to %1 % of it covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than 1 mm deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway not operational</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>friction coefficient %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>friction unreliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway state as last reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>state not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cloud type not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter %1 inHg, written after a Q as if in hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QNH %1 hPa, written after an A as if in inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>implausible values, not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest visibility %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>began at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>

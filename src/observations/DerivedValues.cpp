@@ -97,6 +97,9 @@ std::optional<double> heatIndexNws(double t, double rh) {
 }
 
 std::optional<FlightCategory> flightCategory(const Conditions& conditions) {
+    // CAVOK says there is no cloud below 5000 ft, whatever an automatic station's ////// adds.
+    if (conditions.visibility && conditions.visibility->cavok)
+        return FlightCategory::VFR;
     const auto ceilingFeet = ceiling(conditions);
     std::optional<FlightCategory> byVisibility;
     if (conditions.visibility && conditions.visibility->metres) {

@@ -170,6 +170,8 @@ QString GroupMeanings::period(const ForecastPeriod& period) {
         text = tr("becoming");
     else if (period.kind == PeriodKind::Temporary)
         text = tr("temporarily");
+    else if (period.kind == PeriodKind::Intermittent)
+        text = tr("intermittently, for less than 30 minutes each time");
     else
         text = tr("possibly");
     if (period.probability)
@@ -228,8 +230,52 @@ QString GroupMeanings::visibility(const Visibility& visibility) {
     return text;
 }
 
-QString GroupMeanings::directionalVisibility(int metres, CompassPoint direction) {
-    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(direction));
+QString GroupMeanings::directionalVisibility(int metres, std::optional<CompassPoint> direction) {
+    if (!direction)
+        return tr("lowest visibility %1").arg(metresText(metres));
+    return tr("lowest visibility %1, toward %2").arg(metresText(metres), code(*direction));
+}
+
+QString GroupMeanings::runwayState(const RunwayState& state) {
+    static constexpr const char* deposits[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "clear and dry"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "damp"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "wet or water patches"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "rime or frost"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "dry snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "wet snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "slush"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "ice"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "compacted or rolled snow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frozen ruts or ridges")};
+    static constexpr const char* brakings[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action poor"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium to poor"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action medium to good"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "braking action good")};
+    QStringList parts;
+    if (state.cleared)
+        parts << tr("contamination ceased");
+    if (state.deposit)
+        parts << tr(deposits[size_t(*state.deposit)]);
+    if (state.extentPct)
+        parts << tr("up to %1 % of it covered").arg(*state.extentPct);
+    if (state.depthMm)
+        parts << (*state.depthMm == 0 ? tr("less than 1 mm deep")
+                                      : tr("%1 mm deep").arg(*state.depthMm));
+    if (state.closed)
+        parts << tr("runway not operational");
+    if (state.friction)
+        parts << tr("friction coefficient %1").arg(number(*state.friction, 2));
+    if (state.braking)
+        parts << tr(brakings[size_t(*state.braking)]);
+    if (state.frictionUnreliable)
+        parts << tr("friction unreliable");
+    const QString runway = state.runway == u"88"   ? tr("every runway")
+                           : state.runway == u"99" ? tr("runway state as last reported")
+                                                   : tr("runway %1").arg(state.runway);
+    return tr("%1: %2").arg(runway, parts.isEmpty() ? tr("state not reported") : parts.join(u", "));
 }
 
 QString GroupMeanings::runwayVisualRange(const RunwayVisualRange& range) {
@@ -306,9 +352,9 @@ QString GroupMeanings::cloud(const Cloud& cloud) {
 }
 
 QString GroupMeanings::verticalVisibility(const VerticalVisibility& vv) {
-    if (!vv.feet)
-        return tr("sky obscured, vertical visibility not observed");
-    return tr("sky obscured, vertical visibility %1 ft").arg(*vv.feet);
+    const QString text = vv.feet ? tr("sky obscured, vertical visibility %1 ft").arg(*vv.feet)
+                                 : tr("sky obscured, vertical visibility not observed");
+    return vv.typeNotObserved ? tr("%1, cloud type not observed").arg(text) : text;
 }
 
 QString GroupMeanings::temperatures(const std::optional<double>& temperature,
@@ -318,12 +364,16 @@ QString GroupMeanings::temperatures(const std::optional<double>& temperature,
     return tr("temperature %1, dewpoint %2").arg(t, d);
 }
 
-QString GroupMeanings::altimeter(bool inches, const std::optional<double>& value) {
+QString GroupMeanings::altimeter(bool inches, const std::optional<double>& value,
+                                 bool otherLetter) {
     if (!value)
         return tr("altimeter setting not reported");
     if (inches)
-        return tr("altimeter %1 inHg").arg(number(*value, 2));
-    return tr("QNH %1 hPa").arg(number(*value));
+        return otherLetter
+                   ? tr("altimeter %1 inHg, written after a Q as if in hPa").arg(number(*value, 2))
+                   : tr("altimeter %1 inHg").arg(number(*value, 2));
+    return otherLetter ? tr("QNH %1 hPa, written after an A as if in inHg").arg(number(*value))
+                       : tr("QNH %1 hPa").arg(number(*value));
 }
 
 QString GroupMeanings::forecastTemperature(const ForecastTemperature& temperature) {
@@ -406,6 +456,22 @@ QString GroupMeanings::peakWind(const PeakWind& wind) {
         .arg(when);
 }
 
+QString GroupMeanings::weatherSpells(const QList<WeatherSpell>& spells) {
+    QStringList told;
+    for (const WeatherSpell& spell : spells) {
+        QStringList times;
+        for (const WeatherTime& t : spell.times) {
+            // Minutes alone are past the observation's hour.
+            const QString at = t.hour
+                                   ? clock(DayTime{std::nullopt, *t.hour, t.minute})
+                                   : QStringLiteral(":%1").arg(t.minute, 2, 10, QLatin1Char('0'));
+            times << (t.began ? tr("began at %1").arg(at) : tr("ended at %1").arg(at));
+        }
+        told << tr("%1 %2").arg(weather(spell.weather), times.join(u", "));
+    }
+    return told.join(u"; ");
+}
+
 QString GroupMeanings::freeRemark() {
     return tr("remark, as written");
 }
@@ -413,6 +479,8 @@ QString GroupMeanings::freeRemark() {
 QString GroupMeanings::notUnderstood(NotUnderstood why) {
     if (why == NotUnderstood::ImpossibleTime)
         return tr("a day, hour or minute that cannot be");
+    if (why == NotUnderstood::Implausible)
+        return tr("implausible values, not used");
     return tr("not understood");
 }
 

@@ -23,15 +23,17 @@ public:
     static QString wind(const Wind& wind);
     static QString windRange(int from, int to);
     static QString visibility(const Visibility& visibility);
-    static QString directionalVisibility(int metres, CompassPoint direction);
+    static QString directionalVisibility(int metres, std::optional<CompassPoint> direction);
     static QString runwayVisualRange(const RunwayVisualRange& range);
+    static QString runwayState(const RunwayState& state);
     static QString weather(const Weather& weather);
     static QString recentWeather(const Weather& weather);
     static QString cloud(const Cloud& cloud);
     static QString verticalVisibility(const VerticalVisibility& vv);
     static QString temperatures(const std::optional<double>& temperature,
                                 const std::optional<double>& dewpoint);
-    static QString altimeter(bool inches, const std::optional<double>& value);
+    // `otherLetter`: the value is in the unit of the other letter, A or Q, than the one written.
+    static QString altimeter(bool inches, const std::optional<double>& value, bool otherLetter);
     static QString forecastTemperature(const ForecastTemperature& temperature);
     static QString windShear(const WindShear& shear);
     static QString remarksStart();
@@ -44,6 +46,7 @@ public:
     static QString tendency(const PressureTendency& tendency);
     static QString precipitation(int hours, const std::optional<double>& inches);
     static QString peakWind(const PeakWind& wind);
+    static QString weatherSpells(const QList<WeatherSpell>& spells);
     static QString freeRemark();
     // Why a group could not be read, in words.
     static QString notUnderstood(NotUnderstood why);

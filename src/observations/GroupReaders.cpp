@@ -4,6 +4,7 @@
 #include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
+#include "observations/RunwayStates.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ qsizetype recordChange(GroupReading& r, qsizetype count, const ForecastPeriod& p
     return count;
 }
 
-// FM, BECMG, TEMPO, PROB30/40 [TEMPO] with their times.
+// FM, BECMG, TEMPO, INTER, PROB30/40 [TEMPO or INTER] with their times.
 qsizetype readForecastChange(GroupReading& r) {
     const QStringView w = r.word();
     if (!r.taf())
@@ -37,14 +38,14 @@ qsizetype readForecastChange(GroupReading& r) {
         probability = w.sliced(4).toInt();
         count = 1;
     }
-    const bool tempo = r.word(count) == u"TEMPO";
-    const bool becoming = !probability && w == u"BECMG";
-    if (!probability && !tempo && !becoming)
+    auto kind = periodKindOf(r.word(count));
+    if (kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent &&
+        (probability || kind != PeriodKind::Becoming))
+        kind.reset();
+    if (!probability && !kind)
         return 0;
-    count += (tempo || becoming) ? 1 : 0;
-    ForecastPeriod& period = r.startPeriod(tempo      ? PeriodKind::Temporary
-                                           : becoming ? PeriodKind::Becoming
-                                                      : PeriodKind::Probability);
+    count += kind ? 1 : 0;
+    ForecastPeriod& period = r.startPeriod(kind.value_or(PeriodKind::Probability));
     period.probability = probability;
     bool timesRead = true;
     if (const QStringView times = r.word(count); !times.isEmpty()) {
@@ -61,27 +62,52 @@ qsizetype readForecastChange(GroupReading& r) {
     return recordChange(r, count, period, timesRead);
 }
 
-// In a METAR, NOSIG, BECMG and TEMPO and the FM, TL and AT times after them.
+// A METAR trend's FMhhmm, TLhhmm or AThhmm, kept in `period`: false for another word.
+bool readTrendTime(QStringView time, ForecastPeriod& period, bool& timesRead) {
+    const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
+    if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
+        return false;
+    const auto read = readPrefixedTime(time, prefix);
+    if (!read)
+        return false;
+    timesRead = timesRead && read->time.has_value();
+    (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    return true;
+}
+
+// In a METAR, NOSIG, BECMG, TEMPO and INTER with the FM, TL and AT times or the hhmm/hhmm
+// period after them, and an FM time alone: every group after one belongs to the trend.
 qsizetype readTrend(GroupReading& r) {
-    const auto kind = r.taf() ? std::nullopt : periodKindOf(r.word());
-    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
-        kind != PeriodKind::Temporary)
+    if (r.taf())
         return 0;
-    ForecastPeriod& period = r.startPeriod(*kind);
+    auto kind = periodKindOf(r.word());
     qsizetype count = 1;
-    bool timesRead = true;
-    for (; count < qsizetype(r.words.size()); ++count) {
-        const QStringView time = r.word(count);
-        const QStringView prefix = time.first(std::min<qsizetype>(2, time.size()));
-        if (time.size() != 6 || (prefix != u"FM" && prefix != u"TL" && prefix != u"AT"))
-            break;
-        const auto read = readPrefixedTime(time, prefix);
-        if (!read)
-            break;
-        timesRead = timesRead && read->time.has_value();
-        (prefix == u"FM" ? period.from : prefix == u"TL" ? period.to : period.at) = read->time;
+    if (!kind && r.word().startsWith(u"FM")) {
+        kind = PeriodKind::From;
+        count = 0;
     }
-    return recordChange(r, count, period, timesRead);
+    if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
+        kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent &&
+        kind != PeriodKind::From)
+        return 0;
+    ForecastPeriod period;
+    period.kind = *kind;
+    bool timesRead = true;
+    while (count < qsizetype(r.words.size()) && readTrendTime(r.word(count), period, timesRead))
+        ++count;
+    if (const auto clock = count == 1 ? readClockPeriod(r.word(count)) : std::nullopt) {
+        period.from = clock->first.time;
+        period.to = clock->second.time;
+        timesRead = period.from && period.to;
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    ForecastPeriod& started = r.startPeriod(*kind);
+    started.from = period.from;
+    started.to = period.to;
+    started.at = period.at;
+    return recordChange(r, count, started, timesRead);
 }
 
 // One word read as `value`: kept by `keep` and recorded with its meaning, or none taken.
@@ -95,10 +121,22 @@ qsizetype takeWord(GroupReading& r, const std::optional<Value>& value, Keep&& ke
     return 1;
 }
 
+// As `takeWord`, but a value whose parts cannot all be true is kept nowhere.
+template <typename Value, typename Plausible, typename Keep, typename Meaning>
+qsizetype takePlausible(GroupReading& r, const std::optional<Value>& value, Plausible&& plausible,
+                        Keep&& keep, Meaning&& meaning) {
+    if (!value || plausible(*value))
+        return takeWord(r, value, keep, meaning);
+    r.groups.notUnderstood(r.word(), NotUnderstood::Implausible);
+    return 1;
+}
+
+// The first wind of the period only: a later one never replaces it.
 qsizetype readWindGroup(GroupReading& r) {
-    return takeWord(
-        r, readWind(r.word()), [&](const Wind& wind) { r.target->wind = wind; },
-        GroupMeanings::wind);
+    return takePlausible(
+        r, r.target->wind ? std::nullopt : readWind(r.word()),
+        [](const Wind& wind) { return !wind.gust || !wind.speed || *wind.gust >= *wind.speed; },
+        [&](const Wind& wind) { r.target->wind = wind; }, GroupMeanings::wind);
 }
 
 // After the wind only.
@@ -128,15 +166,23 @@ qsizetype readVisibilityGroup(GroupReading& r) {
     return count;
 }
 
-// After the prevailing visibility only.
+// After the prevailing visibility in metres only, and below it.
 qsizetype readDirectionalVisibilityGroup(GroupReading& r) {
+    using Lowest = std::pair<int, std::optional<CompassPoint>>;
+    const std::optional<Visibility>& prevailing = r.target->visibility;
+    auto lowest = prevailing && prevailing->metres && !prevailing->statuteMiles &&
+                          !prevailing->cavok && !prevailing->minimumMetres
+                      ? readDirectionalVisibility(r.word())
+                      : std::nullopt;
+    if (lowest && lowest->first >= *prevailing->metres)
+        lowest.reset();
     return takeWord(
-        r, r.target->visibility ? readDirectionalVisibility(r.word()) : std::nullopt,
-        [&](const std::pair<int, CompassPoint>& lowest) {
+        r, lowest,
+        [&](const Lowest& lowest) {
             r.target->visibility->minimumMetres = lowest.first;
             r.target->visibility->minimumDirection = lowest.second;
         },
-        [](const std::pair<int, CompassPoint>& lowest) {
+        [](const Lowest& lowest) {
             return GroupMeanings::directionalVisibility(lowest.first, lowest.second);
         });
 }
@@ -153,10 +199,15 @@ qsizetype readPartedWeatherGroup(GroupReading& r) {
     return 2;
 }
 
+// "//" says the weather was not observed: it is no weather of the period.
 qsizetype readWeatherGroup(GroupReading& r) {
     return takeWord(
         r, readWeather(r.word()),
-        [&](const Weather& weather) { r.target->weather.append(weather); }, GroupMeanings::weather);
+        [&](const Weather& weather) {
+            if (weather.statement != WeatherStatement::NotObserved)
+                r.target->weather.append(weather);
+        },
+        GroupMeanings::weather);
 }
 
 // Recent weather is told, not kept.
@@ -180,16 +231,28 @@ qsizetype readVerticalVisibilityGroup(GroupReading& r) {
 
 // Observed only, not forecast.
 qsizetype readRunwayVisualRangeGroup(GroupReading& r) {
-    return takeWord(
+    return takePlausible(
         r, r.observed() ? readRunwayVisualRange(r.word()) : std::nullopt,
+        [](const RunwayVisualRange& range) {
+            return !range.lowest || !range.highest || *range.highest >= *range.lowest;
+        },
         [&](const RunwayVisualRange& range) { r.report.runwayVisualRanges.append(range); },
         GroupMeanings::runwayVisualRange);
 }
 
 // Observed only, not forecast.
-qsizetype readTemperatureGroup(GroupReading& r) {
+qsizetype readRunwayStateGroup(GroupReading& r) {
     return takeWord(
-        r, r.observed() ? readTemperatureDewpoint(r.word()) : std::nullopt,
+        r, r.observed() ? readRunwayState(r.word()) : std::nullopt,
+        [&](const RunwayState& state) { r.report.runwayStates.append(state); },
+        GroupMeanings::runwayState);
+}
+
+// Observed only, not forecast, and the first only: a trailing "///" is no second temperature.
+qsizetype readTemperatureGroup(GroupReading& r) {
+    const bool first = !r.report.temperatureC && !r.report.dewpointC;
+    return takeWord(
+        r, r.observed() && first ? readTemperatureDewpoint(r.word()) : std::nullopt,
         [&](const TemperatureDewpoint& values) {
             r.report.temperatureC = values.temperature;
             r.report.dewpointC = values.dewpoint;
@@ -199,14 +262,19 @@ qsizetype readTemperatureGroup(GroupReading& r) {
         });
 }
 
+// The first in each unit only; a station may give both.
 qsizetype readAltimeterGroup(GroupReading& r) {
-    return takeWord(
-        r, readAltimeter(r.word()),
+    auto altimeter = readAltimeter(r.word());
+    if (altimeter && (altimeter->inches ? r.report.altimeterInHg : r.report.altimeterHpa))
+        altimeter.reset();
+    return takePlausible(
+        r, altimeter, [](const Altimeter& altimeter) { return altimeter.plausible; },
         [&](const Altimeter& altimeter) {
             (altimeter.inches ? r.report.altimeterInHg : r.report.altimeterHpa) = altimeter.value;
         },
         [](const Altimeter& altimeter) {
-            return GroupMeanings::altimeter(altimeter.inches, altimeter.value);
+            return GroupMeanings::altimeter(altimeter.inches, altimeter.value,
+                                            altimeter.otherLetter);
         });
 }
 
@@ -238,6 +306,7 @@ constexpr auto readers = std::to_array<GroupReader>({
     readCloudGroup,
     readVerticalVisibilityGroup,
     readRunwayVisualRangeGroup,
+    readRunwayStateGroup,
     readTemperatureGroup,
     readAltimeterGroup,
     readForecastTemperatureGroup,

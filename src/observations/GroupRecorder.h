@@ -19,7 +19,8 @@ public:
     }
 
     void notUnderstood(QStringView text, NotUnderstood why = NotUnderstood::UnknownShape) {
-        m_report.unparsed.append(text.toString());
+        (why == NotUnderstood::Implausible ? m_report.implausible : m_report.unparsed)
+            .append(text.toString());
         m_report.groups.append(
             {text.toString(), m_meanings ? GroupMeanings::notUnderstood(why) : QString(), why});
     }

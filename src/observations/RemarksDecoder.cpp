@@ -4,6 +4,7 @@
 #include "observations/GroupRecorder.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
+#include "observations/WeatherSpells.h"
 
 namespace nimbrel::observations {
 namespace {
@@ -96,6 +97,8 @@ private:
                 return take(1, [&] { return GroupMeanings::dayExtremes(*maximum, *minimum); });
             }
         }
+        if (const auto spells = readWeatherSpells(w))
+            return take(1, [&] { return GroupMeanings::weatherSpells(*spells); });
         return readPeakWind();
     }
 

@@ -39,12 +39,13 @@ constexpr Table<Modifier, 6> modifiers{{{Modifier::Automatic, u"AUTO"},
                                         {Modifier::Missing, u"NIL"},
                                         {Modifier::Cancelled, u"CNL"},
                                         {Modifier::Delayed, u"RTD"}}};
-constexpr Table<PeriodKind, 6> periodKinds{{{PeriodKind::Base, u"BASE"},
+constexpr Table<PeriodKind, 7> periodKinds{{{PeriodKind::Base, u"BASE"},
                                             {PeriodKind::From, u"FM"},
                                             {PeriodKind::Becoming, u"BECMG"},
                                             {PeriodKind::Temporary, u"TEMPO"},
                                             {PeriodKind::Probability, u"PROB"},
-                                            {PeriodKind::NoSignificantChange, u"NOSIG"}}};
+                                            {PeriodKind::NoSignificantChange, u"NOSIG"},
+                                            {PeriodKind::Intermittent, u"INTER"}}};
 constexpr Table<SpeedUnit, 3> speedUnits{{{SpeedUnit::Knots, u"KT"},
                                           {SpeedUnit::MetresPerSecond, u"MPS"},
                                           {SpeedUnit::KilometresPerHour, u"KMH"}}};

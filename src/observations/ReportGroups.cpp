@@ -169,6 +169,17 @@ std::optional<std::pair<Timestamp, Timestamp>> readHours(QStringView group) {
     return std::pair{Timestamp{from}, Timestamp{to}};
 }
 
+std::optional<std::pair<Timestamp, Timestamp>> readClockPeriod(QStringView group) {
+    if (group.size() != 9 || group[4] != u'/' || !number(group.first(4)) ||
+        !number(group.sliced(5)))
+        return std::nullopt;
+    const auto clock = [](QStringView hhmm, bool end) {
+        return Timestamp{
+            dayTime(std::nullopt, *number(hhmm.first(2)), *number(hhmm.sliced(2)), end)};
+    };
+    return std::pair{clock(group.first(4), false), clock(group.sliced(5), true)};
+}
+
 std::optional<Timestamp> readPrefixedTime(QStringView group, QStringView prefix) {
     if (!group.startsWith(prefix))
         return std::nullopt;
@@ -227,6 +238,12 @@ std::optional<Visibility> readVisibility(QStringView group) {
     }
     if (group == u"////")
         return Visibility{};
+    // M0400: below what an automatic station's sensor measures.
+    if (group.size() == 5 && boundOf(group.front()) && number(group.sliced(1))) {
+        Visibility visibility = metresVisibility(*number(group.sliced(1)));
+        visibility.bound = boundOf(group.front());
+        return visibility;
+    }
     if (group.size() >= 4 && number(group.first(4))) {
         const QStringView suffix = group.sliced(4);
         if (!suffix.isEmpty() && suffix != u"NDV")
@@ -252,11 +269,12 @@ std::optional<Visibility> readVisibility(QStringView group) {
     return visibility;
 }
 
-std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group) {
+std::optional<std::pair<int, std::optional<CompassPoint>>>
+readDirectionalVisibility(QStringView group) {
     const auto direction = group.size() < 5 ? std::nullopt : compassPointOf(group.sliced(4));
-    if (!direction || !number(group.first(4)))
+    if ((group.size() != 4 && !direction) || group.size() < 4 || !number(group.first(4)))
         return std::nullopt;
-    return std::pair{*number(group.first(4)), *direction};
+    return std::pair{*number(group.first(4)), direction};
 }
 
 bool isWholeMiles(QStringView group) {
@@ -376,15 +394,16 @@ std::optional<Cloud> readCloud(QStringView group) {
 }
 
 std::optional<VerticalVisibility> readVerticalVisibility(QStringView group) {
-    if (group.size() != 5 || !group.startsWith(u"VV"))
+    const bool typeNotObserved = group.size() == 8 && group.endsWith(u"///");
+    if ((group.size() != 5 && !typeNotObserved) || !group.startsWith(u"VV"))
         return std::nullopt;
-    const QStringView height = group.sliced(2);
+    const QStringView height = group.sliced(2, 3);
     if (allSlashes(height))
-        return VerticalVisibility{};
+        return VerticalVisibility{std::nullopt, typeNotObserved};
     const auto hundreds = number(height);
     if (!hundreds)
         return std::nullopt;
-    return VerticalVisibility{*hundreds * 100};
+    return VerticalVisibility{*hundreds * 100, typeNotObserved};
 }
 
 std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group) {
@@ -410,6 +429,12 @@ std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group) {
 }
 
 std::optional<Altimeter> readAltimeter(QStringView group) {
+    // QNH2960INS: the altimeter in inches, as some stations add it after their Q group.
+    QString written;
+    if (group.size() == 10 && group.startsWith(u"QNH") && group.endsWith(u"INS")) {
+        written = u'A' + group.sliced(3, 4).toString();
+        group = written;
+    }
     if (group.size() != 5 || (group[0] != u'A' && group[0] != u'Q'))
         return std::nullopt;
     Altimeter altimeter;
@@ -420,7 +445,14 @@ std::optional<Altimeter> readAltimeter(QStringView group) {
     const auto value = number(digits);
     if (!value)
         return std::nullopt;
-    altimeter.value = altimeter.inches ? *value / 100.0 : double(*value);
+    const bool inches = *value >= 2500 && *value <= 3300;
+    const bool hectopascals = *value >= 850 && *value <= 1090;
+    altimeter.plausible = inches || hectopascals;
+    if (!altimeter.plausible)
+        return altimeter;
+    altimeter.otherLetter = altimeter.inches != inches;
+    altimeter.inches = inches;
+    altimeter.value = inches ? *value / 100.0 : double(*value);
     return altimeter;
 }
 

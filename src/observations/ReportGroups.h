@@ -29,6 +29,8 @@ std::optional<std::pair<Timestamp, Timestamp>> readValidity(QStringView group, b
 // hhhh: the older form of a change group's period, hours without days; none unless both hours
 // can be.
 std::optional<std::pair<Timestamp, Timestamp>> readHours(QStringView group);
+// hhmm/hhmm: a METAR trend's period, times without days.
+std::optional<std::pair<Timestamp, Timestamp>> readClockPeriod(QStringView group);
 // FMddhhmm or the older FMhhmm, TLhhmm, AThhmm: `prefix` is FM, TL or AT.
 std::optional<Timestamp> readPrefixedTime(QStringView group, QStringView prefix);
 
@@ -38,8 +40,9 @@ std::optional<std::pair<int, int>> readWindRange(QStringView group);
 
 // 9999, 0800NDV, ////, CAVOK, 10SM, M1/4SM, P6SM, and "1 3/4SM" given as one text.
 std::optional<Visibility> readVisibility(QStringView group);
-// 3000N: the lowest visibility and its direction, after the prevailing one.
-std::optional<std::pair<int, CompassPoint>> readDirectionalVisibility(QStringView group);
+// 3000N: the lowest visibility and its direction, after the prevailing one; 0250 without one.
+std::optional<std::pair<int, std::optional<CompassPoint>>>
+readDirectionalVisibility(QStringView group);
 // Whether `group` is the whole number before a fraction of statute miles: "1" of "1 3/4SM".
 bool isWholeMiles(QStringView group);
 
@@ -64,6 +67,10 @@ std::optional<TemperatureDewpoint> readTemperatureDewpoint(QStringView group);
 struct Altimeter {
     bool inches = false;         // A: inches of mercury; Q: hectopascals
     std::optional<double> value; // none for A//// or Q////
+    // A value plausible only in the other letter's unit (A1013 is 1013 hPa), or in neither
+    // (Q0000): 25–33 inHg, 850–1090 hPa.
+    bool otherLetter = false;
+    bool plausible = true;
 };
 std::optional<Altimeter> readAltimeter(QStringView group);
 

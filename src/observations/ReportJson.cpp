@@ -4,6 +4,7 @@
 #include "observations/GroupMeanings.h"
 #include "observations/JsonWriter.h"
 #include "observations/ReportCodes.h"
+#include "observations/RunwayStates.h"
 #include "observations/WeatherCodes.h"
 
 namespace nimbrel::observations {
@@ -128,6 +129,21 @@ void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
     writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
     json.endObject();
 }
+void writeRunwayState(JsonWriter& json, const RunwayState& state) {
+    const auto writeName = [](JsonWriter& json, auto value) { json.text(name(value)); };
+    json.beginObject();
+    writeOptional(json.key("braking_action"), state.braking, writeName);
+    json.key("cleared").boolean(state.cleared);
+    json.key("closed").boolean(state.closed);
+    writeOptional(json.key("deposit"), state.deposit, writeName);
+    json.key("depth_mm").number(state.depthMm);
+    json.key("extent_pct").number(state.extentPct);
+    json.key("friction").number(state.friction);
+    json.key("friction_unreliable").boolean(state.frictionUnreliable);
+    json.key("runway").text(state.runway);
+    json.endObject();
+}
+
 void writeRange(JsonWriter& json, const RunwayVisualRange& range) {
     json.beginObject();
     json.key("highest").number(range.highest);
@@ -216,6 +232,7 @@ void appendReportJson(std::string& out, const Report& report) {
     writeList(json.key("clouds"), c.clouds, writeCloud);
     writeDerived(json.key("derived"), report.derived);
     json.key("dewpoint_c").number(report.dewpointC);
+    writeList(json.key("implausible"), report.implausible, writeText);
     if (taf)
         writeOptional(json.key("issued"), report.time, writeTime);
     writeOptional(json.key("kind"), report.kind, writeKind);
@@ -224,6 +241,7 @@ void appendReportJson(std::string& out, const Report& report) {
         writeList(json.key("periods"), report.periods, writePeriod);
     writeRemarks(json.key("remarks"), report.remarks);
     json.key("report").text(report.text);
+    writeList(json.key("runway_state"), report.runwayStates, writeRunwayState);
     writeList(json.key("runway_visual_range"), report.runwayVisualRanges, writeRange);
     json.key("station").textOrNull(report.station);
     json.key("temperature_c").number(report.temperatureC);

@@ -33,7 +33,8 @@ QStringList reportLines(const Report& report) {
         width = std::max(width, std::min<qsizetype>(group.text.size(), 24));
     for (const DecodedGroup& group : report.groups) {
         // The meaning of a group whose shape was right says why its values cannot be.
-        const bool why = group.notUnderstood && *group.notUnderstood != NotUnderstood::UnknownShape;
+        const bool why =
+            group.notUnderstood && *group.notUnderstood == NotUnderstood::ImpossibleTime;
         const QString meaning =
             why ? GroupMeanings::tr("not understood: %1").arg(group.meaning) : group.meaning;
         // Joined, not arg()'d: a group such as "%2" is the report's own text.

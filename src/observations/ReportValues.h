@@ -66,6 +66,36 @@ struct RunwayVisualRange {
     std::optional<RangeTendency> tendency;
 };
 
+// What lies on a runway (WMO code table 0919, 0 to 9).
+enum class RunwayDeposit {
+    ClearAndDry,
+    Damp,
+    Wet,
+    RimeOrFrost,
+    DrySnow,
+    WetSnow,
+    Slush,
+    Ice,
+    CompactedSnow,
+    FrozenRuts
+};
+
+// The braking action given instead of a friction coefficient (code table 0366, 91 to 95).
+enum class BrakingAction { Poor, MediumToPoor, Medium, MediumToGood, Good };
+
+// The state of a runway: R24/290050, R33/CLRD60, or the older 24290050.
+struct RunwayState {
+    QString runway;       // 24L; 88 for every runway, 99 for the last report repeated
+    bool cleared = false; // CLRD: the contamination has ceased to exist
+    std::optional<RunwayDeposit> deposit;
+    std::optional<int> extentPct; // the most of the runway covered: 10, 25, 50 or 100
+    std::optional<int> depthMm;   // 0 for less than 1 mm
+    bool closed = false;          // depth 99: the runway is not operational
+    std::optional<double> friction;
+    std::optional<BrakingAction> braking;
+    bool frictionUnreliable = false; // 99
+};
+
 // FEW, SCT, BKN, OVC, and the groups that say there is no cloud: SKC, CLR, NSC, NCD.
 enum class CloudCover {
     Few,
@@ -146,9 +176,24 @@ struct Weather {
     QVarLengthArray<Phenomenon, 3> phenomena;
 };
 
+// When a weather began (B) or ended (E), in the remarks: minutes past the observation's hour, or
+// an hour and minutes.
+struct WeatherTime {
+    bool began = true;
+    std::optional<int> hour;
+    int minute = 0;
+};
+
+// One weather and its times: RAB12E46 of RAB12E46RAB56E57.
+struct WeatherSpell {
+    Weather weather;
+    QList<WeatherTime> times;
+};
+
 // Vertical visibility into an obscured sky.
 struct VerticalVisibility {
-    std::optional<int> feet; // none for VV///
+    std::optional<int> feet;      // none for VV///
+    bool typeNotObserved = false; // VV001///, as an automatic station writes it
 };
 
 // Low-level wind shear forecast in a US TAF: WS020/24045KT.
@@ -167,9 +212,18 @@ struct Conditions {
     std::optional<WindShear> windShear;
 };
 
-// A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, PROB30 or PROB40 alone),
-// or a METAR's trend (BECMG, TEMPO, or NOSIG for none).
-enum class PeriodKind { Base, From, Becoming, Temporary, Probability, NoSignificantChange };
+// A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, INTER, PROB30 or PROB40
+// alone), or a METAR's trend (FM, BECMG, TEMPO, INTER, or NOSIG for none). INTER: changes more
+// frequent than TEMPO's, each shorter than half an hour.
+enum class PeriodKind {
+    Base,
+    From,
+    Becoming,
+    Temporary,
+    Probability,
+    NoSignificantChange,
+    Intermittent
+};
 
 struct ForecastPeriod {
     PeriodKind kind = PeriodKind::Base;
@@ -232,9 +286,10 @@ struct DerivedValues {
     std::optional<FlightCategory> flightCategory;
 };
 
-// Why a group could not be read: no group has its shape, or it has the shape of a time whose day,
-// hour or minute cannot be.
-enum class NotUnderstood { UnknownShape, ImpossibleTime };
+// Why a group could not be read: no group has its shape, it has the shape of a time whose day,
+// hour or minute cannot be, or its values cannot all be true (a gust below the wind's speed, a
+// pressure of 0 hPa), so that none of them is used.
+enum class NotUnderstood { UnknownShape, ImpossibleTime, Implausible };
 
 // One group of the report as written (two words for "1 1/2SM", "+ TSRA", "PK WND ..."), and what
 // it means, or why it could not be read.
@@ -262,6 +317,7 @@ struct Report {
     QList<Modifier> modifiers;   // in the order written
     Conditions observed;
     QList<RunwayVisualRange> runwayVisualRanges;
+    QList<RunwayState> runwayStates;
     std::optional<double> temperatureC;
     std::optional<double> dewpointC;
     std::optional<double> altimeterHpa;
@@ -277,6 +333,7 @@ struct Report {
 
     QList<DecodedGroup> groups;
     QStringList unparsed;
+    QStringList implausible; // read, but not used
     DerivedValues derived;
 };
 

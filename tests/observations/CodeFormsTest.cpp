@@ -8,6 +8,7 @@
 #include "observations/ReportJson.h"
 #include "observations/ReportText.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace nimbrel::observations;
@@ -73,12 +74,33 @@ TEST(CodeForms, EachVariantDecodes) {
         {"KXYZ 031200Z BKN///TCU", "clouds", R"([{"cover":"BKN","height_ft":null,"type":"TCU"}])"},
         {"KXYZ 031200Z VV///", "vertical_visibility_ft", "null"},
         {"KXYZ 031200Z VV///", "derived.flight_category", "null"},
+        // An automatic station's vertical visibility with its cloud type not observed.
+        {"KXYZ 031200Z 1/4SM FG VV001///", "vertical_visibility_ft", "100"},
+        {"KXYZ 031200Z 1/4SM FG VV001///", "unparsed", "[]"},
+        {"KXYZ 031200Z 1/4SM FG VV//////", "vertical_visibility_ft", "null"},
+        {"KXYZ 031200Z 1/4SM FG VV//////", "unparsed", "[]"},
+        {"KXYZ 031200Z VV0010//", "unparsed", R"(["VV0010//"])"},
+        // Present weather not observed is no weather.
+        {"KXYZ 031200Z // BR", "weather", R"(["BR"])"},
+        // CAVOK is VFR even with the cloud an automatic station could not observe; under a mile
+        // of visibility is LIFR whatever the cloud.
+        {"KXYZ 031200Z AUTO 07004KT CAVOK ////// 10/09", "derived.flight_category", "\"VFR\""},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "visibility.metres", "400"},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "visibility.qualifier", "\"less\""},
+        {"KXYZ 031200Z AUTO 07004KT M0400 ////// 10/09", "derived.flight_category", "\"LIFR\""},
+        {"KXYZ 031200Z AUTO 07004KT P0800 FEW100 10/09", "visibility.qualifier", "\"more\""},
+        {"KXYZ 031200Z 1/4SM FEW100 SCT200", "derived.flight_category", "\"LIFR\""},
+        {"KXYZ 031200Z 1/4SM //////", "derived.flight_category", "\"LIFR\""},
         // Temperatures below zero, a missing dewpoint, altimeter both ways.
         {"KXYZ 031200Z M58/", "temperature_c", "-58"},
         {"KXYZ 031200Z M58/", "dewpoint_c", "null"},
         {"KXYZ 031200Z A2992", "altimeter_hpa", "1013.2"},
         {"KXYZ 031200Z Q1013", "altimeter_inhg", "29.91"},
         {"KXYZ 031200Z Q////", "altimeter_hpa", "null"},
+        {"KXYZ 031200Z Q1002 QNH2960INS", "altimeter_inhg", "29.6"},
+        {"KXYZ 031200Z Q1002 QNH2960INS", "unparsed", "[]"},
+        {"KXYZ 031200Z QNH1002INS", "altimeter_hpa", "1002"},
+        {"KXYZ 031200Z QNH29600INS", "unparsed", R"(["QNH29600INS"])"},
         // Remarks carrying numbers.
         {"KXYZ 031200Z RMK 401001015", "remarks.max_temperature_24h_c", "10"},
         {"KXYZ 031200Z RMK 401001015", "remarks.min_temperature_24h_c", "-1.5"},
@@ -129,6 +151,12 @@ TEST(CodeForms, PlainTextListsGroupsTheUnreadAndTheFormulas) {
     EXPECT_TRUE(text.contains("NWS 2001 formula")) << qPrintable(text);
     EXPECT_TRUE(text.contains("the Humidity page's formula")) << qPrintable(text);
     EXPECT_TRUE(text.contains("flight category MVFR")) << qPrintable(text);
+    const QString unobserved = reportLines(decodeReport(u"KXYZ 031200Z // VV001///")).join(u'\n');
+    EXPECT_TRUE(unobserved.contains("//        present weather not observed"))
+        << qPrintable(unobserved);
+    EXPECT_TRUE(unobserved.contains(
+        "VV001///  sky obscured, vertical visibility 100 ft, cloud type not observed"))
+        << qPrintable(unobserved);
     EXPECT_TRUE(text.contains("altimeter 1013.2 hPa = 29.92 inHg")) << qPrintable(text);
 }
 
@@ -140,4 +168,88 @@ TEST(CodeForms, PlainTextShowsOddGroupsAsWritten) {
                            "  %1       not understood"}));
     EXPECT_EQ(lines.mid(7),
               QStringList({"  %2       remark, as written", "  Not understood: %2 %1"}));
+}
+
+// Groups of real feeds whose values cannot all be true: each is listed as implausible, and neither
+// it nor a value derived from it is given. A QNH in hPa written after an A is taken as hPa.
+TEST(CodeForms, ImplausibleValuesAreKeptNowhere) {
+    const struct {
+        const char* report;
+        const char* path;
+        const char* json;
+    } cases[] = {
+        {"KXYZ 031200Z A1013", "altimeter_hpa", "1013"},
+        {"KXYZ 031200Z A1013", "altimeter_inhg", "29.91"},
+        {"KXYZ 031200Z A1013", "implausible", "[]"},
+        {"KXYZ 031200Z Q2992", "altimeter_inhg", "29.92"},
+        {"KXYZ 031200Z Q0000", "altimeter_hpa", "null"},
+        {"KXYZ 031200Z Q0000", "altimeter_inhg", "null"},
+        {"KXYZ 031200Z Q0000", "implausible", R"(["Q0000"])"},
+        {"KXYZ 031200Z A0000", "altimeter_inhg", "null"},
+        {"KXYZ 031200Z A0000", "unparsed", "[]"},
+        {"KXYZ 031200Z A3400", "implausible", R"(["A3400"])"},
+        {"KXYZ 031200Z Q1091", "implausible", R"(["Q1091"])"},
+        {"KXYZ 031200Z Q0850", "altimeter_hpa", "850"},
+        {"KXYZ 031200Z A2500", "altimeter_inhg", "25"},
+        {"KXYZ 031200Z 27025G10KT", "wind", "null"},
+        {"KXYZ 031200Z 27025G10KT", "implausible", R"(["27025G10KT"])"},
+        {"KXYZ 031200Z 27025G25KT", "wind.gust", "25"},
+        {"KXYZ 031200Z 27025G10KT M10/M30", "derived.wind_chill_f", "null"},
+        {"KXYZ 031200Z 27025G30KT M10/M30", "derived.wind_chill_f", "-6.5"},
+        {"KXYZ 031200Z R24/1000V0500", "runway_visual_range", "[]"},
+        {"KXYZ 031200Z R24/1000V0500", "implausible", R"(["R24/1000V0500"])"},
+        {"KXYZ 031200Z R24/1000V1000", "runway_visual_range.0.highest", "1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodedAt(c.report, c.path), QString::fromUtf8(c.json))
+            << c.report << "  at " << c.path;
+    const QString text = reportLines(decodeReport(u"KXYZ 031200Z Q0000 A1013")).join(u'\n');
+    EXPECT_TRUE(text.contains("QNH 1013 hPa, written after an A as if in inHg"))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains("altimeter 1013 hPa = 29.91 inHg")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("Q0000 +implausible values, not used")))
+        << qPrintable(text);
+}
+
+// The state of a runway, in the forms real feeds carry.
+TEST(CodeForms, RunwayStates) {
+    const struct {
+        const char* group;
+        const char* json;
+    } cases[] = {
+        {"R24/290050", R"({"braking_action":null,"cleared":false,"closed":false,)"
+                       R"("deposit":"wet","depth_mm":0,"extent_pct":100,"friction":0.5,)"
+                       R"("friction_unreliable":false,"runway":"24"})"},
+        {"R33/CLRD60", R"({"braking_action":null,"cleared":true,"closed":false,"deposit":null,)"
+                       R"("depth_mm":null,"extent_pct":null,"friction":0.6,)"
+                       R"("friction_unreliable":false,"runway":"33"})"},
+        {"R88/CLRD//", R"({"braking_action":null,"cleared":true,"closed":false,"deposit":null,)"
+                       R"("depth_mm":null,"extent_pct":null,"friction":null,)"
+                       R"("friction_unreliable":false,"runway":"88"})"},
+        {"74551295", R"({"braking_action":"good","cleared":false,"closed":false,)"
+                     R"("deposit":"wet snow","depth_mm":12,"extent_pct":50,"friction":null,)"
+                     R"("friction_unreliable":false,"runway":"24R"})"},
+        {"R06L/819899", R"({"braking_action":null,"cleared":false,"closed":false,)"
+                        R"("deposit":"compacted snow","depth_mm":400,"extent_pct":10,)"
+                        R"("friction":null,"friction_unreliable":true,"runway":"06L"})"},
+    };
+    const auto stateOf = [](const char* group, const char* path) {
+        const QByteArray report = QByteArray("KXYZ 031200Z ").append(group);
+        return decodedAt(report.constData(), path);
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stateOf(c.group, "runway_state.0"), QString::fromUtf8(c.json)) << c.group;
+        EXPECT_EQ(stateOf(c.group, "unparsed"), "[]") << c.group;
+    }
+    // Codes outside their tables are no runway state.
+    for (const char* group : {"R24/230050", "R24/299100", "R24/290096", "12345678", "R24/CLRD9"})
+        EXPECT_EQ(stateOf(group, "runway_state"), "[]") << group;
+    const QString text =
+        reportLines(decodeReport(u"KXYZ 031200Z R24/290050 R88/CLRD// R99/////99")).join(u'\n');
+    EXPECT_TRUE(text.contains("runway 24: wet or water patches, up to 100 % of it covered, less "
+                              "than 1 mm deep, friction coefficient 0.50"))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains("every runway: contamination ceased")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("runway state as last reported: friction unreliable"))
+        << qPrintable(text);
 }

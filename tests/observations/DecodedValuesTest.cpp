@@ -72,6 +72,24 @@ TEST(DecodedValues, HeadingWindAndVisibility) {
              EXPECT_EQ(r.observed.visibility->minimumMetres, 1500);
              EXPECT_EQ(r.observed.visibility->minimumDirection, CompassPoint::NorthWest);
          }},
+        // The lowest visibility without a direction, below the prevailing only.
+        {"KXYZ 031200Z 0550 0250",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->metres, 550);
+             EXPECT_EQ(r.observed.visibility->minimumMetres, 250);
+             EXPECT_FALSE(r.observed.visibility->minimumDirection);
+             EXPECT_TRUE(r.unparsed.isEmpty());
+         }},
+        {"KXYZ 031200Z 0550 0800 1500 2000W",
+         [](const Report& r) {
+             EXPECT_FALSE(r.observed.visibility->minimumMetres);
+             EXPECT_EQ(r.unparsed, QStringList({"0800", "1500", "2000W"}));
+         }},
+        {"KXYZ 031200Z 0550 0250 0200",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.visibility->minimumMetres, 250);
+             EXPECT_EQ(r.unparsed, QStringList{"0200"});
+         }},
         {"KXYZ 031200Z 2 1/2SM",
          [](const Report& r) {
              EXPECT_EQ(r.observed.visibility->statuteMiles, 2.5);
@@ -378,6 +396,36 @@ TEST(DecodedValues, ForecastPeriodsAndTrends) {
              ASSERT_EQ(r.trends.size(), 1);
              EXPECT_EQ(r.trends[0].kind, PeriodKind::NoSignificantChange);
          }},
+        {"TAF YXYZ 030500Z 0306/0406 18010KT PROB30 INTER 0310/0314 TSRA INTER 0316/0318 FG",
+         [](const Report& r) {
+             ASSERT_EQ(r.periods.size(), 3);
+             EXPECT_EQ(r.periods[1].kind, PeriodKind::Intermittent);
+             EXPECT_EQ(r.periods[1].probability, 30);
+             EXPECT_EQ(r.periods[1].to, (DayTime{3, 14, 0}));
+             EXPECT_EQ(r.periods[2].kind, PeriodKind::Intermittent);
+             EXPECT_FALSE(r.periods[2].probability);
+             EXPECT_EQ(r.periods[2].conditions.weather.size(), 1);
+             EXPECT_TRUE(r.unparsed.isEmpty());
+         }},
+        // A second wind, temperature or pressure group of the body replaces nothing.
+        {"YXYZ 031200Z 18010KT 27030KT 10/09 12/11 Q1019 Q1020 A3010",
+         [](const Report& r) {
+             EXPECT_EQ(r.observed.wind->speed, 10);
+             EXPECT_EQ(r.temperatureC, 10);
+             EXPECT_EQ(r.altimeterHpa, 1019);
+             EXPECT_EQ(r.altimeterInHg, 30.1);
+             EXPECT_EQ(r.unparsed, QStringList({"27030KT", "12/11", "Q1020"}));
+         }},
+        {"YXYZ 031200Z 18010KT TEMPO 1230/1400 4000 12/11 INTER FM1300 TL1330 FG",
+         [](const Report& r) {
+             ASSERT_EQ(r.trends.size(), 2);
+             EXPECT_EQ(r.trends[0].from, (DayTime{std::nullopt, 12, 30}));
+             EXPECT_EQ(r.trends[0].to, (DayTime{std::nullopt, 14, 0}));
+             EXPECT_EQ(r.trends[1].kind, PeriodKind::Intermittent);
+             EXPECT_EQ(r.trends[1].to, (DayTime{std::nullopt, 13, 30}));
+             EXPECT_FALSE(r.temperatureC);
+             EXPECT_EQ(r.unparsed, QStringList{"12/11"});
+         }},
     });
 }
 
@@ -476,4 +524,30 @@ TEST(DecodedValues, WeatherMeaningsFromTheParts) {
             << c.group;
     EXPECT_EQ(GroupMeanings::recentWeather(*readRecentWeather(u"RESHRA")),
               "recent showers of rain");
+}
+
+// The times weather began and ended, in the remarks of real feeds.
+TEST(DecodedValues, RemarksWeatherBeganAndEnded) {
+    const struct {
+        const char* remark;
+        const char* meaning;
+    } cases[] = {
+        {"RAB50", "rain began at :50"},
+        {"TSB00E15", "thunderstorm began at :00, ended at :15"},
+        {"RAB12E46RAB56E57", "rain began at :12, ended at :46; rain began at :56, ended at :57"},
+        {"PLE1754SNB1754E03", "ice pellets ended at 17:54; snow began at 17:54, ended at :03"},
+        {"FZRAB1159E1240", "freezing rain began at 11:59, ended at 12:40"},
+    };
+    for (const auto& c : cases) {
+        const Report r = decodeReport(
+            QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(c.remark)));
+        ASSERT_EQ(r.groups.size(), 5) << c.remark;
+        EXPECT_EQ(r.groups[4].meaning, QString::fromUtf8(c.meaning)) << c.remark;
+    }
+    // Not a time, or no weather before it: a remark as written.
+    for (const char* remark : {"RAB60", "RAB2460", "XXB50", "B50", "RAB5"}) {
+        const Report r = decodeReport(
+            QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(remark)));
+        EXPECT_EQ(r.groups.back().meaning, GroupMeanings::freeRemark()) << remark;
+    }
 }

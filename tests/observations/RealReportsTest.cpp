@@ -7,6 +7,8 @@
 //       Testing.Unit/Data/TAFXML.cs
 //   taf.rst: avwx-rest/avwx-engine, docs/taf.rst
 //   WMO No. 49 / ICAO Annex 3: the examples of its Appendices 3 (A3-1, A3-2) and 5 (A5-1)
+//   feed sample: reports of a 2026 run over the public feeds; where only some of a report's
+//       groups were kept ("..."), ordinary groups of the same station stand between them
 #include "JsonPath.h"
 #include "QtPrinting.h"
 #include "observations/ReportDecoder.h"
@@ -176,7 +178,8 @@ TEST(RealReports, InternationalObservationsAndTrends) {
         {"weatherdata.js",
          "YSRI 092130Z AUTO 23004KT 7000 // OVC019 OVC027 18/18 Q1019",
          {{"visibility.metres", "7000"},
-          {"weather", R"(["//"])"},
+          // "//": no weather, not observed.
+          {"weather", "[]"},
           {"altimeter_hpa", "1019"},
           {"altimeter_inhg", "30.09"},
           {"derived.relative_humidity_pct", "100"},
@@ -319,6 +322,50 @@ TEST(RealReports, ForecastsDecodeEveryChangeGroup) {
           {"periods.3.weather", R"(["-RA"])"},
           {"remarks.text", "\"FCST BASED ON AUTO OBS. NXT FCST BY 090600Z\""},
           {"unparsed", R"(["650104","530804"])"}}},
+    };
+    for (const RealReport& report : reports)
+        expectDecodes(report);
+}
+
+// A value of the body is never replaced by a later group, nor by a trend's.
+TEST(RealReports, LaterGroupsAndTrendsLeaveTheObservationAlone) {
+    const RealReport reports[] = {
+        {"feed sample",
+         "ETSI 230020Z AUTO 07004KT 0100 // ////// 10/09 Q1019 ///",
+         {{"temperature_c", "10"}, {"dewpoint_c", "9"}, {"unparsed", R"(["///"])"}}},
+        {"feed sample",
+         "METAR YBBN 041130Z 15010KT 9999 FEW030 24/18 Q1012 FM1130 16011KT 9999 SCT030 INTER "
+         "1130/1300 16020G30KT 3000 SHRA BKN012",
+         {{"wind.speed", "10"},
+          {"wind.gust", "null"},
+          {"wind.direction", "150"},
+          {"visibility.metres", "10000"},
+          {"clouds", R"([{"cover":"FEW","height_ft":3000,"type":null}])"},
+          {"weather", "[]"},
+          {"trends.0.kind", "\"FM\""},
+          {"trends.0.from", R"({"day":null,"hour":11,"minute":30})"},
+          {"trends.0.wind.speed", "11"},
+          {"trends.1.kind", "\"INTER\""},
+          {"trends.1.from", R"({"day":null,"hour":11,"minute":30})"},
+          {"trends.1.to", R"({"day":null,"hour":13,"minute":0})"},
+          {"trends.1.wind.gust", "30"},
+          {"trends.1.weather", R"(["SHRA"])"},
+          {"unparsed", "[]"}}},
+        {"feed sample",
+         "TAF YBBN 240505Z 2406/2512 16010KT 9999 SCT030 FM242100 14012KT 9999 -SHRA SCT020 "
+         "BKN035 INTER 2406/2415 3000 SHRA BKN012",
+         {{"periods.1.kind", "\"FM\""},
+          {"periods.1.weather", R"(["-SHRA"])"},
+          {"periods.1.clouds", R"([{"cover":"SCT","height_ft":2000,"type":null},)"
+                               R"({"cover":"BKN","height_ft":3500,"type":null}])"},
+          {"periods.1.to", R"({"day":25,"hour":12,"minute":0})"},
+          {"periods.2.kind", "\"INTER\""},
+          {"periods.2.from", R"({"day":24,"hour":6,"minute":0})"},
+          {"periods.2.to", R"({"day":24,"hour":15,"minute":0})"},
+          {"periods.2.visibility.metres", "3000"},
+          {"periods.2.weather", R"(["SHRA"])"},
+          {"periods.2.clouds", R"([{"cover":"BKN","height_ft":1200,"type":null}])"},
+          {"unparsed", "[]"}}},
     };
     for (const RealReport& report : reports)
         expectDecodes(report);
