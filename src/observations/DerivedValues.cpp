@@ -2,6 +2,7 @@
 #include "observations/DerivedValues.h"
 
 #include "calculators/Humidity.h"
+#include "numbers/UnitFactors.h"
 #include "observations/ReportGroups.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace nimbrel::observations {
 namespace {
 
-constexpr double mphPerKnot = 1.852 / 1.609344;
+constexpr double mphPerKnot = numbers::metresPerNauticalMile / numbers::metresPerStatuteMile;
 
 double fahrenheitOf(double celsius) {
     return celsius * 9 / 5 + 32;
@@ -104,7 +105,8 @@ std::optional<FlightCategory> flightCategory(const Conditions& conditions) {
     std::optional<FlightCategory> byVisibility;
     if (conditions.visibility && conditions.visibility->metres) {
         const Visibility& v = *conditions.visibility;
-        const double miles = v.statuteMiles ? *v.statuteMiles : *v.metres / 1609.344;
+        const double miles =
+            v.statuteMiles ? *v.statuteMiles : *v.metres / numbers::metresPerStatuteMile;
         byVisibility = visibilityCategory(miles, v.bound);
     }
     const auto byCeiling =

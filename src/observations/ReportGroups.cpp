@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "observations/ReportGroups.h"
 
+#include "numbers/UnitFactors.h"
 #include "observations/ReportCodes.h"
 #include "observations/WeatherCodes.h"
 
@@ -484,19 +485,19 @@ double roundedTo(double value, int decimals) {
 }
 
 double hectopascalsFromInches(double inches) {
-    return roundedTo(inches * 33.8638866667, 1);
+    return roundedTo(inches * numbers::hectopascalsPerInchOfMercury, 1);
 }
 
 double inchesFromHectopascals(double hectopascals) {
-    return roundedTo(hectopascals / 33.8638866667, 2);
+    return roundedTo(hectopascals / numbers::hectopascalsPerInchOfMercury, 2);
 }
 
 double knotsFrom(double speed, SpeedUnit unit) {
     switch (unit) {
     case SpeedUnit::MetresPerSecond:
-        return speed * 3600 / 1852;
+        return speed * numbers::secondsPerHour / numbers::metresPerNauticalMile;
     case SpeedUnit::KilometresPerHour:
-        return speed / 1.852;
+        return speed / (numbers::metresPerNauticalMile / numbers::metresPerKilometre);
     case SpeedUnit::Knots:
         break;
     }
@@ -504,7 +505,7 @@ double knotsFrom(double speed, SpeedUnit unit) {
 }
 
 double metresFromStatuteMiles(double miles) {
-    return miles * 1609.344;
+    return miles * numbers::metresPerStatuteMile;
 }
 
 } // namespace nimbrel::observations

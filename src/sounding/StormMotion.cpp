@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "sounding/StormMotion.h"
 
+#include "sounding/Units.h"
+
 #include <cmath>
 
 namespace nimbrel::sounding {
 namespace {
 
-constexpr double deviation = 7.5 * 3600.0 / 1852.0; // 7.5 m/s in knots
+constexpr double deviation = 7.5 / metresPerSecondPerKnot; // 7.5 m/s in knots
 constexpr double elFraction = 0.65;
 constexpr double lowestTop = 3000; // m
 
