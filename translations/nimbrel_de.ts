@@ -641,155 +641,155 @@
     </message>
     <message>
         <source>wind chill %1 °C, %2 °F (NWS 2001 formula)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windchill %1 °C, %2 °F (NWS-Formel von 2001)</translation>
     </message>
     <message>
         <source>heat index %1 °C, %2 °F (NWS algorithm: Rothfusz regression with its adjustments)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitzeindex %1 °C, %2 °F (NWS-Verfahren: Rothfusz-Regression mit ihren Korrekturen)</translation>
     </message>
     <message>
         <source>intermittently, for less than 30 minutes each time</source>
-        <translation type="unfinished"></translation>
+        <translation>zeitweise, jeweils weniger als 30 Minuten</translation>
     </message>
     <message>
         <source>clear and dry</source>
-        <translation type="unfinished"></translation>
+        <translation>frei und trocken</translation>
     </message>
     <message>
         <source>damp</source>
-        <translation type="unfinished"></translation>
+        <translation>feucht</translation>
     </message>
     <message>
         <source>wet or water patches</source>
-        <translation type="unfinished"></translation>
+        <translation>nass oder Wasserlachen</translation>
     </message>
     <message>
         <source>rime or frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Raureif oder Reif</translation>
     </message>
     <message>
         <source>dry snow</source>
-        <translation type="unfinished"></translation>
+        <translation>trockener Schnee</translation>
     </message>
     <message>
         <source>wet snow</source>
-        <translation type="unfinished"></translation>
+        <translation>nasser Schnee</translation>
     </message>
     <message>
         <source>slush</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneematsch</translation>
     </message>
     <message>
         <source>ice</source>
-        <translation type="unfinished"></translation>
+        <translation>Eis</translation>
     </message>
     <message>
         <source>compacted or rolled snow</source>
-        <translation type="unfinished"></translation>
+        <translation>verdichteter oder gewalzter Schnee</translation>
     </message>
     <message>
         <source>frozen ruts or ridges</source>
-        <translation type="unfinished"></translation>
+        <translation>gefrorene Spurrillen oder Grate</translation>
     </message>
     <message>
         <source>braking action poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremswirkung schlecht</translation>
     </message>
     <message>
         <source>braking action medium to poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremswirkung mittel bis schlecht</translation>
     </message>
     <message>
         <source>braking action medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremswirkung mittel</translation>
     </message>
     <message>
         <source>braking action medium to good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremswirkung mittel bis gut</translation>
     </message>
     <message>
         <source>braking action good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremswirkung gut</translation>
     </message>
     <message>
         <source>contamination ceased</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontamination beendet</translation>
     </message>
     <message>
         <source>up to %1 % of it covered</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zu %1 % davon bedeckt</translation>
     </message>
     <message>
         <source>less than 1 mm deep</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als 1 mm tief</translation>
     </message>
     <message>
         <source>%1 mm deep</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm tief</translation>
     </message>
     <message>
         <source>runway not operational</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste nicht in Betrieb</translation>
     </message>
     <message>
         <source>friction coefficient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reibungskoeffizient %1</translation>
     </message>
     <message>
         <source>friction unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Reibung unzuverlässig</translation>
     </message>
     <message>
         <source>every runway</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Pisten</translation>
     </message>
     <message>
         <source>runway state as last reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistenzustand wie zuletzt gemeldet</translation>
     </message>
     <message>
         <source>runway %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>state not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand nicht gemeldet</translation>
     </message>
     <message>
         <source>%1, cloud type not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Wolkenart nicht beobachtet</translation>
     </message>
     <message>
         <source>altimeter %1 inHg, written after a Q as if in hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessereinstellung %1 inHg, nach einem Q geschrieben, als wäre es hPa</translation>
     </message>
     <message>
         <source>QNH %1 hPa, written after an A as if in inHg</source>
-        <translation type="unfinished"></translation>
+        <translation>QNH %1 hPa, nach einem A geschrieben, als wäre es inHg</translation>
     </message>
     <message>
         <source>implausible values, not used</source>
-        <translation type="unfinished"></translation>
+        <translation>unplausible Werte, nicht verwendet</translation>
     </message>
     <message>
         <source>lowest visibility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geringste Sicht %1</translation>
     </message>
     <message>
         <source>began at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>begann um %1</translation>
     </message>
     <message>
         <source>ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>endete um %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -928,268 +928,268 @@
     </message>
     <message>
         <source>Surface-based CAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE vom Boden</translation>
     </message>
     <message>
         <source>Surface-based CIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN vom Boden</translation>
     </message>
     <message>
         <source>Surface-based LCL</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL vom Boden</translation>
     </message>
     <message>
         <source>Surface-based LFC</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC vom Boden</translation>
     </message>
     <message>
         <source>Surface-based EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL vom Boden</translation>
     </message>
     <message>
         <source>Mixed-layer CAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE der Mischschicht</translation>
     </message>
     <message>
         <source>Mixed-layer CIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN der Mischschicht</translation>
     </message>
     <message>
         <source>Mixed-layer LCL</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL der Mischschicht</translation>
     </message>
     <message>
         <source>Most-unstable CAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE des labilsten Teilchens</translation>
     </message>
     <message>
         <source>Most-unstable CIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN des labilsten Teilchens</translation>
     </message>
     <message>
         <source>Most-unstable parcel&apos;s level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau des labilsten Teilchens</translation>
     </message>
     <message>
         <source>0–1 km bulk shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherung 0–1 km</translation>
     </message>
     <message>
         <source>0–3 km bulk shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherung 0–3 km</translation>
     </message>
     <message>
         <source>0–6 km bulk shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherung 0–6 km</translation>
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Wind 0–6 km</translation>
     </message>
     <message>
         <source>Right-moving storm motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugbahn rechtsziehender Gewitter</translation>
     </message>
     <message>
         <source>Left-moving storm motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugbahn linksziehender Gewitter</translation>
     </message>
     <message>
         <source>Storm-motion method</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren der Zugbahn</translation>
     </message>
     <message>
         <source>0–1 km storm-relative helicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturmrelative Helizität 0–1 km</translation>
     </message>
     <message>
         <source>0–3 km storm-relative helicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturmrelative Helizität 0–3 km</translation>
     </message>
     <message>
         <source>Effective inflow base</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergrenze der effektiven Einströmschicht</translation>
     </message>
     <message>
         <source>Effective inflow top</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze der effektiven Einströmschicht</translation>
     </message>
     <message>
         <source>Effective storm-relative helicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive sturmrelative Helizität</translation>
     </message>
     <message>
         <source>Effective bulk shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektive Scherung</translation>
     </message>
     <message>
         <source>Significant tornado parameter, fixed layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanter Tornadoparameter, feste Schicht</translation>
     </message>
     <message>
         <source>Significant tornado parameter, effective layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanter Tornadoparameter, effektive Schicht</translation>
     </message>
     <message>
         <source>Supercell composite parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Superzellen-Parameter</translation>
     </message>
     <message>
         <source>Significant hail parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanter Hagelparameter</translation>
     </message>
     <message>
         <source>Downdraft CAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE des Abwinds</translation>
     </message>
     <message>
         <source>0–3 km lapse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturgradient 0–3 km</translation>
     </message>
     <message>
         <source>700–500 hPa lapse rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturgradient 700–500 hPa</translation>
     </message>
     <message>
         <source>Freezing level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullgradgrenze</translation>
     </message>
     <message>
         <source>Wet-bulb zero height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Feuchttemperatur-Nullgradgrenze</translation>
     </message>
     <message>
         <source>Precipitable water, ground to 400 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagbares Wasser, Boden bis 400 hPa</translation>
     </message>
     <message>
         <source>The ground has no dewpoint: there is no surface-based parcel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Boden fehlt der Taupunkt: Es gibt kein Teilchen vom Boden.</translation>
     </message>
     <message>
         <source>The lowest layer has no dewpoint, or the sounding ends inside it: there is no mixed-layer parcel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der untersten Schicht fehlt der Taupunkt, oder die Sondierung endet in ihr: Es gibt kein Mischschicht-Teilchen.</translation>
     </message>
     <message>
         <source>No level has a parcel with CAPE of 100 J/kg and CIN of −250 J/kg or more: there is no effective inflow layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Niveau hat ein Teilchen mit einer CAPE von 100 J/kg und einer CIN von −250 J/kg oder mehr: Es gibt keine effektive Einströmschicht.</translation>
     </message>
     <message>
         <source>The most unstable parcel has no equilibrium level: there is no effective bulk shear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das labilste Teilchen hat kein Gleichgewichtsniveau: Es gibt keine effektive Scherung.</translation>
     </message>
     <message>
         <source>The sounding has no wind at the ground: there is no shear, storm motion or helicity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondierung hat keinen Wind am Boden: Es gibt keine Scherung, Zugbahn oder Helizität.</translation>
     </message>
     <message>
         <source>The winds do not reach 6 km: there is no 0–6 km shear, mean wind or storm motion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Winde reichen nicht bis 6 km: Es gibt keine Scherung 0–6 km, keinen mittleren Wind und keine Zugbahn.</translation>
     </message>
     <message>
         <source>The sounding has fewer than two levels with a temperature: there are no severe-weather parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondierung hat weniger als zwei Niveaus mit Temperatur: Es gibt keine Parameter für Unwetter.</translation>
     </message>
     <message>
         <source>The parcel is still warmer than the air at the top of the sounding: CAPE is counted up to there, and there is no equilibrium level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Teilchen ist am Oberrand der Sondierung noch wärmer als die Luft: Die CAPE wird bis dorthin gezählt, und es gibt kein Gleichgewichtsniveau.</translation>
     </message>
     <message>
         <source>The sounding ends below 500 hPa: there are no lifted and Showalter indices, totals or SWEAT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondierung endet unterhalb von 500 hPa: Es gibt keinen Lifted- und Showalter-Index, keine Totals und keinen SWEAT.</translation>
     </message>
     <message>
         <source>850 hPa lies below the ground: there is no Showalter index, K index, totals or SWEAT.</source>
-        <translation type="unfinished"></translation>
+        <translation>850 hPa liegt unter dem Boden: Es gibt keinen Showalter-Index, K-Index, keine Totals und keinen SWEAT.</translation>
     </message>
     <message>
         <source>The sounding has no wind at 850 or 500 hPa: there is no SWEAT index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondierung hat keinen Wind in 850 oder 500 hPa: Es gibt keinen SWEAT-Index.</translation>
     </message>
     <message>
         <source>The sounding gives no height at 1000 hPa: there is no 1000-500 hPa thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondierung nennt keine Höhe in 1000 hPa: Es gibt keine Schichtdicke 1000–500 hPa.</translation>
     </message>
     <message>
         <source>The lowest 500 m have no dewpoint, or the sounding ends below them: there is no mean mixed layer and no lifted index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den untersten 500 m fehlt der Taupunkt, oder die Sondierung endet unter ihnen: Es gibt keine mittlere Mischschicht und keinen Lifted Index.</translation>
     </message>
     <message>
         <source>The chosen parcel has no dewpoint: there is no CAPE or CIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Teilchen hat keinen Taupunkt: Es gibt keine CAPE und keine CIN.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a loop of symbolic links: following them never reaches a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist eine Schleife symbolischer Verknüpfungen: Ihnen zu folgen führt nie zu einer Datei.</translation>
     </message>
     <message numerus="yes">
         <source>%n level without a readable pressure was left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau ohne lesbaren Druck wurde weggelassen.</numerusform>
+            <numerusform>%n Niveaus ohne lesbaren Druck wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n levels without a readable pressure were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau ohne lesbaren Druck wurde weggelassen.</numerusform>
+            <numerusform>%n Niveaus ohne lesbaren Druck wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n level whose pressure was not below the level before was left out: levels must run upward.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau, dessen Druck nicht unter dem des vorigen lag, wurde weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
+            <numerusform>%n Niveaus, deren Druck nicht unter dem des vorigen lag, wurden weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n levels whose pressure was not below the level before were left out: levels must run upward.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau, dessen Druck nicht unter dem des vorigen lag, wurde weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
+            <numerusform>%n Niveaus, deren Druck nicht unter dem des vorigen lag, wurden weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n level whose height was not above the level before was left out: levels must run upward.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau, dessen Höhe nicht über der des vorigen lag, wurde weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
+            <numerusform>%n Niveaus, deren Höhe nicht über der des vorigen lag, wurden weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n levels whose height was not above the level before were left out: levels must run upward.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Niveau, dessen Höhe nicht über der des vorigen lag, wurde weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
+            <numerusform>%n Niveaus, deren Höhe nicht über der des vorigen lag, wurden weggelassen: Die Niveaus müssen aufwärts laufen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n value that is not a number was left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert, der keine Zahl ist, wurde weggelassen.</numerusform>
+            <numerusform>%n Werte, die keine Zahlen sind, wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values that are not numbers were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert, der keine Zahl ist, wurde weggelassen.</numerusform>
+            <numerusform>%n Werte, die keine Zahlen sind, wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n value outside any value the air can have was left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
+            <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values outside any value the air can have were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
+            <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -2314,23 +2314,23 @@
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Stop decoding; the reports decoded so far stay listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entschlüsseln anhalten; die bisher entschlüsselten Meldungen bleiben aufgelistet</translation>
     </message>
     <message>
         <source>Decoding progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Entschlüsselns</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln...</translation>
     </message>
     <message>
         <source>Decoding cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
 </context>
 <context>
