@@ -452,6 +452,17 @@ TEST(DecodedValues, RemarksNumbers) {
 }
 
 // The reason is the group's own, whether or not meanings are wanted.
+// A probability goes with TEMPO or INTER, never with BECMG: PROB30 stands alone before it.
+TEST(DecodedValues, AProbabilityIsNoPartOfABecoming) {
+    const Report r = decodeReport(
+        u"TAF KXYZ 041100Z 0412/0512 15010KT 9999 FEW020 PROB30 BECMG 0414/0416 BKN010", {});
+    ASSERT_EQ(r.periods.size(), 3);
+    EXPECT_EQ(r.periods[1].kind, PeriodKind::Probability);
+    EXPECT_EQ(r.periods[1].probability, 30);
+    EXPECT_EQ(r.periods[2].kind, PeriodKind::Becoming);
+    EXPECT_EQ(r.periods[2].probability, std::nullopt);
+}
+
 TEST(DecodedValues, NotUnderstoodGroupsSayWhy) {
     for (const bool meanings : {true, false}) {
         const Report report = decodeReport(
@@ -475,6 +486,12 @@ TEST(DecodedValues, NotUnderstoodGroupsSayWhy) {
             EXPECT_EQ(report.groups[qsizetype(i)].understood(), !groups[i].why);
         }
     }
+    // A METAR trend's time that cannot be is the trend's fault, as a TAF period's is.
+    const Report metar = decodeReport(
+        u"METAR KXYZ 041130Z 15010KT 9999 FEW020 20/10 Q1010 BECMG FM2599 18015KT", {});
+    ASSERT_EQ(metar.groups.size(), 10);
+    EXPECT_EQ(metar.groups[8].text, QStringLiteral("BECMG FM2599"));
+    EXPECT_EQ(metar.groups[8].notUnderstood, NotUnderstood::ImpossibleTime);
 }
 
 // Each table of codes reads back what it writes, so the reader and the JSON agree.

@@ -107,6 +107,11 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
     EXPECT_TRUE(rows(1).contains("$ ZZZ | remark, as written")) << qPrintable(rows(1).join("\n"));
     EXPECT_EQ(find<QLabel>("lblSummary")->text(),
               "2 report(s) decoded; 0 group(s) not understood.");
+    // Tab leaves the reports box, as in every other box, and types nothing into it.
+    const QString typed = find<QPlainTextEdit>("txtReports")->toPlainText();
+    QTest::keyClick(find<QPlainTextEdit>("txtReports"), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), find<QPlainTextEdit>("txtReports"));
+    EXPECT_EQ(find<QPlainTextEdit>("txtReports")->toPlainText(), typed);
 }
 
 TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
