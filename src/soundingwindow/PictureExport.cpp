@@ -59,8 +59,10 @@ system::Outcome<void> saveSkewTPicture(const QString& path, const SkewTContent& 
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
         if (!drawing)
-            return {exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
-                               "missing. Save a PNG picture, or install Nimbrel again.")
+            return {exportText(QT_TRANSLATE_NOOP(
+                                   "nimbrel::soundingwindow::SoundingWindow",
+                                   "No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                                   "missing. Save a PNG picture, or install Nimbrel again."))
                         .arg(QLatin1String(svgModuleName))};
         bytes = drawing(size, content.title, [&](QPainter& painter) {
             paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
@@ -71,8 +73,9 @@ system::Outcome<void> saveSkewTPicture(const QString& path, const SkewTContent& 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
         return {};
-    return {
-        exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString())};
+    return {exportText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
+                                         "The picture could not be saved in \"%1\": %2"))
+                .arg(path, file.errorString())};
 }
 
 } // namespace nimbrel::soundingwindow
