@@ -2515,6 +2515,21 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::soundingwindow::SkewT</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Punto de rocío</translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation>Parcela</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::soundingwindow::SoundingFetch</name>
     <message>
         <source>Fetch Sounding</source>
@@ -2693,6 +2708,34 @@ Do you want to replace %2?</source>
     <message>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>No SVG drawing can be made: Nimbrel&apos;s part for it (%1) is missing. Save a PNG picture, or install Nimbrel again.</source>
+        <translation>No se puede hacer un dibujo SVG: falta la parte de Nimbrel que lo hace (%1). Guarde una imagen PNG, o vuelva a instalar Nimbrel.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar la imagen en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unknown station</source>
+        <translation>Estación desconocida</translation>
+    </message>
+    <message>
+        <source>%1, %2 UTC</source>
+        <translation>%1, %2 UTC</translation>
+    </message>
+    <message>
+        <source>Open Sounding</source>
+        <translation>Abrir sondeo</translation>
+    </message>
+    <message>
+        <source>Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)</source>
+        <translation>Sondeos (*.html *.htm *.txt *.csv *.BNA);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
     </message>
 </context>
 <context>
