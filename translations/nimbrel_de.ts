@@ -4,38 +4,6 @@
 <context>
     <name>GroupMeanings</name>
     <message>
-        <source>shallow</source>
-        <translation>flacher</translation>
-    </message>
-    <message>
-        <source>partial</source>
-        <translation>teilweise</translation>
-    </message>
-    <message>
-        <source>patches of</source>
-        <translation>Schwaden von</translation>
-    </message>
-    <message>
-        <source>low drifting</source>
-        <translation>fegender</translation>
-    </message>
-    <message>
-        <source>blowing</source>
-        <translation>treibender</translation>
-    </message>
-    <message>
-        <source>showers of</source>
-        <translation>Schauer mit</translation>
-    </message>
-    <message>
-        <source>thunderstorm with</source>
-        <translation>Gewitter mit</translation>
-    </message>
-    <message>
-        <source>freezing</source>
-        <translation>gefrierender</translation>
-    </message>
-    <message>
         <source>drizzle</source>
         <translation>Sprühregen</translation>
     </message>
@@ -69,7 +37,7 @@
     </message>
     <message>
         <source>unknown precipitation</source>
-        <translation>unbekannter Niederschlag</translation>
+        <translation>Niederschlag unbekannter Art</translation>
     </message>
     <message>
         <source>mist</source>
@@ -89,7 +57,7 @@
     </message>
     <message>
         <source>widespread dust</source>
-        <translation>verbreiteter Staub</translation>
+        <translation>Staub</translation>
     </message>
     <message>
         <source>sand</source>
@@ -380,14 +348,6 @@
         <translation>Tornado oder Wasserhose</translation>
     </message>
     <message>
-        <source>light</source>
-        <translation>leichter</translation>
-    </message>
-    <message>
-        <source>heavy</source>
-        <translation>starker</translation>
-    </message>
-    <message>
         <source>thunderstorm</source>
         <translation>Gewitter</translation>
     </message>
@@ -425,19 +385,19 @@
     </message>
     <message>
         <source>few clouds (1 to 2 oktas)</source>
-        <translation>gering bewölkt (1 bis 2 Achtel)</translation>
+        <translation>wenige Wolken (1 bis 2 Achtel)</translation>
     </message>
     <message>
         <source>scattered clouds (3 to 4 oktas)</source>
-        <translation>aufgelockert bewölkt (3 bis 4 Achtel)</translation>
+        <translation>aufgelockerte Bewölkung (3 bis 4 Achtel)</translation>
     </message>
     <message>
         <source>broken clouds (5 to 7 oktas)</source>
-        <translation>stark bewölkt (5 bis 7 Achtel)</translation>
+        <translation>durchbrochene Bewölkung (5 bis 7 Achtel)</translation>
     </message>
     <message>
         <source>overcast (8 oktas)</source>
-        <translation>bedeckt (8 Achtel)</translation>
+        <translation>geschlossene Bewölkung (8 Achtel)</translation>
     </message>
     <message>
         <source>cloud amount not observed</source>
@@ -790,6 +750,46 @@
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1, leicht</translation>
+    </message>
+    <message>
+        <source>heavy %1</source>
+        <translation>%1, stark</translation>
+    </message>
+    <message>
+        <source>shallow %1</source>
+        <translation>flacher %1</translation>
+    </message>
+    <message>
+        <source>partial %1</source>
+        <translation>%1, Teile des Flugplatzes bedeckend</translation>
+    </message>
+    <message>
+        <source>patches of %1</source>
+        <translation>%1 in Schwaden</translation>
+    </message>
+    <message>
+        <source>low drifting %1</source>
+        <translation>fegender %1</translation>
+    </message>
+    <message>
+        <source>blowing %1</source>
+        <translation>treibender %1</translation>
+    </message>
+    <message>
+        <source>showers of %1</source>
+        <translation>%1 in Schauern</translation>
+    </message>
+    <message>
+        <source>thunderstorm with %1</source>
+        <translation>%1 mit Gewitter</translation>
+    </message>
+    <message>
+        <source>freezing %1</source>
+        <translation>gefrierender %1</translation>
     </message>
 </context>
 <context>
