@@ -157,6 +157,8 @@ QSet<QString> crowding(const QWidget* window) {
             continue;
         if (!parent->rect().contains(widget->geometry()))
             found.insert(where(widget) + QStringLiteral(" reaches outside its parent"));
+        if (!window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size())))
+            found.insert(where(widget) + QStringLiteral(" reaches outside its window"));
         for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other != widget && showsText(other) && !other->isHidden() && !other->isWindow() &&
                 other->geometry().intersects(widget->geometry()))
