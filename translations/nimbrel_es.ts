@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>%1 UTC</source>
-        <translation>%1 UTC</translation>
+        <translation>las %1 UTC</translation>
     </message>
     <message>
         <source>day %1, %2 UTC</source>
-        <translation>día %1, %2 UTC</translation>
+        <translation>el día %1 a las %2 UTC</translation>
     </message>
     <message>
         <source>cloud amount not observed</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>issued %1</source>
-        <translation>emitido: %1</translation>
+        <translation>emitido %1</translation>
     </message>
     <message>
         <source>observed %1</source>
-        <translation>observado: %1</translation>
+        <translation>observado %1</translation>
     </message>
     <message>
         <source>valid from %1 to %2</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>from %1 on, conditions change to</source>
-        <translation>a partir de %1, las condiciones cambian a</translation>
+        <translation>desde %1, las condiciones cambian a</translation>
     </message>
     <message>
         <source>becoming</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>%1, at %2</source>
-        <translation>%1, a las %2</translation>
+        <translation>%1, a %2</translation>
     </message>
     <message>
         <source>calm</source>
@@ -493,11 +493,11 @@
     </message>
     <message>
         <source>highest temperature %1 at %2</source>
-        <translation>temperatura máxima %1, %2</translation>
+        <translation>temperatura máxima %1 %2</translation>
     </message>
     <message>
         <source>lowest temperature %1 at %2</source>
-        <translation>temperatura mínima %1, %2</translation>
+        <translation>temperatura mínima %1 %2</translation>
     </message>
     <message>
         <source>wind shear at %1 ft: %2</source>
