@@ -2114,7 +2114,7 @@
     <name>nimbrel::calculators::WindChillPage</name>
     <message>
         <source>Wind Speed:</source>
-        <translation>Viento:</translation>
+        <translation>Vel. viento:</translation>
     </message>
     <message>
         <source>Wind speed unit</source>
