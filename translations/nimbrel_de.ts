@@ -2314,7 +2314,7 @@
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <source>Stop decoding; the reports decoded so far stay listed</source>
