@@ -2314,7 +2314,7 @@
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <source>Stop decoding; the reports decoded so far stay listed</source>
@@ -2682,14 +2682,6 @@
         <translation>keine</translation>
     </message>
     <message>
-        <source>Temperature and dewpoint from %1 to %2 hPa</source>
-        <translation>Temperatur und Taupunkt von %1 bis %2 hPa</translation>
-    </message>
-    <message>
-        <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
-        <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
-    </message>
-    <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
@@ -2736,6 +2728,14 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
         <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa; the parcel&apos;s path, with a CAPE of %3 J/kg.</source>
+        <translation>Temperatur und Taupunkt von %1 bis %2 hPa; der Weg des Teilchens, mit einer CAPE von %3 J/kg.</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa.</source>
+        <translation>Temperatur und Taupunkt von %1 bis %2 hPa.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SoundingFetch.h"
 #include "widgets/ReferenceWindowFrame.h"
+#include "widgets/RoomForText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -30,8 +31,6 @@ namespace nimbrel::soundingwindow {
 namespace {
 
 constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
-// The widest the Severe page's band may make its column; the whole band is in the cell's tip.
-constexpr int widestBand = 230;
 
 enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
 
@@ -67,6 +66,14 @@ QString replaceQuestion(const QString& chosen, const QString& written) {
     return SoundingWindow::tr("%1 is a link to %2, which already exists.\n"
                               "Do you want to replace %2?")
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
+}
+
+// The line naming the sounding keeps room for the marks over its capitals ("Ö"), which reach past
+// the font's line in some fonts. It is drawn as a plain label: one whose text can be selected
+// cuts whatever reaches above the line.
+void showSource(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setContentsMargins(widgets::inkOverhang(label, text));
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -135,10 +142,10 @@ void SoundingWindow::buildControls() {
     parcelCaption->setBuddy(m_parcel);
     connect(m_parcel, &QComboBox::currentIndexChanged, this, &SoundingWindow::analyse);
 
-    m_source = new QLabel(tr("Open a sounding's file, or copy one and paste it."), this);
+    m_source = new QLabel(this);
+    showSource(m_source, tr("Open a sounding's file, or copy one and paste it."));
     m_source->setObjectName(QStringLiteral("lblSource"));
     m_source->setAccessibleDescription(tr("The sounding shown"));
-    m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
     m_indices->setObjectName(QStringLiteral("tblIndices"));
@@ -242,7 +249,7 @@ void SoundingWindow::analyse() {
     m_analysis = sounding::analyseSounding(
         *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
-    m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    showSource(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
     const QStringList notes = m_sounding->notes + m_analysis.notes;
     m_notes->setText(notes.join(u' '));
     m_notes->setVisible(!notes.isEmpty());
@@ -282,7 +289,6 @@ void SoundingWindow::fillIndices() {
 // Every column in view: the table takes the room of its columns, the diagram the rest.
 void SoundingWindow::fitIndexColumns() {
     m_indices->resizeColumnsToContents();
-    m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
     int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < Columns; ++column)
         width += m_indices->columnWidth(column);
@@ -292,14 +298,17 @@ void SoundingWindow::fitIndexColumns() {
 
 void SoundingWindow::describeDiagram() {
     const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
-    QString text =
-        tr("Temperature and dewpoint from %1 to %2 hPa")
-            .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
-                 numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole));
-    if (const std::optional<double> cape = m_analysis.indices.cape)
-        text += tr("; the parcel's path, with a CAPE of %1 J/kg")
-                    .arg(numbers::formatNumber(*cape, numbers::NumberPattern::Whole));
-    m_skewT->setAccessibleDescription(text + u'.');
+    const QString first =
+        numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole);
+    const QString last =
+        numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole);
+    // Whole sentences, so that a translation may order their parts as its language does.
+    const std::optional<double> cape = m_analysis.indices.cape;
+    m_skewT->setAccessibleDescription(
+        cape ? tr("Temperature and dewpoint from %1 to %2 hPa; the parcel's path, with a CAPE of "
+                  "%3 J/kg.")
+                   .arg(first, last, numbers::formatNumber(*cape, numbers::NumberPattern::Whole))
+             : tr("Temperature and dewpoint from %1 to %2 hPa.").arg(first, last));
 }
 
 std::optional<double>

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel::widgets {
 namespace {
@@ -145,16 +147,18 @@ QSize growthOf(QWidget* control) {
 }
 
 // What lies right of a control that grew wider, in the band of its old place, moves right with
-// its edge; what lies below one that grew taller, in its column, moves down.
+// its edge; what lies below one that grew taller, in its column, moves down. Neighbours designed
+// to overlap its edge by a pixel or two count as beside it, and keep that overlap.
 void moveAlong(const QList<QWidget*>& siblings, const QWidget* grown, QRect old, QSize growth) {
+    const QPoint middle = old.center();
     for (QWidget* other : siblings) {
         if (other == grown)
             continue;
         const QRect place = other->geometry();
-        const bool right = place.left() > old.right() && place.top() <= old.bottom() &&
-                           place.bottom() >= old.top();
-        const bool below = place.top() > old.bottom() && place.left() <= old.right() &&
-                           place.right() >= old.left();
+        const bool right = place.left() > middle.x() && place.right() > old.right() &&
+                           place.top() <= old.bottom() && place.bottom() >= old.top();
+        const bool below = place.top() > middle.y() && place.bottom() > old.bottom() &&
+                           place.left() <= old.right() && place.right() >= old.left();
         other->move(place.topLeft() +
                     QPoint(right ? growth.width() : 0, below ? growth.height() : 0));
     }
@@ -239,6 +243,15 @@ QSize growArea(QWidget* area) {
 }
 
 } // namespace
+
+QMargins inkOverhang(const QWidget* control, const QString& text) {
+    // Measured to the fraction of a pixel: a mark that reaches a fifth of a pixel past the line
+    // still shows in a row of pixels of its own.
+    const QFontMetrics line = control->fontMetrics();
+    const QRectF ink = QFontMetricsF(control->font(), control).tightBoundingRect(text);
+    const auto pixels = [](qreal reach) { return std::max(0, int(std::ceil(reach))); };
+    return {0, pixels(-line.ascent() - ink.top()), 0, pixels(ink.bottom() - line.descent())};
+}
 
 bool inDesignedLanguage() {
     // Every translation translates its language's name; the program's own language has none.
