@@ -2698,14 +2698,6 @@ Do you want to replace %2?</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>Temperature and dewpoint from %1 to %2 hPa</source>
-        <translation>Temperatura y punto de rocío de %1 a %2 hPa</translation>
-    </message>
-    <message>
-        <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
-        <translation>; la trayectoria de la parcela, con una CAPE de %1 J/kg</translation>
-    </message>
-    <message>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
@@ -2736,6 +2728,14 @@ Do you want to replace %2?</source>
     <message>
         <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
         <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa; the parcel&apos;s path, with a CAPE of %3 J/kg.</source>
+        <translation>Temperatura y punto de rocío de %1 a %2 hPa; la trayectoria de la parcela, con una CAPE de %3 J/kg.</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa.</source>
+        <translation>Temperatura y punto de rocío de %1 a %2 hPa.</translation>
     </message>
 </context>
 <context>
