@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -379,12 +380,12 @@ protected:
     PseudoTranslator m_translator{QStringLiteral(NIMBREL_CATALOGUE)};
 };
 
-TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
-    ASSERT_FALSE(m_translator.isEmpty()) << NIMBREL_CATALOGUE;
-    QCoreApplication::removeTranslator(&m_translator);
+// Every window in the language `translation` gives, against the design in English: each text
+// whole, no control more crowded than designed; for the pseudo-translation, each text marked too.
+void expectEveryWindowLaidOut(QTranslator& translation, bool pseudo) {
     QList<QHash<QString, QSize>> designed;
     forEveryWindow([&](QWidget* window) { designed.append(crowding(window)); });
-    QCoreApplication::installTranslator(&m_translator);
+    QCoreApplication::installTranslator(&translation);
 
     qsizetype visit = 0;
     forEveryWindow([&](QWidget* window) {
@@ -393,23 +394,67 @@ TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
         for (QWidget* widget : widgets) {
             if (widget != window && widget->isWindow())
                 continue;
-            expectTranslated(widget);
+            if (pseudo)
+                expectTranslated(widget);
             expectWholeText(widget);
             if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
                 expectWholeCells(view);
         }
         expectNoMoreCrowded(designed.value(visit++), window);
     });
+    QCoreApplication::removeTranslator(&translation);
 }
 
-// On its own: once Qt has drawn a font, it may measure some of its texts a pixel or two wider.
-TEST_F(PseudoTranslation, EveryLineShowsItsLettersWhole) {
+void expectEveryLineWhole() {
     forEveryWindow([](QWidget* window) {
         for (QLabel* label : window->findChildren<QLabel*>())
             if (label->window() == window)
                 expectInkInside(label);
     });
 }
+
+TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
+    ASSERT_FALSE(m_translator.isEmpty()) << NIMBREL_CATALOGUE;
+    QCoreApplication::removeTranslator(&m_translator);
+    expectEveryWindowLaidOut(m_translator, true);
+}
+
+// On its own: once Qt has drawn a font, it may measure some of its texts a pixel or two wider.
+TEST_F(PseudoTranslation, EveryLineShowsItsLettersWhole) {
+    expectEveryLineWhole();
+}
+
+// The languages built beside the program, each laid out as the pseudo-translation is.
+class BuiltTranslation : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BuiltTranslation, EveryWindowShowsItsTextsWhole) {
+    QTranslator translation;
+    ASSERT_TRUE(
+        translation.load(QString::fromStdString(GetParam()), QStringLiteral(NIMBREL_TRANSLATIONS)));
+    expectEveryWindowLaidOut(translation, false);
+}
+
+TEST_P(BuiltTranslation, EveryLineShowsItsLettersWhole) {
+    QTranslator translation;
+    ASSERT_TRUE(
+        translation.load(QString::fromStdString(GetParam()), QStringLiteral(NIMBREL_TRANSLATIONS)));
+    QCoreApplication::installTranslator(&translation);
+    expectEveryLineWhole();
+    QCoreApplication::removeTranslator(&translation);
+}
+
+std::vector<std::string> builtTranslations() {
+    std::vector<std::string> files;
+    for (const QString& file : QDir(QStringLiteral(NIMBREL_TRANSLATIONS))
+                                   .entryList({QStringLiteral("nimbrel_*.qm")}, QDir::Files))
+        files.push_back(file.toStdString());
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, BuiltTranslation, ::testing::ValuesIn(builtTranslations()),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                             return language.param.substr(0, language.param.find('.'));
+                         });
 
 TEST_F(PseudoTranslation, MenusAreTranslatedAndTheMenuBarShowsEveryMenu) {
     MainFormHarness harness;
