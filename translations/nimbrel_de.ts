@@ -2345,7 +2345,7 @@
     </message>
     <message>
         <source>ICAO identifiers, such as KOKC EGLL</source>
-        <translation>ICAO-Kennungen, etwa KOKC EGLL</translation>
+        <translation>ICAO, z. B. KOKC EGLL</translation>
     </message>
     <message>
         <source>Pa&amp;st hours:</source>

@@ -2,9 +2,23 @@
 // Every translation catalogue kept in the sources is complete and fits the program's texts: a
 // text left unfinished shows in English, a lost %1 drops a value, a lost & an access key, a lost
 // space runs two pieces of a sentence together.
+#include "observations/ReportDecoder.h"
+#include "observations/ReportText.h"
+#include "sounding/SoundingAnalysis.h"
+#include "sounding/SoundingReader.h"
+#include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SkewTPainter.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -158,6 +172,61 @@ TEST(Catalogue, EveryTranslationIsCompleteAndKeepsItsPlaceholdersKeysAndSpaces) 
                 ADD_FAILURE() << qPrintable(file) << ", " << qPrintable(entry.context) << ": \""
                               << qPrintable(entry.source) << "\": " << qPrintable(fault);
     }
+}
+
+// Notes each text the program asks for in a context of its own; Qt's contexts start with a Q.
+class RecordingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (context && source && *context != 'Q')
+            asked.insert(QString::fromUtf8(context) + u'\n' + QString::fromUtf8(source));
+        return {};
+    }
+    mutable QSet<QString> asked;
+};
+
+// What a decoded report, a read and analysed sounding, its diagram and its pictures' messages ask
+// to be translated is in the catalogue: a text passed through a helper of the program's own, which
+// lupdate cannot read, would be missing, and shown in English in every language.
+TEST(Catalogue, HoldsEveryTextTheDecoderAndTheSoundingAskFor) {
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    using namespace nimbrel;
+    for (const char* report :
+         {"METAR EDDF 041150Z 24012G25KT 210V280 9999 R25R/P1500U -SHRA VCTS BCFG FEW012 "
+          "SCT025CB BKN040 08/05 Q1003 RERA NOSIG",
+          "METAR KOKC 041152Z AUTO 36015G25KT 1 3/4SM -FZRA BLSN BR OVC008 M02/M03 A2992 RMK AO2 "
+          "PK WND 36030/1120 SLP135 P0001 T10221033 56012",
+          "TAF EDDF 041100Z 0412/0518 24012KT 9999 SCT030 TEMPO 0412/0418 4000 SHRA BKN015CB "
+          "PROB30 0418/0420 TSRA BECMG 0500/0502 VRB03KT FM051200 27010KT CAVOK TX12/0414Z"}) {
+        const observations::Report decoded = observations::decodeReport(QString::fromUtf8(report));
+        EXPECT_FALSE(observations::reportLines(decoded).isEmpty()) << report;
+        observations::derivedLines(decoded);
+    }
+    const sounding::SoundingRead read =
+        sounding::readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/OUN_1999050400.html"));
+    ASSERT_TRUE(read) << qPrintable(read.problem);
+    const sounding::SoundingAnalysis analysis = sounding::analyseSounding(*read.value);
+    const soundingwindow::SkewTContent content{&*read.value, &analysis, QStringLiteral("OUN")};
+    QImage picture(640, 480, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    soundingwindow::paintSkewT(painter, picture.rect(), content, QPalette());
+    painter.end();
+    const QTemporaryDir folder;
+    EXPECT_FALSE(soundingwindow::saveSkewTPicture(folder.filePath(QStringLiteral("no/such.png")),
+                                                  content, {64, 48}, QPalette()));
+    EXPECT_FALSE(soundingwindow::saveSkewTPicture(folder.filePath(QStringLiteral("a.svg")), content,
+                                                  {64, 48}, QPalette(), {folder.path()}));
+    QCoreApplication::removeTranslator(&recorder);
+
+    QSet<QString> held;
+    for (const Entry& entry : catalogue(QStringLiteral(NIMBREL_CATALOGUE)))
+        held.insert(entry.context + u'\n' + entry.source);
+    ASSERT_FALSE(recorder.asked.isEmpty());
+    for (const QString& text : recorder.asked)
+        EXPECT_TRUE(held.contains(text))
+            << qPrintable(QString(text).replace(u'\n', QStringLiteral(": ")));
 }
 
 } // namespace
