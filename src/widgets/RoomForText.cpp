@@ -146,9 +146,16 @@ QSize growthOf(QWidget* control) {
     return textShortfall(control);
 }
 
+// Whether two ranges of pixels share more than the pixel or two by which the design lets
+// neighbours touch.
+bool share(int firstFrom, int firstTo, int secondFrom, int secondTo) {
+    return std::min(firstTo, secondTo) - std::max(firstFrom, secondFrom) >= 2;
+}
+
 // What lies right of a control that grew wider, in the band of its old place, moves right with
 // its edge; what lies below one that grew taller, in its column, moves down. Neighbours designed
-// to overlap its edge by a pixel or two count as beside it, and keep that overlap.
+// to overlap its edge by a pixel or two count as beside it, and keep that overlap; those that
+// only touch its band, as a button stacked on another does, are not in it.
 void moveAlong(const QList<QWidget*>& siblings, const QWidget* grown, QRect old, QSize growth) {
     const QPoint middle = old.center();
     for (QWidget* other : siblings) {
@@ -156,9 +163,9 @@ void moveAlong(const QList<QWidget*>& siblings, const QWidget* grown, QRect old,
             continue;
         const QRect place = other->geometry();
         const bool right = place.left() > middle.x() && place.right() > old.right() &&
-                           place.top() <= old.bottom() && place.bottom() >= old.top();
+                           share(place.top(), place.bottom(), old.top(), old.bottom());
         const bool below = place.top() > middle.y() && place.bottom() > old.bottom() &&
-                           place.left() <= old.right() && place.right() >= old.left();
+                           share(place.left(), place.right(), old.left(), old.right());
         other->move(place.topLeft() +
                     QPoint(right ? growth.width() : 0, below ? growth.height() : 0));
     }
@@ -184,7 +191,7 @@ void pushClear(const QList<QWidget*>& siblings, const QWidget* control) {
     for (QWidget* other : siblings) {
         const QRect theirs = other->geometry();
         if (other == control || theirs.left() <= place.left() || theirs.left() > textRight ||
-            theirs.top() > place.bottom() || theirs.bottom() < place.top())
+            !share(theirs.top(), theirs.bottom(), place.top(), place.bottom()))
             continue;
         const int gap = control->fontMetrics().averageCharWidth();
         shiftRight(siblings, other, textRight + gap - theirs.left());

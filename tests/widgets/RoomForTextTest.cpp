@@ -132,6 +132,28 @@ TEST(RoomForText, NeighboursDesignedToOverlapByAPixelMoveAlongAndKeepTheirOverla
     EXPECT_EQ(below->pos(), QPoint(10, 30)) << "below, not beside it";
 }
 
+// A label above and left of a column of two buttons, each touching the next by a pixel: the
+// label and the lower button grow, and the column stays where it was designed.
+TEST(RoomForText, ControlsThatOnlyTouchABandByAPixelAreNotInIt) {
+    AnotherLanguage language;
+    QCoreApplication::installTranslator(&language);
+    QWidget area;
+    area.resize(400, 200);
+    auto* label = new QLabel(longText, &area);
+    auto* calculate = new QPushButton(QStringLiteral("Go"), &area);
+    auto* reset = new QPushButton(longText, &area);
+    label->setGeometry(10, 10, 60, 17);
+    calculate->setGeometry(300, 26, 65, 21);
+    reset->setGeometry(300, 46, 65, 21);
+    makeRoomForText(&area);
+    QCoreApplication::removeTranslator(&language);
+
+    ASSERT_GT(label->width(), 60);
+    ASSERT_GT(reset->width(), 65);
+    EXPECT_EQ(calculate->pos(), QPoint(300, 26));
+    EXPECT_EQ(reset->pos(), QPoint(300, 46));
+}
+
 TEST(RoomForText, MarksOverCapitalsAndDescendersReachNoFurtherThanTheirFontsLineOrSaySo) {
     QLabel label;
     const QMargins plain = inkOverhang(&label, QStringLiteral("ace"));
