@@ -524,7 +524,7 @@ QString GroupMeanings::flightCategory(FlightCategory category) {
 }
 
 QString GroupMeanings::forecastFor(const DayTime& time) {
-    return tr("forecast for %1").arg(dayClock(time));
+    return tr("Forecast for %1").arg(dayClock(time));
 }
 
 QString GroupMeanings::outsideValidity() {
