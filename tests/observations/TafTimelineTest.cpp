@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "observations/TafTimeline.h"
+#include "JsonPath.h"
 #include "QtPrinting.h"
 #include "observations/DerivedValues.h"
 #include "observations/ReportDecoder.h"
+#include "observations/ReportJson.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,11 @@ const char* const fromPeriods =
 // Into the next month, a month of 30 days: the 30th is the last day written before the 1st.
 const char* const nextMonth = "TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040 "
                               "BECMG 3022/0100 4000 BR BKN008 TEMPO 0106/0112 CAVOK";
+
+struct Expected {
+    const char* path;
+    QString json;
+};
 
 struct Placed {
     int index;
@@ -206,4 +213,50 @@ TEST(TafTimeline, MinutesAndTimesOfTheValidity) {
         }
     }
     EXPECT_EQ(timelineTime(report, 420), (DayTime{1, 1, 0}));
+}
+
+TEST(TafTimeline, JsonGivesEachPeriodItsCategoryAndTheForecastAtATime) {
+    const Report taf = decodeReport(QString::fromUtf8(fromPeriods));
+    const QJsonObject plain = parsedObject(reportJson(taf));
+    EXPECT_EQ(jsonAt(plain, "forecast_at"), "missing");
+    const char* const categories[] = {"\"VFR\"", "\"MVFR\"", "\"IFR\"", "\"VFR\"", "\"LIFR\""};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(jsonAt(plain, QStringLiteral("periods.%1.flight_category").arg(i)),
+                  categories[i]);
+    const struct {
+        const char* text;
+        DayTime at;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {fromPeriods,
+         {12, 21, 0},
+         {{"forecast_at.time", R"({"day":12,"hour":21,"minute":0})"},
+          {"forecast_at.within_validity", "true"},
+          {"forecast_at.in_force", "[1,2]"},
+          {"forecast_at.flight_category", "\"IFR\""},
+          {"forecast_at.conditions.wind.gust", "25"},
+          {"forecast_at.conditions.clouds", R"([{"cover":"BKN","height_ft":2000,"type":null}])"},
+          {"forecast_at.conditions.weather", R"(["BR"])"}}},
+        {fromPeriods,
+         {14, 0, 0},
+         {{"forecast_at.within_validity", "false"},
+          {"forecast_at.in_force", "[]"},
+          {"forecast_at.conditions", "null"},
+          {"forecast_at.flight_category", "null"}}},
+        {"TAF KXYZ 121130Z 24010KT P6SM SKC",
+         {12, 18, 0},
+         {{"forecast_at.within_validity", "null"}, {"periods", "[]"}}},
+        // A METAR's trend has no flight category, and a METAR no forecast for a time.
+        {"METAR EGLL 121150Z 24010KT 9999 SCT030 12/08 Q1013 TEMPO 3000 RA",
+         {12, 12, 0},
+         {{"forecast_at", "missing"},
+          {"trends.0.kind", "\"TEMPO\""},
+          {"trends.0.flight_category", "missing"}}},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject json =
+            parsedObject(reportJson(decodeReport(QString::fromUtf8(c.text)), c.at));
+        for (const Expected& e : c.expected)
+            EXPECT_EQ(jsonAt(json, e.path), e.json) << c.text << " at " << e.path;
+    }
 }
