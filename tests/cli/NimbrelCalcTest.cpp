@@ -496,7 +496,7 @@ TEST(NimbrelCalc, BatchDecodesOneReportALine) {
     EXPECT_TRUE(lines[0].startsWith("ok\t{\"altimeter_hpa\":null,")) << qPrintable(lines[0]);
     EXPECT_EQ(lines[1], "ok\tKXYZ 031200Z ZZZ\t  KXYZ     station KXYZ\t  031200Z  observed day 3, "
                         "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
-    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
+    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
 }
 
 // The sounding command reads a whole file: the program runs it from its words, a batch line not.
