@@ -25,6 +25,11 @@ const char* const fromPeriods =
 const char* const nextMonth = "TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040 "
                               "BECMG 3022/0100 4000 BR BKN008 TEMPO 0106/0112 CAVOK";
 
+// Two BECMG changes under way at once, INTER, and a PROB30 TEMPO whose sky cannot be known.
+const char* const overlapping = "TAF LFPG 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1218 "
+                                "BKN015 BECMG 1216/1220 4000 BR INTER 1300/1304 2000 SHRA "
+                                "PROB30 TEMPO 1306/1310 VV///";
+
 struct Expected {
     const char* path;
     QString json;
@@ -53,6 +58,13 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
           {3, 1080, 1800, VFR},
           {4, 1320, 1560, LIFR}}},
         {nextMonth, 1800, {{0, 0, 1800, VFR}, {1, 240, 360, IFR}, {2, 720, 1080, VFR}}},
+        {overlapping,
+         1800,
+         {{0, 0, 1800, VFR},
+          {1, 120, 360, MVFR},
+          {2, 240, 480, IFR},
+          {3, 720, 960, IFR},
+          {4, 1080, 1320, std::nullopt}}},
         {"TAF EGLL 311700Z 3118/0124 22010KT 9999 BKN040 TEMPO 0100/0106 BKN012",
          1800,
          {{0, 0, 1800, VFR}, {1, 360, 720, MVFR}}},
@@ -91,8 +103,12 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
             EXPECT_EQ(got.fromMinute, want.from) << c.taf << " period " << i;
             EXPECT_EQ(got.toMinute, want.to) << c.taf << " period " << i;
             EXPECT_EQ(got.category, want.category) << c.taf << " period " << i;
-            EXPECT_EQ(got.prevailing,
-                      got.kind != PeriodKind::Temporary && got.kind != PeriodKind::Probability)
+            const ForecastPeriod& period = report.periods[want.index];
+            EXPECT_EQ(got.kind, period.kind) << c.taf;
+            EXPECT_EQ(got.probability, period.probability) << c.taf;
+            EXPECT_EQ(got.prevailing, period.kind == PeriodKind::Base ||
+                                          period.kind == PeriodKind::From ||
+                                          period.kind == PeriodKind::Becoming)
                 << c.taf;
         }
         const auto categories = periodCategories(report);
@@ -141,6 +157,12 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
         // The 31st is not in a month whose 1st follows the 30th; the 29th is a month on.
         {nextMonth, {31, 6, 0}, std::nullopt, std::nullopt},
         {nextMonth, {29, 20, 0}, std::nullopt, std::nullopt},
+        // The later change under way prevails; before them both the base forecast held.
+        {overlapping, {12, 17, 0}, QList<int>{2, 0, 1}, IFR},
+        {overlapping, {12, 15, 0}, QList<int>{1, 0}, MVFR},
+        {overlapping, {13, 1, 0}, QList<int>{0, 3}, IFR},
+        // A period in force whose category cannot be known leaves the worst unknown.
+        {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
     };
     for (const auto& c : cases) {
         const Report report = decodeReport(QString::fromUtf8(c.taf));
