@@ -10,6 +10,11 @@ namespace {
 
 constexpr int minutesPerDay = 24 * 60;
 
+// The category of what a period forecasts, none when a group of its own could not be read.
+std::optional<FlightCategory> categoryOf(const ForecastPeriod& period, const Conditions& holding) {
+    return period.unreadGroups ? std::nullopt : flightCategory(holding);
+}
+
 bool isPrevailing(PeriodKind kind) {
     return kind == PeriodKind::Base || kind == PeriodKind::From || kind == PeriodKind::Becoming;
 }
@@ -116,7 +121,7 @@ public:
             place(int(i));
         for (TimelinePeriod& period : m_timeline.periods) {
             period.conditions = conditionsOf(period);
-            period.category = flightCategory(period.conditions);
+            period.category = categoryOf(m_report.periods[period.index], period.conditions);
         }
         return m_timeline;
     }
@@ -242,7 +247,7 @@ QList<std::optional<FlightCategory>> periodCategories(const Report& report) {
     QList<std::optional<FlightCategory>> categories;
     for (const ForecastPeriod& period : report.periods)
         categories.append(period.kind == PeriodKind::Base || period.kind == PeriodKind::From
-                              ? flightCategory(period.conditions)
+                              ? categoryOf(period, period.conditions)
                               : std::nullopt);
     if (const auto timeline = tafTimeline(report))
         for (const TimelinePeriod& period : timeline->periods)
@@ -268,12 +273,14 @@ std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time) 
     QList<std::optional<FlightCategory>> categories{flightCategory(at.conditions)};
     for (int i : held) {
         const TimelinePeriod& p = timeline->periods[i];
+        const ForecastPeriod& period = report.periods[p.index];
         at.inForce.append(p.index);
-        if (p.kind == PeriodKind::Becoming)
+        if (period.unreadGroups)
+            categories.append(std::nullopt);
+        else if (p.kind == PeriodKind::Becoming)
             categories.append(flightCategory(prevailingAt(*timeline, report, *minute, all, false)));
         else if (!p.prevailing)
-            categories.append(
-                flightCategory(overlaid(report.periods[p.index].conditions, at.conditions)));
+            categories.append(flightCategory(overlaid(period.conditions, at.conditions)));
     }
     at.category = worst(categories);
     return at;

@@ -19,6 +19,7 @@ struct TimelinePeriod {
     // What holds while the period applies: its own groups over the prevailing conditions as it
     // begins (a base forecast or an FM period: its own groups alone).
     Conditions conditions;
+    // None where it cannot be known, or where a group of the period could not be read.
     std::optional<FlightCategory> category;
     // The base forecast, FM and BECMG periods follow one another; TEMPO, PROB and INTER periods
     // lie over them.
@@ -57,7 +58,8 @@ struct ForecastAt {
     // The prevailing conditions, with every BECMG change begun by then.
     Conditions conditions;
     // The worst of those conditions, of the ones before a change under way, and of each TEMPO,
-    // PROB or INTER period over them; none if any of them cannot be known.
+    // PROB or INTER period over them; none if any of them cannot be known or a period in force
+    // has a group that could not be read.
     std::optional<FlightCategory> category;
 };
 

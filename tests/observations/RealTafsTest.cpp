@@ -72,11 +72,12 @@ QJsonObject prevailingAt(const QJsonArray& periods, const QJsonValue& time, int 
     return found;
 }
 
-// Why a period's flight category cannot be known: the TAF gives no forecast, or the period has
-// no time, or neither it nor the period it lies over gives a visibility or a sky.
+// Why a period's flight category cannot be known: the TAF gives no forecast, or has groups that
+// could not be read, or the period has no time, or neither it nor the period it lies over gives a
+// visibility or a sky.
 bool categoryCannotBeKnown(const QJsonObject& taf, const QJsonObject& period, int firstDay) {
     const QJsonArray modifiers = taf[u"modifiers"].toArray();
-    if (modifiers.contains(QStringLiteral("CNL")))
+    if (modifiers.contains(QStringLiteral("CNL")) || !taf[u"unparsed"].toArray().isEmpty())
         return true;
     if (!said(period[u"from"]) || !said(period[u"to"]))
         return true;

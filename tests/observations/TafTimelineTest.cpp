@@ -81,6 +81,10 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF KXYZ 121130Z 1212/1318 24010KT P6SM BKN008 FM121800 27010KT P6SM",
          1800,
          {{0, 0, 360, IFR}, {1, 360, 1800, std::nullopt}}},
+        // A group of the period that cannot be read could change its category.
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 120, 360, std::nullopt}}},
         // The older forms: hours without days, counted on from the validity's start.
         {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 0206 3SM BR",
          1080,
@@ -163,6 +167,14 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
         {overlapping, {13, 1, 0}, QList<int>{0, 3}, IFR},
         // A period in force whose category cannot be known leaves the worst unknown.
         {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         {12, 15, 0},
+         QList<int>{0, 1},
+         std::nullopt},
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         {12, 19, 0},
+         QList<int>{0},
+         VFR},
     };
     for (const auto& c : cases) {
         const Report report = decodeReport(QString::fromUtf8(c.taf));
