@@ -38,18 +38,15 @@ std::optional<ValidityDays> validityDays(const Report& report) {
     ValidityDays v{*report.validFrom->day, report.validFrom->hour * 60 + report.validFrom->minute,
                    std::nullopt};
     QList<int> days;
+    collectDays(report.validFrom, days);
     collectDays(report.validTo, days);
     for (const ForecastPeriod& period : report.periods) {
         collectDays(period.from, days);
         collectDays(period.to, days);
     }
     const bool turns = std::any_of(days.begin(), days.end(), [&](int d) { return d < v.startDay; });
-    if (turns) {
-        int last = v.startDay;
-        for (int d : days)
-            last = d >= v.startDay ? std::max(last, d) : last;
-        v.lastDay = last;
-    }
+    if (turns)
+        v.lastDay = *std::max_element(days.begin(), days.end());
     return v;
 }
 
@@ -59,9 +56,8 @@ std::optional<int> minuteOf(const ValidityDays& v, const DayTime& time, int afte
     const int clock = time.hour * 60 + time.minute - v.startClock;
     if (!time.day) {
         int minute = clock;
-        const int behind = after - minute + (strictly ? 1 : 0);
-        if (behind > 0)
-            minute += (behind + minutesPerDay - 1) / minutesPerDay * minutesPerDay;
+        while (minute < after || (strictly && minute == after))
+            minute += minutesPerDay;
         return minute;
     }
     const int day = *time.day;

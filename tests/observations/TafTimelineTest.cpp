@@ -68,6 +68,10 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF EGLL 311700Z 3118/0124 22010KT 9999 BKN040 TEMPO 0100/0106 BKN012",
          1800,
          {{0, 0, 1800, VFR}, {1, 360, 720, MVFR}}},
+        // The 31st written before the turn: the month has 31 days.
+        {"TAF KXYZ 302300Z 3023/0105 24010KT P6SM SKC TEMPO 3106/3112 3SM BR",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 420, 780, MVFR}}},
         // CAVOK taken apart: no cloud below 5000 ft still holds under the TEMPO's visibility.
         {"TAF LEMD 121100Z 1212/1318 VRB03KT CAVOK TEMPO 1214/1218 4000 TSRA",
          1800,
