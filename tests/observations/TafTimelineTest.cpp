@@ -93,6 +93,14 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 0206 3SM BR",
          1080,
          {{0, 0, 1080, VFR}, {1, 480, 720, MVFR}}},
+        {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 1822 3SM BR",
+         1080,
+         {{0, 0, 1080, VFR}, {1, 0, 240, MVFR}}},
+        // Of two changes begun together, the one written first does not hold the other's.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1216 BKN015 "
+         "BECMG 1214/1216 BKN005",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 120, 240, MVFR}, {2, 120, 240, IFR}}},
         // A period written past the validity ends with it.
         {"TAF KXYZ 121130Z 1212/1312 24010KT P6SM SKC TEMPO 1308/1316 3SM BR",
          1440,
@@ -169,6 +177,12 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
         {overlapping, {12, 17, 0}, QList<int>{2, 0, 1}, IFR},
         {overlapping, {12, 15, 0}, QList<int>{1, 0}, MVFR},
         {overlapping, {13, 1, 0}, QList<int>{0, 3}, IFR},
+        // A change done when the next one begins is part of what held before that one.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1216 BKN008 "
+         "BECMG 1216/1218 BKN030",
+         {12, 16, 0},
+         QList<int>{2, 0},
+         IFR},
         // A period in force whose category cannot be known leaves the worst unknown.
         {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
         {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
