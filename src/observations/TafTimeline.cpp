@@ -144,8 +144,6 @@ private:
 
     Conditions conditionsOf(const TimelinePeriod& period) const {
         const Conditions& own = m_report.periods[period.index].conditions;
-        if (period.kind == PeriodKind::Base || period.kind == PeriodKind::From)
-            return own;
         if (period.prevailing)
             return prevailingAt(m_timeline, m_report, period.fromMinute, period.index + 1, true);
         return overlaid(own, prevailingAt(m_timeline, m_report, period.fromMinute,
@@ -157,18 +155,13 @@ private:
     TafTimeline m_timeline;
 };
 
-// The prevailing period among those in force: a BECMG under way, else a base or FM period.
+// The prevailing period among those in force: the last written, as the conditions follow them
+// (a BECMG under way over its base or FM period, an FM period begun during a BECMG's window).
 qsizetype prevailingOf(const TafTimeline& timeline, const QList<int>& inForce) {
-    qsizetype found = -1;
-    bool becoming = false;
-    for (qsizetype i = 0; i < inForce.size(); ++i) {
-        const TimelinePeriod& p = timeline.periods[inForce[i]];
-        if (!p.prevailing || (becoming && p.kind != PeriodKind::Becoming))
-            continue;
-        found = i;
-        becoming = p.kind == PeriodKind::Becoming;
-    }
-    return found;
+    for (qsizetype i = inForce.size(); i-- > 0;)
+        if (timeline.periods[inForce[i]].prevailing)
+            return i;
+    return 0;
 }
 
 Conditions cavokTakenApart(Conditions conditions) {
@@ -260,8 +253,8 @@ std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time) 
     for (qsizetype i = 0; i < timeline->periods.size(); ++i)
         if (timeline->periods[i].fromMinute <= *minute && *minute < timeline->periods[i].toMinute)
             held.append(int(i));
-    if (const qsizetype first = prevailingOf(*timeline, held); first > 0)
-        held.move(first, 0);
+    if (!held.isEmpty())
+        held.move(prevailingOf(*timeline, held), 0);
     const int all = int(report.periods.size());
     ForecastAt at;
     at.time = time;

@@ -52,8 +52,9 @@ QList<std::optional<FlightCategory>> periodCategories(const Report& report);
 // What a TAF forecasts for one time.
 struct ForecastAt {
     DayTime time;
-    // Every period holding the time: the prevailing one first (a BECMG whose change is under
-    // way, else the base forecast or FM period), then the others in the order written.
+    // Every period holding the time: the prevailing one first (the last written of the base
+    // forecast, FM and BECMG periods holding it: a BECMG whose change is under way over its base or
+    // FM period), then the others in the order written.
     QList<int> inForce;
     // The prevailing conditions, with every BECMG change begun by then.
     Conditions conditions;

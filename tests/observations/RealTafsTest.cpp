@@ -133,12 +133,8 @@ TEST(RealTafs, EveryPeriodHasItsSpanAndCategoryOrAReason) {
             if (keyOf(p[u"from"], firstDay) <= keyOf(atTime, firstDay) &&
                 keyOf(atTime, firstDay) < keyOf(p[u"to"], firstDay)) {
                 inForce.append(int(i));
-                const bool becoming = kind == u"BECMG";
-                const bool base = kind == u"BASE" || kind == u"FM";
-                const bool overBecoming =
-                    prevailing >= 0 &&
-                    periods[inForce[prevailing]][u"kind"] == QStringLiteral("BECMG");
-                if (becoming || (base && !overBecoming))
+                // The last written of the base forecast, FM and BECMG periods prevails.
+                if (kind == u"BASE" || kind == u"FM" || kind == u"BECMG")
                     prevailing = inForce.size() - 1;
             }
         }

@@ -183,6 +183,12 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
          {12, 16, 0},
          QList<int>{2, 0},
          IFR},
+        // An FM period begun during a BECMG's window prevails over it and ends its change.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1216/1220 BKN008 "
+         "FM121800 27010KT 9999 BKN030",
+         {12, 19, 0},
+         QList<int>{2, 1},
+         MVFR},
         // A period in force whose category cannot be known leaves the worst unknown.
         {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
         {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
