@@ -164,14 +164,14 @@ qsizetype prevailingOf(const TafTimeline& timeline, const QList<int>& inForce) {
     return 0;
 }
 
+// CAVOK as what it stands for: 10 km or more and no cloud below 5000 ft (its weather, none, is
+// what the conditions hold already).
 Conditions cavokTakenApart(Conditions conditions) {
     Visibility visibility;
     visibility.metres = 10000;
     visibility.bound = Bound::More;
     conditions.visibility = visibility;
     conditions.clouds = {Cloud{CloudCover::NoSignificantCloud, std::nullopt, std::nullopt}};
-    conditions.weather.clear();
-    conditions.verticalVisibility.reset();
     return conditions;
 }
 

@@ -68,8 +68,8 @@ struct ForecastAt {
 std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time);
 
 // A change period's own groups over `prevailing`: what it does not name continues. CAVOK
-// prevailing is taken apart (10 km or more, no significant cloud, no weather) when a change
-// names any of those.
+// prevailing is taken apart (10 km or more, no significant cloud) when a change names a
+// visibility, weather or a sky.
 Conditions overlaid(const Conditions& change, Conditions prevailing);
 
 } // namespace nimbrel::observations
