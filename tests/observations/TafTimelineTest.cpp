@@ -65,6 +65,7 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
           {2, 240, 480, IFR},
           {3, 720, 960, IFR},
           {4, 1080, 1320, std::nullopt}}},
+        {"TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040", 1800, {{0, 0, 1800, VFR}}},
         {"TAF EGLL 311700Z 3118/0124 22010KT 9999 BKN040 TEMPO 0100/0106 BKN012",
          1800,
          {{0, 0, 1800, VFR}, {1, 360, 720, MVFR}}},
@@ -141,7 +142,11 @@ TEST(TafTimeline, NoTimelineWithoutAValidityThatCanBePlaced) {
         EXPECT_FALSE(tafTimeline(report)) << text;
         EXPECT_FALSE(forecastAt(report, {12, 18, 0})) << text;
     }
-    // Without a timeline the base forecast's category still follows from its own groups.
+    // A period that cannot be placed has no category; without a timeline the base forecast's
+    // still follows from its own groups.
+    EXPECT_EQ(periodCategories(decodeReport(u"TAF MRPV 141700Z 1418/1518 11006KT CAVOK "
+                                            u"PROB40 3000 TSRA FEW015CB")),
+              (QList<std::optional<FlightCategory>>{VFR, std::nullopt}));
     EXPECT_EQ(periodCategories(decodeReport(u"TAF KXYZ 121130Z 1218/1218 24010KT P6SM SKC")),
               (QList<std::optional<FlightCategory>>{VFR}));
 }
@@ -189,6 +194,15 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
          {12, 19, 0},
          QList<int>{2, 1},
          MVFR},
+        // An improvement under way: what held before it still may.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 BKN008 BECMG 1214/1216 SCT030",
+         {12, 15, 0},
+         QList<int>{1, 0},
+         IFR},
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 BKN008 BECMG 1214/1216 SCT030",
+         {12, 16, 0},
+         QList<int>{0},
+         VFR},
         // A period in force whose category cannot be known leaves the worst unknown.
         {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
         {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
@@ -246,6 +260,7 @@ TEST(TafTimeline, ChangesOverPrevailingConditions) {
     const Conditions obscured = overlaid(base.periods[3].conditions, layer);
     EXPECT_TRUE(obscured.clouds.isEmpty());
     EXPECT_EQ(obscured.verticalVisibility->feet, 200);
+    EXPECT_FALSE(overlaid(base.periods[1].conditions, obscured).verticalVisibility);
     // Over CAVOK, a cloud layer leaves its visibility and takes its "no weather".
     const Conditions overCavok = overlaid(base.periods[2].conditions, cavok);
     EXPECT_FALSE(overCavok.visibility->cavok);
