@@ -37,8 +37,7 @@ std::optional<ValidityDays> validityDays(const Report& report) {
         return std::nullopt;
     ValidityDays v{*report.validFrom->day, report.validFrom->hour * 60 + report.validFrom->minute,
                    std::nullopt};
-    QList<int> days;
-    collectDays(report.validFrom, days);
+    QList<int> days; // the base forecast's start is the validity's
     collectDays(report.validTo, days);
     for (const ForecastPeriod& period : report.periods) {
         collectDays(period.from, days);

@@ -73,6 +73,9 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF KXYZ 302300Z 3023/0105 24010KT P6SM SKC TEMPO 3106/3112 3SM BR",
          1800,
          {{0, 0, 1800, VFR}, {1, 420, 780, MVFR}}},
+        {"TAF KXYZ 302300Z 3023/0105 24010KT P6SM SKC TEMPO 3122/0102 3SM BR",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 1380, 1620, MVFR}}},
         // CAVOK taken apart: no cloud below 5000 ft still holds under the TEMPO's visibility.
         {"TAF LEMD 121100Z 1212/1318 VRB03KT CAVOK TEMPO 1214/1218 4000 TSRA",
          1800,
