@@ -342,7 +342,8 @@ TEST(NimbrelCalc, DecodeAtGivesWhatEachTafForecastsThen) {
         QString inForce; // none: outside the validity
         QString category;
     } cases[] = {
-        {"302300", "[1,0]", "IFR"}, {"010700", "[0,2]", "IFR"}, {"301800", "[0]", "VFR"},
+        {"302300", "[1,0]", "IFR"}, {"010700", "[0,2]", "IFR"},
+        {"301800", "[0]", "VFR"},   {"012359", "[0]", "IFR"},
         {"020000", "[]", ""},       {"310600", "[]", ""}, // the 1st follows the 30th
     };
     for (const auto& c : cases) {
