@@ -339,7 +339,7 @@ TEST(NimbrelCalc, DecodeAtGivesWhatEachTafForecastsThen) {
     const QString metar = "METAR EGLL 301650Z 22010KT 9999 BKN040 12/08 Q1013";
     const struct {
         QString at;
-        QString inForce; // none: outside the validity
+        QString inForce; // [] outside the validity
         QString category;
     } cases[] = {
         {"302300", "[1,0]", "IFR"}, {"010700", "[0,2]", "IFR"},
