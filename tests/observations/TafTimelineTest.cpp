@@ -97,6 +97,7 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 0206 3SM BR",
          1080,
          {{0, 0, 1080, VFR}, {1, 480, 720, MVFR}}},
+        {"TAF KXYZ 120530Z 120606 24010KT P6SM SKC", 1440, {{0, 0, 1440, VFR}}},
         {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 1822 3SM BR",
          1080,
          {{0, 0, 1080, VFR}, {1, 0, 240, MVFR}}},
@@ -206,6 +207,11 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
          {12, 16, 0},
          QList<int>{0},
          VFR},
+        // An FM time that cannot be leaves the base forecast and the FM period unplaced.
+        {"TAF KXYZ 121130Z 1212/1318 24010KT P6SM SKC FM129900 27010KT TEMPO 1214/1218 3SM BR",
+         {12, 15, 0},
+         QList<int>{2},
+         std::nullopt},
         // A period in force whose category cannot be known leaves the worst unknown.
         {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
         {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
