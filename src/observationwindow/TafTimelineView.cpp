@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+#include "observationwindow/TafTimelineView.h"
+
+#include "observationwindow/CategoryColours.h"
+#include "observationwindow/TimelineAccessible.h"
+#include "observationwindow/TimelineLanes.h"
+#include "observationwindow/TimelineTexts.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QTimeZone>
+#include <QToolTip>
+#include <array>
+
+namespace nimbrel::observationwindow {
+namespace {
+
+constexpr int margin = 4;
+constexpr int tick = 4;
+constexpr int cursorSnapMinutes = 10;
+// The hours between two labels of the axis: the fewest that leave room for each label.
+constexpr std::array labelSteps{1, 2, 3, 6, 12, 24};
+
+// The validity's start as a date: the one with its day of the month nearest today, so that the
+// local time beside the axis follows the daylight-saving rule in force then.
+QDateTime nearestStart(const observations::DayTime& start) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime best;
+    for (int months = -1; months <= 1; ++months) {
+        const QDate month = now.date().addMonths(months);
+        const QDate day(month.year(), month.month(), start.day.value_or(1));
+        if (!day.isValid())
+            continue;
+        const QDateTime candidate(day, QTime(start.hour, start.minute), QTimeZone::utc());
+        if (!best.isValid() || std::abs(candidate.secsTo(now)) < std::abs(best.secsTo(now)))
+            best = candidate;
+    }
+    return best;
+}
+
+QString hourLabel(const QDateTime& time) {
+    return time.time().minute() == 0 ? time.toString(QStringLiteral("HH"))
+                                     : time.toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+TafTimelineView::TafTimelineView(QWidget* parent) : QWidget(parent) {
+    installTimelineAccessibility();
+    setObjectName(QStringLiteral("tafTimeline"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TafTimelineView::setReport(const observations::Report& report) {
+    m_report = report;
+    m_timeline = observations::tafTimeline(report);
+    m_lanes = m_timeline ? timelineLanes(*m_timeline) : QList<int>();
+    m_laneCount = m_lanes.isEmpty() ? 0 : *std::max_element(m_lanes.begin(), m_lanes.end()) + 1;
+    m_start = m_timeline ? nearestStart(m_timeline->validFrom) : QDateTime();
+    m_cursor = 0;
+    updateGeometry();
+    update();
+    timelineChanged(this);
+    Q_EMIT cursorMoved(m_cursor);
+}
+
+int TafTimelineView::lastCursorMinute() const {
+    return m_timeline ? std::max(0, m_timeline->lengthMinutes - 1) : 0;
+}
+
+void TafTimelineView::setCursorMinute(int minute) {
+    minute = std::clamp(minute, 0, lastCursorMinute());
+    if (minute == m_cursor)
+        return;
+    m_cursor = minute;
+    update();
+    Q_EMIT cursorMoved(m_cursor);
+}
+
+QString TafTimelineView::localTimeText(int minute) const {
+    const QDateTime local = m_start.addSecs(qint64(minute) * 60).toLocalTime();
+    return local.toString(QStringLiteral("HH:mm ")) + local.timeZoneAbbreviation();
+}
+
+int TafTimelineView::gutterWidth() const {
+    const QFontMetrics metrics = fontMetrics();
+    int widest = metrics.horizontalAdvance(tr("UTC"));
+    if (m_start.isValid())
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(m_start.toLocalTime().timeZoneAbbreviation()));
+    for (const QString& lane : {tr("Prevailing"), tr("Changes")})
+        widest = std::max(widest, metrics.horizontalAdvance(lane));
+    return widest + 3 * margin;
+}
+
+int TafTimelineView::axisHeight() const {
+    return 2 * fontMetrics().height() + tick + 2 * margin;
+}
+
+int TafTimelineView::laneHeight() const {
+    return 2 * fontMetrics().height() + 2 * margin;
+}
+
+int TafTimelineView::laneTop(int lane) const {
+    return axisHeight() + lane * (laneHeight() + margin);
+}
+
+int TafTimelineView::xOf(int minute) const {
+    const int left = gutterWidth();
+    const int width = std::max(1, this->width() - left - 2 * margin);
+    const int length = m_timeline ? std::max(1, m_timeline->lengthMinutes) : 1;
+    return left + int(qint64(minute) * width / length);
+}
+
+int TafTimelineView::minuteAt(int x) const {
+    if (!m_timeline)
+        return 0;
+    const int left = gutterWidth();
+    const int width = std::max(1, this->width() - left - 2 * margin);
+    const double minute = double(x - left) * m_timeline->lengthMinutes / width;
+    return int(std::lround(minute / cursorSnapMinutes)) * cursorSnapMinutes;
+}
+
+QRect TafTimelineView::bandRect(int period) const {
+    if (!m_timeline || period < 0 || period >= m_timeline->periods.size())
+        return {};
+    const observations::TimelinePeriod& shown = m_timeline->periods[period];
+    const int left = xOf(shown.fromMinute);
+    return {left, laneTop(m_lanes[period]), std::max(1, xOf(shown.toMinute) - left), laneHeight()};
+}
+
+int TafTimelineView::periodAt(QPoint pos) const {
+    if (!m_timeline)
+        return -1;
+    for (int period = 0; period < m_timeline->periods.size(); ++period)
+        if (bandRect(period).contains(pos))
+            return period;
+    return -1;
+}
+
+QSize TafTimelineView::sizeHint() const {
+    const int hourWidth = fontMetrics().horizontalAdvance(QStringLiteral("00")) * 2;
+    const int hours = m_timeline ? (m_timeline->lengthMinutes + 59) / 60 : 24;
+    return {gutterWidth() + hours * hourWidth + 2 * margin, minimumSizeHint().height()};
+}
+
+QSize TafTimelineView::minimumSizeHint() const {
+    const int lanes = std::max(1, m_laneCount);
+    return {gutterWidth() + 24 * fontMetrics().horizontalAdvance(QStringLiteral("0")),
+            laneTop(lanes) + margin};
+}
+
+void TafTimelineView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_timeline)
+        return;
+    paintAxis(painter);
+    for (int period = 0; period < m_timeline->periods.size(); ++period)
+        paintBand(painter, period);
+    paintCursor(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TafTimelineView::paintAxis(QPainter& painter) const {
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    const int hourWidth = std::max(1, xOf(60) - xOf(0));
+    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("00/00")) + margin;
+    int step = labelSteps.back();
+    for (int hours : labelSteps)
+        if (hours * hourWidth >= labelWidth) {
+            step = hours;
+            break;
+        }
+    const int utcRow = margin;
+    const int ticksTop = margin + 2 * line;
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect gutter(margin, utcRow, gutterWidth() - 2 * margin, line);
+    painter.drawText(gutter, Qt::AlignLeft | Qt::AlignVCenter, tr("UTC"));
+    painter.drawText(gutter.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_start.toLocalTime().timeZoneAbbreviation());
+    painter.drawText(QRect(margin, laneTop(0), gutter.width(), laneHeight()),
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("Prevailing"));
+    if (m_laneCount > 1)
+        painter.drawText(QRect(margin, laneTop(1), gutter.width(), laneHeight()),
+                         Qt::AlignLeft | Qt::AlignVCenter, tr("Changes"));
+    const int first = (60 - m_start.time().minute()) % 60;
+    int labelsEnd = 0; // a label that would touch the one before it is left out
+    for (int minute = first; minute <= m_timeline->lengthMinutes; minute += 60) {
+        const QDateTime utc = m_start.addSecs(qint64(minute) * 60);
+        const int x = xOf(minute);
+        const bool midnight = utc.time().hour() == 0;
+        painter.drawLine(x, ticksTop, x, ticksTop + (midnight ? 2 * tick : tick));
+        if (utc.time().hour() % step != 0)
+            continue;
+        const QString utcText = midnight ? utc.toString(QStringLiteral("dd/HH")) : hourLabel(utc);
+        // The labels at either end stay whole, beside their tick rather than centred on it.
+        const int left =
+            std::clamp(x - labelWidth / 2, gutterWidth() - margin, width() - margin - labelWidth);
+        if (left < labelsEnd)
+            continue;
+        labelsEnd = left + labelWidth;
+        const QRect label(left, utcRow, labelWidth, line);
+        painter.drawText(label, Qt::AlignCenter, utcText);
+        painter.drawText(label.translated(0, line), Qt::AlignCenter, hourLabel(utc.toLocalTime()));
+    }
+}
+
+void TafTimelineView::paintBand(QPainter& painter, int period) const {
+    const observations::TimelinePeriod& shown = m_timeline->periods[period];
+    const CategoryColours colours = categoryColours(shown.category, palette());
+    const QRect band = bandRect(period);
+    painter.fillRect(band, colours.fill);
+    painter.setPen(palette().color(QPalette::Window));
+    painter.drawRect(band.adjusted(0, 0, -1, -1));
+    const QRect inside = band.adjusted(margin, margin, -margin, -margin);
+    if (inside.width() <= 0)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    // The category first, so that even a short band names it; what the period is and what it
+    // forecasts after it, as far as there is room.
+    const QString heading = TimelineTexts::category(shown.category);
+    QStringList details = TimelineTexts::conditions(shown.conditions);
+    if (shown.kind != observations::PeriodKind::Base &&
+        shown.kind != observations::PeriodKind::From)
+        details.prepend(TimelineTexts::period(shown));
+    painter.setPen(colours.text);
+    const QRect top(inside.left(), inside.top(), inside.width(), metrics.height());
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(heading, Qt::ElideRight, inside.width()));
+    painter.drawText(
+        top.translated(0, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(details.join(QStringLiteral(", ")), Qt::ElideRight, inside.width()));
+}
+
+// Dark on a light halo: it shows on every band and on the window alike.
+void TafTimelineView::paintCursor(QPainter& painter) const {
+    const int x = xOf(m_cursor);
+    const int top = margin + 2 * fontMetrics().height();
+    const int bottom = laneTop(std::max(1, m_laneCount)) - margin;
+    painter.fillRect(QRect(x - 1, top, 3, bottom - top), palette().color(QPalette::Base));
+    painter.fillRect(QRect(x, top, 1, bottom - top), palette().color(QPalette::Text));
+}
+
+void TafTimelineView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorMinute(m_cursor % 60 != 0 ? m_cursor - m_cursor % 60 : m_cursor - 60);
+        break;
+    case Qt::Key_Right:
+        setCursorMinute(m_cursor - m_cursor % 60 + 60);
+        break;
+    case Qt::Key_Home:
+        setCursorMinute(0);
+        break;
+    case Qt::Key_End:
+        setCursorMinute(lastCursorMinute() - lastCursorMinute() % 60);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TafTimelineView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    setCursorMinute(minuteAt(event->position().toPoint().x()));
+}
+
+void TafTimelineView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        setCursorMinute(minuteAt(event->position().toPoint().x()));
+}
+
+QString TafTimelineView::toolTipOf(int period) const {
+    const observations::TimelinePeriod& shown = m_timeline->periods[period];
+    QStringList lines{
+        tr("%1, %2 to %3: %4")
+            .arg(TimelineTexts::period(shown),
+                 TimelineTexts::time(observations::timelineTime(m_report, shown.fromMinute)),
+                 TimelineTexts::time(observations::timelineTime(m_report, shown.toMinute)),
+                 TimelineTexts::category(shown.category))};
+    lines << TimelineTexts::conditions(shown.conditions);
+    return lines.join(u'\n');
+}
+
+bool TafTimelineView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int period = periodAt(help->pos());
+    if (period < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), toolTipOf(period), this, bandRect(period));
+    return true;
+}
+
+} // namespace nimbrel::observationwindow
