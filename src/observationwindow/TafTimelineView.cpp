@@ -59,6 +59,7 @@ void TafTimelineView::setReport(const observations::Report& report) {
     m_report = report;
     m_timeline = observations::tafTimeline(report);
     m_lanes = m_timeline ? timelineLanes(*m_timeline) : QList<int>();
+    m_spans = m_timeline ? prevailingSpans(report, *m_timeline) : QList<PrevailingSpan>();
     m_laneCount = m_lanes.isEmpty() ? 0 : *std::max_element(m_lanes.begin(), m_lanes.end()) + 1;
     m_start = m_timeline ? nearestStart(m_timeline->validFrom) : QDateTime();
     m_cursor = 0;
@@ -125,21 +126,16 @@ int TafTimelineView::minuteAt(int x) const {
     return int(std::lround(minute / cursorSnapMinutes)) * cursorSnapMinutes;
 }
 
+QRect TafTimelineView::rectOf(int lane, int fromMinute, int toMinute) const {
+    const int left = xOf(fromMinute);
+    return {left, laneTop(lane), std::max(1, xOf(toMinute) - left), laneHeight()};
+}
+
 QRect TafTimelineView::bandRect(int period) const {
     if (!m_timeline || period < 0 || period >= m_timeline->periods.size())
         return {};
     const observations::TimelinePeriod& shown = m_timeline->periods[period];
-    const int left = xOf(shown.fromMinute);
-    return {left, laneTop(m_lanes[period]), std::max(1, xOf(shown.toMinute) - left), laneHeight()};
-}
-
-int TafTimelineView::periodAt(QPoint pos) const {
-    if (!m_timeline)
-        return -1;
-    for (int period = 0; period < m_timeline->periods.size(); ++period)
-        if (bandRect(period).contains(pos))
-            return period;
-    return -1;
+    return rectOf(m_lanes[period], shown.fromMinute, shown.toMinute);
 }
 
 QSize TafTimelineView::sizeHint() const {
@@ -159,8 +155,8 @@ void TafTimelineView::paintEvent(QPaintEvent*) {
     if (!m_timeline)
         return;
     paintAxis(painter);
-    for (int period = 0; period < m_timeline->periods.size(); ++period)
-        paintBand(painter, period);
+    for (const Band& band : bands())
+        paintBand(painter, band);
     paintCursor(painter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -215,31 +211,25 @@ void TafTimelineView::paintAxis(QPainter& painter) const {
     }
 }
 
-void TafTimelineView::paintBand(QPainter& painter, int period) const {
-    const observations::TimelinePeriod& shown = m_timeline->periods[period];
-    const CategoryColours colours = categoryColours(shown.category, palette());
-    const QRect band = bandRect(period);
-    painter.fillRect(band, colours.fill);
+void TafTimelineView::paintBand(QPainter& painter, const Band& band) const {
+    const CategoryColours colours = categoryColours(band.category, palette());
+    painter.fillRect(band.rect, colours.fill);
     painter.setPen(palette().color(QPalette::Window));
-    painter.drawRect(band.adjusted(0, 0, -1, -1));
-    const QRect inside = band.adjusted(margin, margin, -margin, -margin);
+    painter.drawRect(band.rect.adjusted(0, 0, -1, -1));
+    const QRect inside = band.rect.adjusted(margin, margin, -margin, -margin);
     if (inside.width() <= 0)
         return;
-    const QFontMetrics metrics = fontMetrics();
     // The category first, so that even a short band names it; what the period is and what it
     // forecasts after it, as far as there is room.
-    const QString heading = TimelineTexts::category(shown.category);
-    QStringList details = TimelineTexts::conditions(shown.conditions);
-    if (shown.kind != observations::PeriodKind::Base &&
-        shown.kind != observations::PeriodKind::From)
-        details.prepend(TimelineTexts::period(shown));
+    const QFontMetrics metrics = fontMetrics();
     painter.setPen(colours.text);
     const QRect top(inside.left(), inside.top(), inside.width(), metrics.height());
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(heading, Qt::ElideRight, inside.width()));
     painter.drawText(
-        top.translated(0, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(details.join(QStringLiteral(", ")), Qt::ElideRight, inside.width()));
+        top, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(TimelineTexts::category(band.category), Qt::ElideRight, inside.width()));
+    painter.drawText(top.translated(0, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(band.details.join(QStringLiteral(", ")), Qt::ElideRight,
+                                        inside.width()));
 }
 
 // Dark on a light halo: it shows on every band and on the window alike.
@@ -284,29 +274,62 @@ void TafTimelineView::mouseMoveEvent(QMouseEvent* event) {
         setCursorMinute(minuteAt(event->position().toPoint().x()));
 }
 
-QString TafTimelineView::toolTipOf(int period) const {
-    const observations::TimelinePeriod& shown = m_timeline->periods[period];
-    QStringList lines{
-        tr("%1, %2 to %3: %4")
-            .arg(TimelineTexts::period(shown),
-                 TimelineTexts::time(observations::timelineTime(m_report, shown.fromMinute)),
-                 TimelineTexts::time(observations::timelineTime(m_report, shown.toMinute)),
-                 TimelineTexts::category(shown.category))};
-    lines << TimelineTexts::conditions(shown.conditions);
+QList<TafTimelineView::Band> TafTimelineView::bands() const {
+    QList<Band> bands;
+    if (!m_timeline)
+        return bands;
+    for (const PrevailingSpan& span : m_spans)
+        bands << spanBand(span);
+    for (int period = 0; period < m_timeline->periods.size(); ++period)
+        if (m_lanes[period] != 0)
+            bands << periodBand(period);
+    return bands;
+}
+
+// Name, from, to and category on the first line, then the conditions one a line.
+QString TafTimelineView::toolTipOf(const QStringList& heading,
+                                   const observations::Conditions& conditions) const {
+    QStringList lines{tr("%1, %2 to %3: %4").arg(heading[0], heading[1], heading[2], heading[3])};
+    lines << TimelineTexts::conditions(conditions);
     return lines.join(u'\n');
+}
+
+TafTimelineView::Band TafTimelineView::spanBand(const PrevailingSpan& span) const {
+    const observations::TimelinePeriod& period = m_timeline->periods[span.period];
+    QString name = TimelineTexts::period(period);
+    QStringList details = TimelineTexts::conditions(span.conditions);
+    if (span.changed) {
+        name = tr("%1 after BECMG").arg(name);
+        details.prepend(tr("after BECMG"));
+    }
+    const QString from = TimelineTexts::time(observations::timelineTime(m_report, span.fromMinute));
+    const QString to = TimelineTexts::time(observations::timelineTime(m_report, span.toMinute));
+    return {rectOf(0, span.fromMinute, span.toMinute), span.category, details,
+            toolTipOf({name, from, to, TimelineTexts::category(span.category)}, span.conditions)};
+}
+
+// A period of its own lane: the table's row, drawn.
+TafTimelineView::Band TafTimelineView::periodBand(int period) const {
+    const observations::TimelinePeriod& shown = m_timeline->periods[period];
+    QStringList details = TimelineTexts::conditions(shown.conditions);
+    details.prepend(TimelineTexts::period(shown));
+    QStringList cells;
+    for (int column = 0; column < 4; ++column)
+        cells << TimelineTexts::cell(m_report, shown, column);
+    return {bandRect(period), shown.category, details, toolTipOf(cells, shown.conditions)};
 }
 
 bool TafTimelineView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const int period = periodAt(help->pos());
-    if (period < 0) {
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    QToolTip::showText(help->globalPos(), toolTipOf(period), this, bandRect(period));
+    for (const Band& band : bands())
+        if (band.rect.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), band.toolTip, this, band.rect);
+            return true;
+        }
+    QToolTip::hideText();
+    event->ignore();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "observations/TafTimeline.h"
+#include "observationwindow/PrevailingSpans.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -53,15 +54,26 @@ private:
     int axisHeight() const;
     int lastCursorMinute() const;
     int minuteAt(int x) const;
-    int periodAt(QPoint pos) const;
-    QString toolTipOf(int period) const;
+    // What is drawn: a band for each stretch of the prevailing lane and each period below it.
+    struct Band {
+        QRect rect;
+        std::optional<observations::FlightCategory> category;
+        QStringList details;
+        QString toolTip;
+    };
+    QList<Band> bands() const;
+    Band spanBand(const PrevailingSpan& span) const;
+    Band periodBand(int period) const;
+    QString toolTipOf(const QStringList& heading, const observations::Conditions& conditions) const;
+    QRect rectOf(int lane, int fromMinute, int toMinute) const;
     void paintAxis(QPainter& painter) const;
-    void paintBand(QPainter& painter, int period) const;
+    void paintBand(QPainter& painter, const Band& band) const;
     void paintCursor(QPainter& painter) const;
 
     observations::Report m_report;
     std::optional<observations::TafTimeline> m_timeline;
     QList<int> m_lanes;
+    QList<PrevailingSpan> m_spans;
     int m_laneCount = 0;
     int m_cursor = 0;
     QDateTime m_start; // the validity's start in UTC, this month or the nearest one

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the TAF timeline computes without a window: its colours, its lanes, its words.
 #include "observations/GroupMeanings.h"
+#include "observations/ReportDecoder.h"
 #include "observationwindow/CategoryColours.h"
+#include "observationwindow/PrevailingSpans.h"
 #include "observationwindow/TimelineLanes.h"
 #include "observationwindow/TimelineTexts.h"
 #include "widgets/PaletteShades.h"
@@ -167,4 +169,39 @@ TEST(TimelineTexts, TheCeilingIsTheLowestBrokenOrOvercastLayerOrTheVerticalVisib
         }
         EXPECT_EQ(TimelineTexts::ceiling(conditions), ceiling) << name;
     }
+}
+
+// The prevailing lane shows what a BECMG has made of a period once its change is done.
+TEST(PrevailingSpans, APeriodSplitsWhereABecmgChangeEndsWithinIt) {
+    const Report taf = decodeReport(
+        u"TAF KORD 151720Z 1518/1624 24012G20KT P6SM SCT040 BKN100 TEMPO 1520/1524 4SM -SHRA "
+        u"BKN025 FM160200 27008KT 5SM BR OVC008 BECMG 1610/1612 30010KT P6SM BKN015 BECMG "
+        u"1614/1616 BKN035 FM161800 31012KT P6SM SKC");
+    const std::optional<TafTimeline> timeline = tafTimeline(taf);
+    ASSERT_TRUE(timeline);
+    const struct {
+        int period;
+        int from;
+        int to;
+        std::optional<FlightCategory> category;
+        bool changed;
+    } expected[] = {
+        {0, 0, 480, FlightCategory::VFR, false},     {2, 480, 1080, FlightCategory::IFR, false},
+        {2, 1080, 1320, FlightCategory::MVFR, true}, {2, 1320, 1440, FlightCategory::VFR, true},
+        {5, 1440, 1800, FlightCategory::VFR, false},
+    };
+    const QList<PrevailingSpan> spans = prevailingSpans(taf, *timeline);
+    ASSERT_EQ(spans.size(), std::size(expected));
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spans[i].period, expected[i].period);
+        EXPECT_EQ(spans[i].fromMinute, expected[i].from);
+        EXPECT_EQ(spans[i].toMinute, expected[i].to);
+        EXPECT_EQ(spans[i].category, expected[i].category);
+        EXPECT_EQ(spans[i].changed, expected[i].changed);
+    }
+    ASSERT_TRUE(spans[3].conditions.wind);
+    EXPECT_EQ(spans[3].conditions.wind->direction, 300);
+    ASSERT_EQ(spans[3].conditions.clouds.size(), 1);
+    EXPECT_EQ(spans[3].conditions.clouds[0].heightFt, 3500);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A TAF's timeline and an observation's flight category in the decoder window, through real
 // events.
+#include "observationwindow/TafTimelineView.h"
 #include "ScopedTimeZone.h"
 #include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodeObservation.h"
 #include "observationwindow/TafTimelinePanel.h"
-#include "observationwindow/TafTimelineView.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -32,7 +32,7 @@ const char* const lifrMetar = "KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A300
 
 } // namespace
 
-class TafTimelineTest : public ::testing::Test {
+class TafTimelineViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.show();
@@ -64,7 +64,7 @@ protected:
     DecodeObservation window{QIcon()};
 };
 
-TEST_F(TafTimelineTest, ATafShowsAsItsTimelineWithTheCursorAtTheStart) {
+TEST_F(TafTimelineViewTest, ATafShowsAsItsTimelineWithTheCursorAtTheStart) {
     decode(longTaf);
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_FALSE(find<CategoryBadge>("lblFlightCategory")->isVisible());
@@ -84,7 +84,7 @@ TEST_F(TafTimelineTest, ATafShowsAsItsTimelineWithTheCursorAtTheStart) {
     EXPECT_TRUE(window.rect().contains(QRect(panel()->mapTo(&window, QPoint()), panel()->size())));
 }
 
-TEST_F(TafTimelineTest, TheArrowKeysHomeAndEndMoveTheCursorByTheHourAndToEitherEnd) {
+TEST_F(TafTimelineViewTest, TheArrowKeysHomeAndEndMoveTheCursorByTheHourAndToEitherEnd) {
     decode(longTaf);
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(view()->xOf(0), 2));
     ASSERT_EQ(QApplication::focusWidget(), view());
@@ -112,7 +112,7 @@ TEST_F(TafTimelineTest, TheArrowKeysHomeAndEndMoveTheCursorByTheHourAndToEitherE
     }
 }
 
-TEST_F(TafTimelineTest, AClickOrADragPlacesTheCursorWhereTheMouseIs) {
+TEST_F(TafTimelineViewTest, AClickOrADragPlacesTheCursorWhereTheMouseIs) {
     decode(longTaf);
     const int y = view()->bandRect(0).center().y();
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(view()->xOf(10 * 60), y));
@@ -134,7 +134,7 @@ TEST_F(TafTimelineTest, AClickOrADragPlacesTheCursorWhereTheMouseIs) {
     EXPECT_TRUE(readOut().contains("Conditions at 16/19:00Z")) << qPrintable(readOut());
 }
 
-TEST_F(TafTimelineTest, ABandsToolTipGivesItsPeriodCategoryAndConditions) {
+TEST_F(TafTimelineViewTest, ABandsToolTipGivesItsPeriodCategoryAndConditions) {
     decode(longTaf);
     const QRect tempo = view()->bandRect(1);
     QHelpEvent help(QEvent::ToolTip, tempo.center(), view()->mapToGlobal(tempo.center()));
@@ -150,7 +150,7 @@ TEST_F(TafTimelineTest, ABandsToolTipGivesItsPeriodCategoryAndConditions) {
 }
 
 // A screen reader reads the periods as a table; the rows holding the cursor's time are selected.
-TEST_F(TafTimelineTest, AScreenReaderWalksTheTimelineAsATable) {
+TEST_F(TafTimelineViewTest, AScreenReaderWalksTheTimelineAsATable) {
     decode(longTaf);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view());
     ASSERT_NE(table, nullptr);
@@ -182,7 +182,7 @@ TEST_F(TafTimelineTest, AScreenReaderWalksTheTimelineAsATable) {
     EXPECT_EQ(view()->cursorMinute(), view()->timeline()->periods[2].fromMinute);
 }
 
-TEST_F(TafTimelineTest, AnObservationShowsItsFlightCategoryBesideTheTable) {
+TEST_F(TafTimelineViewTest, AnObservationShowsItsFlightCategoryBesideTheTable) {
     decode(lifrMetar);
     auto* badge = find<CategoryBadge>("lblFlightCategory");
     ASSERT_TRUE(badge->isVisible());
@@ -195,7 +195,7 @@ TEST_F(TafTimelineTest, AnObservationShowsItsFlightCategoryBesideTheTable) {
 
 // The table's chosen report decides what shows: the timeline for the TAF, the category for the
 // observation.
-TEST_F(TafTimelineTest, ChoosingAnotherReportInTheTableShowsWhatItHas) {
+TEST_F(TafTimelineViewTest, ChoosingAnotherReportInTheTableShowsWhatItHas) {
     decode((QString(lifrMetar) + u'\n' + longTaf).toUtf8().constData());
     QTreeView* table = find<QTreeView>("tvDecoded");
     EXPECT_TRUE(find<CategoryBadge>("lblFlightCategory")->isVisible());
