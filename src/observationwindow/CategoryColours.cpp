@@ -8,44 +8,25 @@
 namespace nimbrel::observationwindow {
 namespace {
 
-using observations::FlightCategory;
+struct Shades {
+    QRgb light; // under white writing
+    QRgb dark;  // under black writing
+};
 
-QColor lightFill(FlightCategory category) {
-    switch (category) {
-    case FlightCategory::VFR:
-        return {0x1b, 0x7a, 0x1b};
-    case FlightCategory::MVFR:
-        return {0x1f, 0x4f, 0xd1};
-    case FlightCategory::IFR:
-        return {0xc4, 0x1c, 0x1c};
-    case FlightCategory::LIFR:
-        break;
-    }
-    return {0xa8, 0x1e, 0xa8};
-}
-
-QColor darkFill(FlightCategory category) {
-    switch (category) {
-    case FlightCategory::VFR:
-        return {0x7c, 0xd6, 0x7c};
-    case FlightCategory::MVFR:
-        return {0x8c, 0xb4, 0xff};
-    case FlightCategory::IFR:
-        return {0xff, 0x8c, 0x8c};
-    case FlightCategory::LIFR:
-        break;
-    }
-    return {0xf2, 0x8c, 0xf2};
-}
+// VFR, MVFR, IFR and LIFR, in the order of the enumeration.
+constexpr Shades shades[] = {
+    {0x1b7a1b, 0x7cd67c}, {0x1f4fd1, 0x8cb4ff}, {0xc41c1c, 0xff8c8c}, {0xa81ea8, 0xf28cf2}};
 
 } // namespace
 
-CategoryColours categoryColours(std::optional<FlightCategory> category, const QPalette& palette) {
+CategoryColours categoryColours(std::optional<observations::FlightCategory> category,
+                                const QPalette& palette) {
     if (!category)
         return {palette.color(QPalette::Button), palette.color(QPalette::ButtonText)};
+    const Shades& shade = shades[int(*category)];
     if (widgets::isDarkPalette(palette))
-        return {darkFill(*category), QColor(Qt::black)};
-    return {lightFill(*category), QColor(Qt::white)};
+        return {QColor(shade.dark), QColor(Qt::black)};
+    return {QColor(shade.light), QColor(Qt::white)};
 }
 
 } // namespace nimbrel::observationwindow

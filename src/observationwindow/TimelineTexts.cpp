@@ -2,30 +2,12 @@
 #include "observationwindow/TimelineTexts.h"
 
 #include "observations/GroupMeanings.h"
+#include "observations/ReportCodes.h"
 
 namespace nimbrel::observationwindow {
 namespace {
 
 using observations::PeriodKind;
-
-QString kindCode(PeriodKind kind) {
-    switch (kind) {
-    case PeriodKind::From:
-        return QStringLiteral("FM");
-    case PeriodKind::Becoming:
-        return QStringLiteral("BECMG");
-    case PeriodKind::Temporary:
-        return QStringLiteral("TEMPO");
-    case PeriodKind::Intermittent:
-        return QStringLiteral("INTER");
-    case PeriodKind::NoSignificantChange:
-        return QStringLiteral("NOSIG");
-    case PeriodKind::Base:
-    case PeriodKind::Probability:
-        break;
-    }
-    return {};
-}
 
 bool isCeiling(const observations::Cloud& cloud) {
     return cloud.cover == observations::CloudCover::Broken ||
@@ -57,11 +39,11 @@ std::optional<int> ceilingFt(const observations::Conditions& conditions) {
 QString TimelineTexts::period(const observations::TimelinePeriod& period) {
     if (period.kind == PeriodKind::Base)
         return tr("Base forecast");
-    const QString code = kindCode(period.kind);
+    const QString code = observations::code(period.kind).toString();
     if (!period.probability)
         return code;
     const QString probability = QStringLiteral("PROB%1").arg(*period.probability);
-    return code.isEmpty() ? probability : probability + u' ' + code;
+    return period.kind == PeriodKind::Probability ? probability : probability + u' ' + code;
 }
 
 QString TimelineTexts::time(const observations::DayTime& time) {

@@ -3,6 +3,7 @@
 // events.
 #include "observationwindow/TafTimelineView.h"
 #include "ScopedTimeZone.h"
+#include "TypeLines.h"
 #include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodeObservation.h"
 #include "observationwindow/TafTimelinePanel.h"
@@ -46,14 +47,7 @@ protected:
     QString readOut() { return find<QLabel>("lblConditionsAt")->text(); }
 
     void decode(const char* reports) {
-        QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
-        QTest::mouseClick(box->viewport(), Qt::LeftButton);
-        const QStringList lines = QString::fromUtf8(reports).split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, lines[i]);
-        }
+        typeLines(find<QPlainTextEdit>("txtReports"), QString::fromUtf8(reports));
         QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     }
 
