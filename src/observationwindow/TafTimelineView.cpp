@@ -51,17 +51,22 @@ TafTimelineView::TafTimelineView(QWidget* parent) : QWidget(parent) {
     installTimelineAccessibility();
     setObjectName(QStringLiteral("tafTimeline"));
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_gutter = gutterWidth();
 }
 
 void TafTimelineView::setReport(const observations::Report& report) {
+    // Another row of the same report chosen in the table leaves the cursor where it is.
+    if (m_timeline && report.text == m_report.text)
+        return;
     m_report = report;
     m_timeline = observations::tafTimeline(report);
     m_lanes = m_timeline ? timelineLanes(*m_timeline) : QList<int>();
     m_spans = m_timeline ? prevailingSpans(report, *m_timeline) : QList<PrevailingSpan>();
     m_laneCount = m_lanes.isEmpty() ? 0 : *std::max_element(m_lanes.begin(), m_lanes.end()) + 1;
     m_start = m_timeline ? nearestStart(m_timeline->validFrom) : QDateTime();
+    m_zone = m_start.isValid() ? m_start.toLocalTime().timeZoneAbbreviation() : QString();
+    m_gutter = gutterWidth();
     m_cursor = 0;
     updateGeometry();
     update();
@@ -89,13 +94,16 @@ QString TafTimelineView::localTimeText(int minute) const {
 
 int TafTimelineView::gutterWidth() const {
     const QFontMetrics metrics = fontMetrics();
-    int widest = metrics.horizontalAdvance(tr("UTC"));
-    if (m_start.isValid())
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(m_start.toLocalTime().timeZoneAbbreviation()));
-    for (const QString& lane : {tr("Prevailing"), tr("Changes")})
-        widest = std::max(widest, metrics.horizontalAdvance(lane));
+    int widest = 0;
+    for (const QString& label : {tr("UTC"), m_zone, tr("Prevailing"), tr("Changes")})
+        widest = std::max(widest, metrics.horizontalAdvance(label));
     return widest + 3 * margin;
+}
+
+void TafTimelineView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_gutter = gutterWidth();
 }
 
 int TafTimelineView::axisHeight() const {
@@ -111,7 +119,7 @@ int TafTimelineView::laneTop(int lane) const {
 }
 
 int TafTimelineView::xOf(int minute) const {
-    const int left = gutterWidth();
+    const int left = m_gutter;
     const int width = std::max(1, this->width() - left - 2 * margin);
     const int length = m_timeline ? std::max(1, m_timeline->lengthMinutes) : 1;
     return left + int(qint64(minute) * width / length);
@@ -120,7 +128,7 @@ int TafTimelineView::xOf(int minute) const {
 int TafTimelineView::minuteAt(int x) const {
     if (!m_timeline)
         return 0;
-    const int left = gutterWidth();
+    const int left = m_gutter;
     const int width = std::max(1, this->width() - left - 2 * margin);
     const double minute = double(x - left) * m_timeline->lengthMinutes / width;
     return int(std::lround(minute / cursorSnapMinutes)) * cursorSnapMinutes;
@@ -141,12 +149,12 @@ QRect TafTimelineView::bandRect(int period) const {
 QSize TafTimelineView::sizeHint() const {
     const int hourWidth = fontMetrics().horizontalAdvance(QStringLiteral("00")) * 2;
     const int hours = m_timeline ? (m_timeline->lengthMinutes + 59) / 60 : 24;
-    return {gutterWidth() + hours * hourWidth + 2 * margin, minimumSizeHint().height()};
+    return {m_gutter + hours * hourWidth + 2 * margin, minimumSizeHint().height()};
 }
 
 QSize TafTimelineView::minimumSizeHint() const {
     const int lanes = std::max(1, m_laneCount);
-    return {gutterWidth() + 24 * fontMetrics().horizontalAdvance(QStringLiteral("0")),
+    return {m_gutter + 24 * fontMetrics().horizontalAdvance(QStringLiteral("0")),
             laneTop(lanes) + margin};
 }
 
@@ -180,10 +188,9 @@ void TafTimelineView::paintAxis(QPainter& painter) const {
     const int utcRow = margin;
     const int ticksTop = margin + 2 * line;
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect gutter(margin, utcRow, gutterWidth() - 2 * margin, line);
+    const QRect gutter(margin, utcRow, m_gutter - 2 * margin, line);
     painter.drawText(gutter, Qt::AlignLeft | Qt::AlignVCenter, tr("UTC"));
-    painter.drawText(gutter.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_start.toLocalTime().timeZoneAbbreviation());
+    painter.drawText(gutter.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter, m_zone);
     painter.drawText(QRect(margin, laneTop(0), gutter.width(), laneHeight()),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("Prevailing"));
     if (m_laneCount > 1)
@@ -201,7 +208,7 @@ void TafTimelineView::paintAxis(QPainter& painter) const {
         const QString utcText = midnight ? utc.toString(QStringLiteral("dd/HH")) : hourLabel(utc);
         // The labels at either end stay whole, beside their tick rather than centred on it.
         const int left =
-            std::clamp(x - labelWidth / 2, gutterWidth() - margin, width() - margin - labelWidth);
+            std::clamp(x - labelWidth / 2, m_gutter - margin, width() - margin - labelWidth);
         if (left < labelsEnd)
             continue;
         labelsEnd = left + labelWidth;

@@ -46,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int gutterWidth() const;
@@ -77,6 +78,8 @@ private:
     int m_laneCount = 0;
     int m_cursor = 0;
     QDateTime m_start; // the validity's start in UTC, this month or the nearest one
+    QString m_zone;    // the local zone's abbreviation then
+    int m_gutter = 0;  // the width of the lanes' names on the left
 };
 
 } // namespace nimbrel::observationwindow

@@ -200,4 +200,13 @@ TEST_F(TafTimelineViewTest, ChoosingAnotherReportInTheTableShowsWhatItHas) {
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_FALSE(find<CategoryBadge>("lblFlightCategory")->isVisible());
     EXPECT_TRUE(readOut().startsWith("Conditions at 15/18:00Z")) << qPrintable(readOut());
+    // A group of the same TAF chosen in the table leaves the cursor where it was.
+    QTest::mouseClick(view(), Qt::LeftButton, {}, view()->bandRect(1).center());
+    const int cursor = view()->cursorMinute();
+    ASSERT_GT(cursor, 0);
+    const QModelIndex group = table->model()->index(2, 1, taf);
+    table->scrollTo(group);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(group).center());
+    ASSERT_EQ(table->currentIndex(), group);
+    EXPECT_EQ(view()->cursorMinute(), cursor);
 }
