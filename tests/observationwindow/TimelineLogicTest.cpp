@@ -214,3 +214,16 @@ TEST(PrevailingSpans, APeriodSplitsWhereABecmgChangeEndsWithinIt) {
     ASSERT_EQ(spans[3].conditions.clouds.size(), 1);
     EXPECT_EQ(spans[3].conditions.clouds[0].heightFt, 3500);
 }
+
+TEST(PrevailingSpans, ChangesWrittenOutOfOrderSplitAPeriodInTheOrderOfTheirEnds) {
+    const Report taf = decodeReport(
+        u"TAF KORD 151720Z 1518/1624 24012G20KT P6SM SCT040 FM160200 27008KT 5SM BR OVC008 "
+        u"BECMG 1614/1616 BKN035 BECMG 1610/1612 30010KT P6SM BKN015 FM161800 31012KT P6SM SKC");
+    const std::optional<TafTimeline> timeline = tafTimeline(taf);
+    ASSERT_TRUE(timeline);
+    QList<std::pair<int, int>> stretches;
+    for (const PrevailingSpan& span : prevailingSpans(taf, *timeline))
+        stretches.append({span.fromMinute, span.toMinute});
+    EXPECT_EQ(stretches, (QList<std::pair<int, int>>{
+                             {0, 480}, {480, 1080}, {1080, 1320}, {1320, 1440}, {1440, 1800}}));
+}
