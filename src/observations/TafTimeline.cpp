@@ -10,6 +10,11 @@ namespace {
 
 constexpr int minutesPerDay = 24 * 60;
 
+// The category of what a period forecasts, none when a group of its own could not be read.
+std::optional<FlightCategory> categoryOf(const ForecastPeriod& period, const Conditions& holding) {
+    return period.unreadGroups ? std::nullopt : flightCategory(holding);
+}
+
 bool isPrevailing(PeriodKind kind) {
     return kind == PeriodKind::Base || kind == PeriodKind::From || kind == PeriodKind::Becoming;
 }
@@ -33,18 +38,15 @@ std::optional<ValidityDays> validityDays(const Report& report) {
     ValidityDays v{*report.validFrom->day, report.validFrom->hour * 60 + report.validFrom->minute,
                    std::nullopt};
     QList<int> days;
+    collectDays(report.validFrom, days);
     collectDays(report.validTo, days);
     for (const ForecastPeriod& period : report.periods) {
         collectDays(period.from, days);
         collectDays(period.to, days);
     }
     const bool turns = std::any_of(days.begin(), days.end(), [&](int d) { return d < v.startDay; });
-    if (turns) {
-        int last = v.startDay;
-        for (int d : days)
-            last = d >= v.startDay ? std::max(last, d) : last;
-        v.lastDay = last;
-    }
+    if (turns)
+        v.lastDay = *std::max_element(days.begin(), days.end());
     return v;
 }
 
@@ -54,9 +56,8 @@ std::optional<int> minuteOf(const ValidityDays& v, const DayTime& time, int afte
     const int clock = time.hour * 60 + time.minute - v.startClock;
     if (!time.day) {
         int minute = clock;
-        const int behind = after - minute + (strictly ? 1 : 0);
-        if (behind > 0)
-            minute += (behind + minutesPerDay - 1) / minutesPerDay * minutesPerDay;
+        while (minute < after || (strictly && minute == after))
+            minute += minutesPerDay;
         return minute;
     }
     const int day = *time.day;
@@ -116,7 +117,7 @@ public:
             place(int(i));
         for (TimelinePeriod& period : m_timeline.periods) {
             period.conditions = conditionsOf(period);
-            period.category = flightCategory(period.conditions);
+            period.category = categoryOf(m_report.periods[period.index], period.conditions);
         }
         return m_timeline;
     }
@@ -143,8 +144,6 @@ private:
 
     Conditions conditionsOf(const TimelinePeriod& period) const {
         const Conditions& own = m_report.periods[period.index].conditions;
-        if (period.kind == PeriodKind::Base || period.kind == PeriodKind::From)
-            return own;
         if (period.prevailing)
             return prevailingAt(m_timeline, m_report, period.fromMinute, period.index + 1, true);
         return overlaid(own, prevailingAt(m_timeline, m_report, period.fromMinute,
@@ -156,28 +155,23 @@ private:
     TafTimeline m_timeline;
 };
 
-// The prevailing period among those in force: a BECMG under way, else a base or FM period.
+// The prevailing period among those in force: the last written, as the conditions follow them
+// (a BECMG under way over its base or FM period, an FM period begun during a BECMG's window).
 qsizetype prevailingOf(const TafTimeline& timeline, const QList<int>& inForce) {
-    qsizetype found = -1;
-    bool becoming = false;
-    for (qsizetype i = 0; i < inForce.size(); ++i) {
-        const TimelinePeriod& p = timeline.periods[inForce[i]];
-        if (!p.prevailing || (becoming && p.kind != PeriodKind::Becoming))
-            continue;
-        found = i;
-        becoming = p.kind == PeriodKind::Becoming;
-    }
-    return found;
+    for (qsizetype i = inForce.size(); i-- > 0;)
+        if (timeline.periods[inForce[i]].prevailing)
+            return i;
+    return 0;
 }
 
+// CAVOK as what it stands for: 10 km or more and no cloud below 5000 ft (its weather, none, is
+// what the conditions hold already).
 Conditions cavokTakenApart(Conditions conditions) {
     Visibility visibility;
     visibility.metres = 10000;
     visibility.bound = Bound::More;
     conditions.visibility = visibility;
     conditions.clouds = {Cloud{CloudCover::NoSignificantCloud, std::nullopt, std::nullopt}};
-    conditions.weather.clear();
-    conditions.verticalVisibility.reset();
     return conditions;
 }
 
@@ -242,7 +236,7 @@ QList<std::optional<FlightCategory>> periodCategories(const Report& report) {
     QList<std::optional<FlightCategory>> categories;
     for (const ForecastPeriod& period : report.periods)
         categories.append(period.kind == PeriodKind::Base || period.kind == PeriodKind::From
-                              ? flightCategory(period.conditions)
+                              ? categoryOf(period, period.conditions)
                               : std::nullopt);
     if (const auto timeline = tafTimeline(report))
         for (const TimelinePeriod& period : timeline->periods)
@@ -259,8 +253,8 @@ std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time) 
     for (qsizetype i = 0; i < timeline->periods.size(); ++i)
         if (timeline->periods[i].fromMinute <= *minute && *minute < timeline->periods[i].toMinute)
             held.append(int(i));
-    if (const qsizetype first = prevailingOf(*timeline, held); first > 0)
-        held.move(first, 0);
+    if (!held.isEmpty())
+        held.move(prevailingOf(*timeline, held), 0);
     const int all = int(report.periods.size());
     ForecastAt at;
     at.time = time;
@@ -268,12 +262,14 @@ std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time) 
     QList<std::optional<FlightCategory>> categories{flightCategory(at.conditions)};
     for (int i : held) {
         const TimelinePeriod& p = timeline->periods[i];
+        const ForecastPeriod& period = report.periods[p.index];
         at.inForce.append(p.index);
-        if (p.kind == PeriodKind::Becoming)
+        if (period.unreadGroups)
+            categories.append(std::nullopt);
+        else if (p.kind == PeriodKind::Becoming)
             categories.append(flightCategory(prevailingAt(*timeline, report, *minute, all, false)));
         else if (!p.prevailing)
-            categories.append(
-                flightCategory(overlaid(report.periods[p.index].conditions, at.conditions)));
+            categories.append(flightCategory(overlaid(period.conditions, at.conditions)));
     }
     at.category = worst(categories);
     return at;

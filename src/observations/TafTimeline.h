@@ -19,6 +19,7 @@ struct TimelinePeriod {
     // What holds while the period applies: its own groups over the prevailing conditions as it
     // begins (a base forecast or an FM period: its own groups alone).
     Conditions conditions;
+    // None where it cannot be known, or where a group of the period could not be read.
     std::optional<FlightCategory> category;
     // The base forecast, FM and BECMG periods follow one another; TEMPO, PROB and INTER periods
     // lie over them.
@@ -51,13 +52,15 @@ QList<std::optional<FlightCategory>> periodCategories(const Report& report);
 // What a TAF forecasts for one time.
 struct ForecastAt {
     DayTime time;
-    // Every period holding the time: the prevailing one first (a BECMG whose change is under
-    // way, else the base forecast or FM period), then the others in the order written.
+    // Every period holding the time: the prevailing one first (the last written of the base
+    // forecast, FM and BECMG periods holding it: a BECMG whose change is under way over its base or
+    // FM period), then the others in the order written.
     QList<int> inForce;
     // The prevailing conditions, with every BECMG change begun by then.
     Conditions conditions;
     // The worst of those conditions, of the ones before a change under way, and of each TEMPO,
-    // PROB or INTER period over them; none if any of them cannot be known.
+    // PROB or INTER period over them; none if any of them cannot be known or a period in force
+    // has a group that could not be read.
     std::optional<FlightCategory> category;
 };
 
@@ -65,8 +68,8 @@ struct ForecastAt {
 std::optional<ForecastAt> forecastAt(const Report& report, const DayTime& time);
 
 // A change period's own groups over `prevailing`: what it does not name continues. CAVOK
-// prevailing is taken apart (10 km or more, no significant cloud, no weather) when a change
-// names any of those.
+// prevailing is taken apart (10 km or more, no significant cloud) when a change names a
+// visibility, weather or a sky.
 Conditions overlaid(const Conditions& change, Conditions prevailing);
 
 } // namespace nimbrel::observations

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "observations/TafTimeline.h"
+#include "JsonPath.h"
 #include "QtPrinting.h"
 #include "observations/DerivedValues.h"
 #include "observations/ReportDecoder.h"
+#include "observations/ReportJson.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,16 @@ const char* const fromPeriods =
 // Into the next month, a month of 30 days: the 30th is the last day written before the 1st.
 const char* const nextMonth = "TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040 "
                               "BECMG 3022/0100 4000 BR BKN008 TEMPO 0106/0112 CAVOK";
+
+// Two BECMG changes under way at once, INTER, and a PROB30 TEMPO whose sky cannot be known.
+const char* const overlapping = "TAF LFPG 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1218 "
+                                "BKN015 BECMG 1216/1220 4000 BR INTER 1300/1304 2000 SHRA "
+                                "PROB30 TEMPO 1306/1310 VV///";
+
+struct Expected {
+    const char* path;
+    QString json;
+};
 
 struct Placed {
     int index;
@@ -46,9 +58,21 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
           {3, 1080, 1800, VFR},
           {4, 1320, 1560, LIFR}}},
         {nextMonth, 1800, {{0, 0, 1800, VFR}, {1, 240, 360, IFR}, {2, 720, 1080, VFR}}},
+        {overlapping,
+         1800,
+         {{0, 0, 1800, VFR},
+          {1, 120, 360, MVFR},
+          {2, 240, 480, IFR},
+          {3, 720, 960, IFR},
+          {4, 1080, 1320, std::nullopt}}},
+        {"TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040", 1800, {{0, 0, 1800, VFR}}},
         {"TAF EGLL 311700Z 3118/0124 22010KT 9999 BKN040 TEMPO 0100/0106 BKN012",
          1800,
          {{0, 0, 1800, VFR}, {1, 360, 720, MVFR}}},
+        // The 31st written before the turn: the month has 31 days.
+        {"TAF KXYZ 302300Z 3023/0105 24010KT P6SM SKC TEMPO 3106/3112 3SM BR",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 420, 780, MVFR}}},
         // CAVOK taken apart: no cloud below 5000 ft still holds under the TEMPO's visibility.
         {"TAF LEMD 121100Z 1212/1318 VRB03KT CAVOK TEMPO 1214/1218 4000 TSRA",
          1800,
@@ -62,10 +86,22 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         {"TAF KXYZ 121130Z 1212/1318 24010KT P6SM BKN008 FM121800 27010KT P6SM",
          1800,
          {{0, 0, 360, IFR}, {1, 360, 1800, std::nullopt}}},
+        // A group of the period that cannot be read could change its category.
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 120, 360, std::nullopt}}},
         // The older forms: hours without days, counted on from the validity's start.
         {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 0206 3SM BR",
          1080,
          {{0, 0, 1080, VFR}, {1, 480, 720, MVFR}}},
+        {"TAF KXYZ 121130Z 121812 24010KT P6SM SKC TEMPO 1822 3SM BR",
+         1080,
+         {{0, 0, 1080, VFR}, {1, 0, 240, MVFR}}},
+        // Of two changes begun together, the one written first does not hold the other's.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1216 BKN015 "
+         "BECMG 1214/1216 BKN005",
+         1800,
+         {{0, 0, 1800, VFR}, {1, 120, 240, MVFR}, {2, 120, 240, IFR}}},
         // A period written past the validity ends with it.
         {"TAF KXYZ 121130Z 1212/1312 24010KT P6SM SKC TEMPO 1308/1316 3SM BR",
          1440,
@@ -84,8 +120,12 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
             EXPECT_EQ(got.fromMinute, want.from) << c.taf << " period " << i;
             EXPECT_EQ(got.toMinute, want.to) << c.taf << " period " << i;
             EXPECT_EQ(got.category, want.category) << c.taf << " period " << i;
-            EXPECT_EQ(got.prevailing,
-                      got.kind != PeriodKind::Temporary && got.kind != PeriodKind::Probability)
+            const ForecastPeriod& period = report.periods[want.index];
+            EXPECT_EQ(got.kind, period.kind) << c.taf;
+            EXPECT_EQ(got.probability, period.probability) << c.taf;
+            EXPECT_EQ(got.prevailing, period.kind == PeriodKind::Base ||
+                                          period.kind == PeriodKind::From ||
+                                          period.kind == PeriodKind::Becoming)
                 << c.taf;
         }
         const auto categories = periodCategories(report);
@@ -102,7 +142,11 @@ TEST(TafTimeline, NoTimelineWithoutAValidityThatCanBePlaced) {
         EXPECT_FALSE(tafTimeline(report)) << text;
         EXPECT_FALSE(forecastAt(report, {12, 18, 0})) << text;
     }
-    // Without a timeline the base forecast's category still follows from its own groups.
+    // A period that cannot be placed has no category; without a timeline the base forecast's
+    // still follows from its own groups.
+    EXPECT_EQ(periodCategories(decodeReport(u"TAF MRPV 141700Z 1418/1518 11006KT CAVOK "
+                                            u"PROB40 3000 TSRA FEW015CB")),
+              (QList<std::optional<FlightCategory>>{VFR, std::nullopt}));
     EXPECT_EQ(periodCategories(decodeReport(u"TAF KXYZ 121130Z 1218/1218 24010KT P6SM SKC")),
               (QList<std::optional<FlightCategory>>{VFR}));
 }
@@ -134,6 +178,41 @@ TEST(TafTimeline, ForecastAtNamesThePeriodsInForceAndTheWorstOfThem) {
         // The 31st is not in a month whose 1st follows the 30th; the 29th is a month on.
         {nextMonth, {31, 6, 0}, std::nullopt, std::nullopt},
         {nextMonth, {29, 20, 0}, std::nullopt, std::nullopt},
+        // The later change under way prevails; before them both the base forecast held.
+        {overlapping, {12, 17, 0}, QList<int>{2, 0, 1}, IFR},
+        {overlapping, {12, 15, 0}, QList<int>{1, 0}, MVFR},
+        {overlapping, {13, 1, 0}, QList<int>{0, 3}, IFR},
+        // A change done when the next one begins is part of what held before that one.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1214/1216 BKN008 "
+         "BECMG 1216/1218 BKN030",
+         {12, 16, 0},
+         QList<int>{2, 0},
+         IFR},
+        // An FM period begun during a BECMG's window prevails over it and ends its change.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 SCT030 BECMG 1216/1220 BKN008 "
+         "FM121800 27010KT 9999 BKN030",
+         {12, 19, 0},
+         QList<int>{2, 1},
+         MVFR},
+        // An improvement under way: what held before it still may.
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 BKN008 BECMG 1214/1216 SCT030",
+         {12, 15, 0},
+         QList<int>{1, 0},
+         IFR},
+        {"TAF EDDF 121100Z 1212/1318 24010KT 9999 BKN008 BECMG 1214/1216 SCT030",
+         {12, 16, 0},
+         QList<int>{0},
+         VFR},
+        // A period in force whose category cannot be known leaves the worst unknown.
+        {overlapping, {13, 8, 0}, QList<int>{0, 4}, std::nullopt},
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         {12, 15, 0},
+         QList<int>{0, 1},
+         std::nullopt},
+        {"TAF KXYZ 121130Z 1212/1318 24010KT 9999 SCT030 TEMPO 1214/1218 30O0 SCT020",
+         {12, 19, 0},
+         QList<int>{0},
+         VFR},
     };
     for (const auto& c : cases) {
         const Report report = decodeReport(QString::fromUtf8(c.taf));
@@ -181,6 +260,7 @@ TEST(TafTimeline, ChangesOverPrevailingConditions) {
     const Conditions obscured = overlaid(base.periods[3].conditions, layer);
     EXPECT_TRUE(obscured.clouds.isEmpty());
     EXPECT_EQ(obscured.verticalVisibility->feet, 200);
+    EXPECT_FALSE(overlaid(base.periods[1].conditions, obscured).verticalVisibility);
     // Over CAVOK, a cloud layer leaves its visibility and takes its "no weather".
     const Conditions overCavok = overlaid(base.periods[2].conditions, cavok);
     EXPECT_FALSE(overCavok.visibility->cavok);
@@ -206,4 +286,50 @@ TEST(TafTimeline, MinutesAndTimesOfTheValidity) {
         }
     }
     EXPECT_EQ(timelineTime(report, 420), (DayTime{1, 1, 0}));
+}
+
+TEST(TafTimeline, JsonGivesEachPeriodItsCategoryAndTheForecastAtATime) {
+    const Report taf = decodeReport(QString::fromUtf8(fromPeriods));
+    const QJsonObject plain = parsedObject(reportJson(taf));
+    EXPECT_EQ(jsonAt(plain, "forecast_at"), "missing");
+    const char* const categories[] = {"\"VFR\"", "\"MVFR\"", "\"IFR\"", "\"VFR\"", "\"LIFR\""};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(jsonAt(plain, QStringLiteral("periods.%1.flight_category").arg(i)),
+                  categories[i]);
+    const struct {
+        const char* text;
+        DayTime at;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {fromPeriods,
+         {12, 21, 0},
+         {{"forecast_at.time", R"({"day":12,"hour":21,"minute":0})"},
+          {"forecast_at.within_validity", "true"},
+          {"forecast_at.in_force", "[1,2]"},
+          {"forecast_at.flight_category", "\"IFR\""},
+          {"forecast_at.conditions.wind.gust", "25"},
+          {"forecast_at.conditions.clouds", R"([{"cover":"BKN","height_ft":2000,"type":null}])"},
+          {"forecast_at.conditions.weather", R"(["BR"])"}}},
+        {fromPeriods,
+         {14, 0, 0},
+         {{"forecast_at.within_validity", "false"},
+          {"forecast_at.in_force", "[]"},
+          {"forecast_at.conditions", "null"},
+          {"forecast_at.flight_category", "null"}}},
+        {"TAF KXYZ 121130Z 24010KT P6SM SKC",
+         {12, 18, 0},
+         {{"forecast_at.within_validity", "null"}, {"periods", "[]"}}},
+        // A METAR's trend has no flight category, and a METAR no forecast for a time.
+        {"METAR EGLL 121150Z 24010KT 9999 SCT030 12/08 Q1013 TEMPO 3000 RA",
+         {12, 12, 0},
+         {{"forecast_at", "missing"},
+          {"trends.0.kind", "\"TEMPO\""},
+          {"trends.0.flight_category", "missing"}}},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject json =
+            parsedObject(reportJson(decodeReport(QString::fromUtf8(c.text)), c.at));
+        for (const Expected& e : c.expected)
+            EXPECT_EQ(jsonAt(json, e.path), e.json) << c.text << " at " << e.path;
+    }
 }
