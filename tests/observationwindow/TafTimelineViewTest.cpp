@@ -4,11 +4,13 @@
 #include "observationwindow/TafTimelineView.h"
 #include "ScopedTimeZone.h"
 #include "TypeLines.h"
+#include "observations/ReportDecoder.h"
 #include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodeObservation.h"
 #include "observationwindow/TafTimelinePanel.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+using namespace nimbrel::observations;
 using namespace nimbrel::observationwindow;
 
 namespace {
@@ -209,4 +212,40 @@ TEST_F(TafTimelineViewTest, ChoosingAnotherReportInTheTableShowsWhatItHas) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(group).center());
     ASSERT_EQ(table->currentIndex(), group);
     EXPECT_EQ(view()->cursorMinute(), cursor);
+}
+
+// Every real TAF of the corpus (tests/observations/data) that has a timeline is drawn with each
+// band on the view and no two bands of a lane on each other, and reads as a table of its periods.
+TEST(TafTimelineViewCorpus, EveryRealTafDrawsItsBandsApartAndReadsAsATable) {
+    QFile file(QStringLiteral(NIMBREL_TAF_CORPUS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    TafTimelineView view;
+    view.resize(800, view.sizeHint().height());
+    int drawn = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (line.startsWith(u'#') || tab < 0)
+            continue;
+        view.setReport(decodeReport(QStringView(line).mid(tab + 1)));
+        if (!view.timeline())
+            continue;
+        ++drawn;
+        view.resize(800, view.sizeHint().height());
+        SCOPED_TRACE(line.toStdString());
+        const auto& periods = view.timeline()->periods;
+        for (int i = 0; i < periods.size(); ++i) {
+            const QRect band = view.bandRect(i);
+            EXPECT_TRUE(view.rect().contains(band)) << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(band.intersects(view.bandRect(j))) << i << " " << j;
+        }
+        EXPECT_FALSE(view.grab().isNull());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_EQ(table->tableInterface()->rowCount(), periods.size());
+        EXPECT_FALSE(table->tableInterface()
+                         ->cellAt(int(periods.size()) - 1, 0)
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+    }
+    EXPECT_GT(drawn, 300);
 }
