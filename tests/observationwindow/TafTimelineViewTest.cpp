@@ -3,6 +3,7 @@
 // events.
 #include "observationwindow/TafTimelineView.h"
 #include "ScopedTimeZone.h"
+#include "TabFocus.h"
 #include "TypeLines.h"
 #include "observations/ReportDecoder.h"
 #include "observationwindow/CategoryBadge.h"
@@ -83,8 +84,7 @@ TEST_F(TafTimelineViewTest, ATafShowsAsItsTimelineWithTheCursorAtTheStart) {
 
 TEST_F(TafTimelineViewTest, TheArrowKeysHomeAndEndMoveTheCursorByTheHourAndToEitherEnd) {
     decode(longTaf);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(view()->xOf(0), 2));
-    ASSERT_EQ(QApplication::focusWidget(), view());
+    tabTo(view());
     const struct {
         Qt::Key key;
         int minute;
