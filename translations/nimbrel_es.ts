@@ -791,6 +791,30 @@
         <source>duststorm</source>
         <translation>tempestad de polvo</translation>
     </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Pronóstico para %1</translation>
+    </message>
+    <message>
+        <source>outside the validity</source>
+        <translation>fuera del periodo de validez</translation>
+    </message>
+    <message>
+        <source>the validity is not known</source>
+        <translation>se desconoce el periodo de validez</translation>
+    </message>
+    <message>
+        <source>in force: %1 from %2 to %3</source>
+        <translation>en vigor: %1 desde %2 hasta %3</translation>
+    </message>
+    <message>
+        <source>flight category not known (the worst of the conditions in force)</source>
+        <translation>categoría de vuelo desconocida (la peor de las condiciones en vigor)</translation>
+    </message>
+    <message>
+        <source>flight category %1 (the worst of the conditions in force)</source>
+        <translation>categoría de vuelo %1 (la peor de las condiciones en vigor)</translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
@@ -1191,6 +1215,49 @@
     <message>
         <source>The page holds more than one sounding; the first was read.</source>
         <translation>La página contiene más de un sondeo; se leyó el primero.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTexts</name>
+    <message>
+        <source>Base forecast</source>
+        <translation>Pronóstico base</translation>
+    </message>
+    <message>
+        <source>%1/%2:%3Z</source>
+        <translation>%1/%2:%3Z</translation>
+    </message>
+    <message>
+        <source>category unknown</source>
+        <translation>categoría desconocida</translation>
+    </message>
+    <message>
+        <source>ceiling %1 ft</source>
+        <translation>techo de nubes %1 ft</translation>
+    </message>
+    <message>
+        <source>no ceiling</source>
+        <translation>sin techo de nubes</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2292,13 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::observationwindow::CategoryBadge</name>
+    <message>
+        <source>Flight category</source>
+        <translation>Categoría de vuelo</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2398,6 +2472,60 @@
     <message>
         <source>%1: %2 (%3°, %4°)</source>
         <translation>%1: %2 (%3°, %4°)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelinePanel</name>
+    <message>
+        <source>TAF timeline</source>
+        <translation>Cronograma del TAF</translation>
+    </message>
+    <message>
+        <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
+        <translation>Los periodos del pronóstico y sus categorías de vuelo; las flechas, Inicio y Fin mueven el cursor de tiempo</translation>
+    </message>
+    <message>
+        <source>What is forecast at the cursor&apos;s time</source>
+        <translation>Lo que se pronostica a la hora del cursor</translation>
+    </message>
+    <message>
+        <source>Conditions at %1: none forecast</source>
+        <translation>Condiciones en %1: ninguna pronosticada</translation>
+    </message>
+    <message>
+        <source>Conditions at %1 (%2): %3.</source>
+        <translation>Condiciones en %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelineView</name>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Prevailing</source>
+        <translation>Predominante</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4</source>
+        <translation>%1, de %2 a %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 after BECMG</source>
+        <translation>%1 tras BECMG</translation>
+    </message>
+    <message>
+        <source>after BECMG</source>
+        <translation>tras BECMG</translation>
     </message>
 </context>
 <context>
