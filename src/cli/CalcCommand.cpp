@@ -301,8 +301,8 @@ QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
-    lines << QStringLiteral("  nimbrel-calc decode [--json] [REPORT...]   with no REPORT: "
-                            "the reports of standard input");
+    lines << QStringLiteral("  nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]   with no "
+                            "REPORT: the reports of standard input");
     lines
         << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
         << QStringLiteral("  ") + QLatin1String(fetchReportsSynopsis)

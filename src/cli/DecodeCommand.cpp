@@ -12,6 +12,20 @@ namespace nimbrel::cli {
 namespace {
 
 const QString jsonOption = QStringLiteral("--json");
+const QString atOption = QStringLiteral("--at");
+
+// DDHHMM: a day of the month, an hour and a minute in UTC.
+std::optional<observations::DayTime> readDayTime(const QString& word) {
+    if (word.size() != 6 ||
+        !std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int day = word.first(2).toInt();
+    const int hour = word.sliced(2, 2).toInt();
+    const int minute = word.sliced(4).toInt();
+    if (day < 1 || day > 31 || hour > 23 || minute > 59)
+        return std::nullopt;
+    return observations::DayTime{day, hour, minute};
+}
 
 observations::Report decoded(const observations::RawReport& raw, bool json) {
     return observations::decodeReport(raw.text, {!json, raw.bulletin});
@@ -27,15 +41,19 @@ QString noReportMessage() {
     return QStringLiteral("No report recognised in the text.");
 }
 
-// The lines of one report, as text or as one line of JSON.
-QStringList answerLines(const observations::Report& report, bool json) {
-    if (json)
-        return {QString::fromUtf8(observations::reportJson(report))};
-    return observations::reportLines(report);
+// The readable lines of one report, a TAF's with what it forecasts for the time asked.
+QStringList textLines(const observations::Report& report, const DecodeOutput& how) {
+    QStringList lines = observations::reportLines(report);
+    if (how.at && report.kind == observations::ReportKind::Taf)
+        lines << observations::forecastAtLines(report, *how.at);
+    return lines;
 }
 
-bool wantsJson(Words words) {
-    return std::find(words.begin() + 1, words.end(), jsonOption) != words.end();
+// The lines of one report, as text or as one line of JSON.
+QStringList answerLines(const observations::Report& report, const DecodeOutput& how) {
+    if (how.json)
+        return {QString::fromUtf8(observations::reportJson(report, how.at))};
+    return textLines(report, how);
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
@@ -43,7 +61,7 @@ bool wantsJson(Words words) {
 // chunk are written together, when it has been read.
 class StreamDecoder {
 public:
-    StreamDecoder(std::FILE* output, bool json) : m_output(output), m_json(json) {}
+    StreamDecoder(std::FILE* output, const DecodeOutput& how) : m_output(output), m_how(how) {}
 
     void take(QByteArrayView chunk) {
         m_lines.take(
@@ -95,14 +113,14 @@ private:
     // Appends the answers to the reports completed so far.
     void decodeDone() {
         for (const observations::RawReport& raw : std::as_const(m_done)) {
-            const observations::Report report = decoded(raw, m_json);
-            if (m_json) {
-                observations::appendReportJson(m_buffer, report);
+            const observations::Report report = decoded(raw, m_how.json);
+            if (m_how.json) {
+                observations::appendReportJson(m_buffer, report, m_how.at);
             } else {
                 // Plain reports are parted by a blank line.
                 if (m_count > 0)
                     m_buffer += '\n';
-                m_buffer += observations::reportLines(report).join(u'\n').toStdString();
+                m_buffer += textLines(report, m_how).join(u'\n').toStdString();
             }
             m_buffer += '\n';
             ++m_count;
@@ -119,7 +137,7 @@ private:
     }
 
     std::FILE* m_output;
-    bool m_json;
+    DecodeOutput m_how;
     observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
     QList<observations::RawReport> m_done;
@@ -132,32 +150,54 @@ private:
 
 } // namespace
 
+DecodeWords readDecodeWords(Words words) {
+    DecodeWords read;
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == jsonOption) {
+            read.output.json = true;
+        } else if (words[i] == atOption) {
+            const QString time = i + 1 < words.size() ? words[++i] : QString();
+            read.output.at = readDayTime(time);
+            if (!read.output.at)
+                read.complaint = QStringLiteral("--at takes DDHHMM, a day 01 to 31, an hour 00 "
+                                                "to 23 and a minute 00 to 59 in UTC");
+        } else {
+            read.reports << words[i];
+        }
+    }
+    return read;
+}
+
 bool decodesStandardInput(Words words) {
-    return !words.empty() && words[0] == u"decode" &&
-           std::all_of(words.begin() + 1, words.end(),
-                       [](const QString& word) { return word == jsonOption; });
+    if (words.empty() || words[0] != u"decode")
+        return false;
+    const DecodeWords read = readDecodeWords(words);
+    return read.reports.isEmpty() && read.complaint.isEmpty();
 }
 
 CommandResult decodeCommand(Words words) {
-    const bool json = wantsJson(words);
+    const DecodeWords read = readDecodeWords(words);
     CommandResult result;
     result.status = CommandResult::Status::Usage;
+    if (!read.complaint.isEmpty()) {
+        result.append(read.complaint);
+        return result;
+    }
     QList<observations::RawReport> reports;
-    for (size_t i = 1; i < words.size(); ++i)
-        if (words[i] != jsonOption)
-            reports += observations::splitReports(words[i]);
-    if (decodesStandardInput(words)) {
-        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
+    for (const QString& word : read.reports)
+        reports += observations::splitReports(word);
+    if (read.reports.isEmpty()) {
+        result.append(u"usage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
         return result;
     }
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
-        if (i > 0 && !json)
+        if (i > 0 && !read.output.json)
             result.append({});
-        const observations::Report report = decoded(reports[i], json);
+        const observations::Report report = decoded(reports[i], read.output.json);
         anyRecognised = anyRecognised || recognised(report);
-        for (const QString& line : answerLines(report, json))
+        for (const QString& line : answerLines(report, read.output))
             result.append(line);
     }
     if (reports.isEmpty() || anyRecognised)
@@ -168,8 +208,8 @@ CommandResult decodeCommand(Words words) {
     return message;
 }
 
-int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json) {
-    StreamDecoder decoder(output, json);
+int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, const DecodeOutput& how) {
+    StreamDecoder decoder(output, how);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     size_t read = 0;
     while (!decoder.failed() &&

@@ -2,14 +2,32 @@
 #pragma once
 
 #include "cli/CalcCommand.h"
+#include "observations/ReportValues.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace nimbrel::cli {
 
-// decode [--json] REPORT...: each word may hold one report or several. Plain, each report is
-// its lines of group and meaning; with --json, one JSON object a report. Words in which not one
-// group could be read give a message.
+// How decoded reports are written: as text or as JSON, and, with --at DDHHMM, each TAF with what
+// it forecasts for that time.
+struct DecodeOutput {
+    bool json = false;
+    std::optional<observations::DayTime> at;
+};
+
+// The options among decode's words, and the words that are reports; a complaint instead when
+// --at has no time after it or one that cannot be.
+struct DecodeWords {
+    DecodeOutput output;
+    QStringList reports;
+    QString complaint;
+};
+DecodeWords readDecodeWords(Words words);
+
+// decode [--json] [--at DDHHMM] REPORT...: each word may hold one report or several. Plain, each
+// report is its lines of group and meaning; with --json, one JSON object a report. Words in which
+// not one group could be read give a message.
 CommandResult decodeCommand(Words words);
 
 // Whether `words` ask to decode the reports of standard input: decode with no report.
@@ -19,6 +37,6 @@ bool decodesStandardInput(Words words);
 // writes each as it is complete. Returns the exit status: 0, 1 when not one group of the input
 // could be read (said on `errors`), 3 when there was no report, or 4 when the input could not be
 // read or the output written.
-int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json);
+int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, const DecodeOutput& how);
 
 } // namespace nimbrel::cli

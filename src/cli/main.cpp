@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
         return nimbrel::cli::runBatch(stdin, stdout, stderr);
     if (nimbrel::cli::decodesStandardInput(words))
         return nimbrel::cli::decodeStream(stdin, stdout, stderr,
-                                          words.contains(QStringLiteral("--json")));
+                                          nimbrel::cli::readDecodeWords(words).output);
     if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
         return nimbrel::cli::runSounding(words, stdin, stdout, stderr);
     if (!words.isEmpty() && words.first() == QStringLiteral("fetch"))
