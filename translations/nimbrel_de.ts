@@ -791,6 +791,30 @@
         <source>freezing %1</source>
         <translation>gefrierender %1</translation>
     </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Vorhersage für %1</translation>
+    </message>
+    <message>
+        <source>outside the validity</source>
+        <translation>außerhalb der Gültigkeit</translation>
+    </message>
+    <message>
+        <source>the validity is not known</source>
+        <translation>die Gültigkeit ist unbekannt</translation>
+    </message>
+    <message>
+        <source>in force: %1 from %2 to %3</source>
+        <translation>in Kraft: %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>flight category not known (the worst of the conditions in force)</source>
+        <translation>Flugwetterkategorie unbekannt (die ungünstigste der geltenden Bedingungen)</translation>
+    </message>
+    <message>
+        <source>flight category %1 (the worst of the conditions in force)</source>
+        <translation>Flugwetterkategorie %1 (die ungünstigste der geltenden Bedingungen)</translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
@@ -1191,6 +1215,49 @@
             <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
             <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTexts</name>
+    <message>
+        <source>Base forecast</source>
+        <translation>Grundvorhersage</translation>
+    </message>
+    <message>
+        <source>%1/%2:%3Z</source>
+        <translation>%1/%2:%3Z</translation>
+    </message>
+    <message>
+        <source>category unknown</source>
+        <translation>Kategorie unbekannt</translation>
+    </message>
+    <message>
+        <source>ceiling %1 ft</source>
+        <translation>Hauptwolkenuntergrenze %1 ft</translation>
+    </message>
+    <message>
+        <source>no ceiling</source>
+        <translation>keine Hauptwolkenuntergrenze</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2292,13 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::observationwindow::CategoryBadge</name>
+    <message>
+        <source>Flight category</source>
+        <translation>Flugwetterkategorie</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2398,6 +2472,60 @@
     <message>
         <source>%1: %2 (%3°, %4°)</source>
         <translation>%1: %2 (%3°, %4°)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelinePanel</name>
+    <message>
+        <source>TAF timeline</source>
+        <translation>TAF-Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
+        <translation>Die Zeiträume der Vorhersage und ihre Flugwetterkategorien; die Pfeiltasten, Pos1 und Ende bewegen den Zeitcursor</translation>
+    </message>
+    <message>
+        <source>What is forecast at the cursor&apos;s time</source>
+        <translation>Was zur Zeit des Cursors vorhergesagt ist</translation>
+    </message>
+    <message>
+        <source>Conditions at %1: none forecast</source>
+        <translation>Bedingungen um %1: keine vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Conditions at %1 (%2): %3.</source>
+        <translation>Bedingungen um %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelineView</name>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Prevailing</source>
+        <translation>Vorherrschend</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4</source>
+        <translation>%1, %2 bis %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 after BECMG</source>
+        <translation>%1 nach BECMG</translation>
+    </message>
+    <message>
+        <source>after BECMG</source>
+        <translation>nach BECMG</translation>
     </message>
 </context>
 <context>
