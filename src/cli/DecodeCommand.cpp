@@ -2,6 +2,8 @@
 #include "cli/DecodeCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
+#include "cli/ProgramOutput.h"
 #include "observations/LineEnds.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
@@ -11,7 +13,25 @@
 namespace nimbrel::cli {
 namespace {
 
-const QString jsonOption = QStringLiteral("--json");
+constexpr OptionName decodeOptions[]{
+    {u"--json", {}},
+};
+
+struct DecodeWords {
+    CommandWords words;
+    DecodeOptions options;
+};
+
+DecodeWords readDecodeWords(Words words) {
+    DecodeWords read{readCommandWords(words.subspan(1), decodeOptions), {}};
+    read.options.json = read.words.has(u"--json");
+    return read;
+}
+
+// No report, or "-" alone.
+bool readsStandardInput(const CommandWords& words) {
+    return words.operands.isEmpty() || (words.operands.size() == 1 && words.operands[0] == u"-");
+}
 
 observations::Report decoded(const observations::RawReport& raw, bool json) {
     return observations::decodeReport(raw.text, {!json, raw.bulletin});
@@ -32,10 +52,6 @@ QStringList answerLines(const observations::Report& report, bool json) {
     if (json)
         return {QString::fromUtf8(observations::reportJson(report))};
     return observations::reportLines(report);
-}
-
-bool wantsJson(Words words) {
-    return std::find(words.begin() + 1, words.end(), jsonOption) != words.end();
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
@@ -132,24 +148,38 @@ private:
 
 } // namespace
 
-bool decodesStandardInput(Words words) {
-    return !words.empty() && words[0] == u"decode" &&
-           std::all_of(words.begin() + 1, words.end(),
-                       [](const QString& word) { return word == jsonOption; });
+std::optional<DecodeOptions> standardInputDecode(Words words) {
+    if (words.empty() || words[0] != u"decode")
+        return std::nullopt;
+    const DecodeWords read = readDecodeWords(words);
+    if (read.words.help || read.words.problem || !readsStandardInput(read.words))
+        return std::nullopt;
+    return read.options;
 }
 
 CommandResult decodeCommand(Words words) {
-    const bool json = wantsJson(words);
+    const DecodeWords read = readDecodeWords(words);
+    const bool json = read.options.json;
+    if (read.words.help)
+        return helpAnswer({QLatin1String(decodeSynopsis)});
     CommandResult result;
     result.status = CommandResult::Status::Usage;
-    QList<observations::RawReport> reports;
-    for (size_t i = 1; i < words.size(); ++i)
-        if (words[i] != jsonOption)
-            reports += observations::splitReports(words[i]);
-    if (decodesStandardInput(words)) {
+    if (read.words.problem) {
+        result.append(problemText(*read.words.problem, u"decode"));
+        return result;
+    }
+    // A batch line has no standard input of its own.
+    if (readsStandardInput(read.words)) {
         result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
         return result;
     }
+    if (read.words.operands.contains(u"-")) {
+        result.append(u"decode reads either its REPORT words or standard input (-)");
+        return result;
+    }
+    QList<observations::RawReport> reports;
+    for (const QString& word : read.words.operands)
+        reports += observations::splitReports(word);
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
@@ -168,8 +198,9 @@ CommandResult decodeCommand(Words words) {
     return message;
 }
 
-int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json) {
-    StreamDecoder decoder(output, json);
+int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors,
+                 const DecodeOptions& options) {
+    StreamDecoder decoder(output, options.json);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     size_t read = 0;
     while (!decoder.failed() &&
@@ -191,8 +222,7 @@ int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool js
         return 3;
     if (decoder.anyRecognised())
         return 0;
-    const QByteArray message = noReportMessage().toUtf8();
-    std::fprintf(errors, "%s\n", message.constData());
+    printError(errors, noReportMessage());
     return 1;
 }
 
