@@ -21,6 +21,10 @@ namespace nimbrel::observations {
 class ReportStream;
 }
 
+namespace nimbrel::widgets {
+class StatusLine;
+}
+
 namespace nimbrel::observationwindow {
 
 class DecodedReports;
@@ -69,7 +73,7 @@ private:
     QPushButton* m_handOff = nullptr;
     QProgressBar* m_progress = nullptr;
     QTreeView* m_table = nullptr;
-    QLabel* m_summary = nullptr;
+    widgets::StatusLine* m_summary = nullptr;
     DecodedReports* m_model = nullptr;
     std::unique_ptr<observations::ReportStream> m_stream;
     QTextBlock m_block; // the next line of the text to decode
