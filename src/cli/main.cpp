@@ -61,11 +61,14 @@ int main(int argc, char* argv[]) {
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.append(QString::fromLocal8Bit(argv[i]));
-    if (words == QStringList{QStringLiteral("--help")} ||
-        words == QStringList{QStringLiteral("-h")}) {
+    const bool help = !words.isEmpty() && (words.first() == u"--help" || words.first() == u"-h");
+    if (help && words.size() == 1) {
         nimbrel::cli::printLine(stdout, nimbrel::cli::usageText());
         return checkedOutput(0);
     }
+    // "--help COMMAND" is "COMMAND --help".
+    if (help && words.size() == 2)
+        words.move(0, 1);
     if (words == QStringList{QStringLiteral("--version")}) {
         nimbrel::cli::printLine(stdout, QStringLiteral("nimbrel-calc " NIMBREL_VERSION));
         return checkedOutput(0);

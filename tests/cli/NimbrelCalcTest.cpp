@@ -482,6 +482,9 @@ TEST(NimbrelCalc, EveryCommandPrintsItsUsageWhenAsked) {
          "SECONDS]\n       nimbrel-calc fetch sounding STATION "},
         {{"fetch", "taf", "KOKC", "-h"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
         {{"fetch", "sounding", "--help"}, "usage: nimbrel-calc fetch sounding STATION "},
+        {{"--help", "maptime"}, "usage: nimbrel-calc maptime HHMM [--offset HOURS]\n"},
+        {{"-h", "decode"}, "usage: nimbrel-calc decode [--json] [REPORT...]\n"},
+        {{"--help", "fetch"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
     };
     for (const auto& c : cases) {
         const CalcRun run = calc(c.arguments);
