@@ -13,11 +13,6 @@ const OptionName* optionNamed(QStringView name, std::span<const OptionName> opti
     return found == options.end() ? nullptr : &*found;
 }
 
-// A long option, or "--" itself; one hyphen begins a negative number or names standard input.
-bool isLongOption(const QString& word) {
-    return word.size() >= 2 && word[0] == u'-' && word[1] == u'-';
-}
-
 class Reader {
 public:
     Reader(Words words, std::span<const OptionName> options) : m_words(words), m_options(options) {}
@@ -30,7 +25,8 @@ public:
                     m_result.operands.append(m_words[m_next]);
             } else if (word == u"-h" || word == u"--help") {
                 m_result.help = true;
-            } else if (isLongOption(word)) {
+            } else if (word.startsWith(u"--")) {
+                // One hyphen begins a negative number, or names standard input.
                 readOption(word);
             } else {
                 m_result.operands.append(word);
@@ -41,21 +37,22 @@ public:
 
 private:
     void readOption(const QString& word) {
-        const qsizetype equals = word.indexOf(u'=');
-        const QStringView name = equals < 0 ? QStringView(word) : QStringView(word).first(equals);
+        // The whole word when it holds no "=".
+        const QStringView name = QStringView(word).left(word.indexOf(u'='));
+        const bool valueWritten = name.size() < word.size(); // --name=value
         const OptionName* option = optionNamed(name, m_options);
         if (!option)
             return complain(OptionProblem::Kind::Unknown, word, nullptr);
         if (!option->takesValue()) {
-            if (equals >= 0)
+            if (valueWritten)
                 return complain(OptionProblem::Kind::UnwantedValue, word, option);
             m_result.options.append({option, {}});
             return;
         }
         if (m_result.has(option->name))
             return complain(OptionProblem::Kind::Twice, word, option);
-        if (equals >= 0)
-            m_result.options.append({option, word.sliced(equals + 1)});
+        if (valueWritten)
+            m_result.options.append({option, word.sliced(name.size() + 1)});
         else if (m_next < m_words.size())
             m_result.options.append({option, m_words[m_next++]});
         else

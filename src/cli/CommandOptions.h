@@ -43,6 +43,7 @@ struct GivenOption {
 // every word after it is an operand; "--name=value" is "--name value"; "-h" and "--help" ask for
 // the command's usage. Any other word, "-5" and "-" (standard input) among them, is an operand, and
 // the word after an option that takes a value is its value whatever it looks like.
+// Room for a command's words without a heap allocation.
 struct CommandWords {
     QVarLengthArray<QString, 4> operands;
     QVarLengthArray<GivenOption, 2> options;
