@@ -31,6 +31,24 @@ const char* const twoReports =
     "KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01\n"
     "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $ ZZZ";
 
+// The names a screen reader reads for the rows of a table, both cells of a row on a line.
+QStringList rowsRead(QAccessibleInterface* table) {
+    QStringList rows;
+    QString first;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* cell = table->child(i);
+        if (cell->role() == QAccessible::ColumnHeader)
+            continue;
+        if (first.isNull()) {
+            first = cell->text(QAccessible::Name);
+            continue;
+        }
+        rows << first + " | " + cell->text(QAccessible::Name);
+        first = QString();
+    }
+    return rows;
+}
+
 } // namespace
 
 class DecodeObservationTest : public ::testing::Test {
@@ -121,6 +139,8 @@ TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
     typeReports("K9L2 111458Z AUTO 00000KT 10SM SCT240 M A3026 RMK AO2 SLPNO 53020 FZRANO $");
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     EXPECT_TRUE(rows(0).contains("M | Not understood")) << qPrintable(rows(0).join("\n"));
+    EXPECT_TRUE(rowsRead(QAccessible::queryAccessibleInterface(table()))
+                    .contains("M, Not understood | Not understood"));
     const QModelIndex top = model()->index(0, 0);
     const QModelIndex derived = model()->index(model()->rowCount(top) - 1, 0, top);
     EXPECT_EQ(derived.data().toString(), "Derived");
@@ -219,37 +239,30 @@ TEST_F(DecodeObservationTest, OpensWholeOnItsScreen) {
                           .arg(area.height()));
 }
 
-namespace {
-
-QStringList cellNames(QAccessibleInterface* node) {
-    QStringList names;
-    for (int i = 0; i < node->childCount(); ++i)
-        names << node->child(i)->text(QAccessible::Name);
-    return names;
-}
-
-} // namespace
-
 // A screen reader reads the first cell of a row: a group with its meaning, a line of what follows
 // with the name of what it gives, a report with its text.
 TEST_F(DecodeObservationTest, AScreenReaderReadsEachRowWithItsMeaning) {
     typeReports(twoReports);
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
-    const QStringList names = cellNames(QAccessible::queryAccessibleInterface(table()));
-    for (const char* name : {
-             "Report, KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01",
-             "KMDJ, station KMDJ",
-             "M1/4SM, visibility less than 1/4 statute mile (402 m)",
-             "Derived, What follows from the report",
-             "flight category, flight category LIFR (FAA bounds of ceiling and visibility)",
-             "altimeter, altimeter 1016.6 hPa = 30.02 inHg",
-             "$ ZZZ, remark, as written",
+    const QStringList rows = rowsRead(QAccessible::queryAccessibleInterface(table()));
+    for (const char* row : {
+             "Report, KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01 | KMDJ 092235Z "
+             "AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01",
+             "KMDJ, station KMDJ | station KMDJ",
+             "M1/4SM, visibility less than 1/4 statute mile (402 m) | visibility less than 1/4 "
+             "statute mile (402 m)",
+             "Derived, What follows from the report | What follows from the report",
+             "flight category, flight category LIFR (FAA bounds of ceiling and visibility) | "
+             "flight category LIFR (FAA bounds of ceiling and visibility)",
+             "altimeter, altimeter 1016.6 hPa = 30.02 inHg | altimeter 1016.6 hPa = 30.02 inHg",
+             "$ ZZZ, remark, as written | remark, as written",
              "relative humidity, relative humidity 94 % (Magnus–Tetens, the Humidity page's "
-             "formula)",
-             "basis, from the temperature and dewpoint to the tenth in the remarks",
+             "formula) | relative humidity 94 % (Magnus–Tetens, the Humidity page's formula)",
+             "basis, from the temperature and dewpoint to the tenth in the remarks | from the "
+             "temperature and dewpoint to the tenth in the remarks",
          })
-        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << "\n"
-                                                             << qPrintable(names.join(u'\n'));
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row << "\n"
+                                                           << qPrintable(rows.join(u'\n'));
     // Every line of what follows names what it gives.
     for (int report = 0; report < 2; ++report) {
         const QModelIndex top = model()->index(report, 0);
