@@ -13,26 +13,27 @@ const OptionName* optionNamed(QStringView name, std::span<const OptionName> opti
     return found == options.end() ? nullptr : &*found;
 }
 
+// Fills `result` in place: the batch reads a command a line, and moving the words would cost
+// more than reading them.
 class Reader {
 public:
-    Reader(Words words, std::span<const OptionName> options) : m_words(words), m_options(options) {}
+    Reader(Words words, std::span<const OptionName> options, CommandWords& result)
+        : m_words(words), m_options(options), m_result(result) {}
 
-    CommandWords read() {
+    void read() {
         for (m_next = 0; m_next < m_words.size();) {
             const QString& word = m_words[m_next++];
-            if (word == u"--") {
-                for (; m_next < m_words.size(); ++m_next)
-                    m_result.operands.append(m_words[m_next]);
-            } else if (word == u"-h" || word == u"--help") {
-                m_result.help = true;
-            } else if (word.startsWith(u"--")) {
-                // One hyphen begins a negative number, or names standard input.
-                readOption(word);
-            } else {
+            if (!word.startsWith(u'-'))
                 m_result.operands.append(word);
-            }
+            else if (word == u"-h" || word == u"--help")
+                m_result.help = true;
+            else if (word == u"--")
+                readOperands();
+            else if (word.startsWith(u"--"))
+                readOption(word);
+            else // one hyphen begins a negative number, or names standard input
+                m_result.operands.append(word);
         }
-        return std::move(m_result);
     }
 
 private:
@@ -59,6 +60,11 @@ private:
             complain(OptionProblem::Kind::MissingValue, word, option);
     }
 
+    void readOperands() {
+        for (; m_next < m_words.size(); ++m_next)
+            m_result.operands.append(m_words[m_next]);
+    }
+
     void complain(OptionProblem::Kind kind, const QString& word, const OptionName* option) {
         if (!m_result.problem)
             m_result.problem = OptionProblem{kind, word, option};
@@ -67,7 +73,7 @@ private:
     Words m_words;
     std::span<const OptionName> m_options;
     size_t m_next = 0;
-    CommandWords m_result;
+    CommandWords& m_result;
 };
 
 } // namespace
@@ -80,7 +86,9 @@ const QString* CommandWords::value(QStringView name) const {
 }
 
 CommandWords readCommandWords(Words words, std::span<const OptionName> options) {
-    return Reader(words, options).read();
+    CommandWords result;
+    Reader(words, options, result).read();
+    return result;
 }
 
 QString takesText(const OptionName& option) {
