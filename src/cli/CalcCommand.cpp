@@ -200,6 +200,9 @@ QList<std::pair<QString, QString>> placeholders() {
         {QStringLiteral("REPORT"),
          QStringLiteral("METAR, SPECI or TAF reports, one or several a word; none or -: "
                         "the reports of standard input")},
+        {QStringLiteral("DDHHMM"),
+         QStringLiteral("a day of the month, an hour and a minute in UTC: with --at, each TAF "
+                        "also says what it forecasts then")},
         {QStringLiteral("FILE"),
          QStringLiteral("a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
                         "none or -: standard input")},

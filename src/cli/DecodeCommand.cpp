@@ -13,18 +13,43 @@
 namespace nimbrel::cli {
 namespace {
 
+constexpr OptionName atOption{
+    u"--at", u"DDHHMM, a day 01 to 31, an hour 00 to 23 and a minute 00 to 59 in UTC"};
 constexpr OptionName decodeOptions[]{
     {u"--json", {}},
+    atOption,
 };
 
+// DDHHMM: a day of the month, an hour and a minute in UTC.
+std::optional<observations::DayTime> readDayTime(const QString& word) {
+    if (word.size() != 6 ||
+        !std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int day = word.first(2).toInt();
+    const int hour = word.sliced(2, 2).toInt();
+    const int minute = word.sliced(4).toInt();
+    if (day < 1 || day > 31 || hour > 23 || minute > 59)
+        return std::nullopt;
+    return observations::DayTime{day, hour, minute};
+}
+
+// The words after "decode", how they ask the reports to be written, and what is wrong with them.
 struct DecodeWords {
     CommandWords words;
-    DecodeOptions options;
+    DecodeOutput output;
+    QString complaint;
 };
 
 DecodeWords readDecodeWords(Words words) {
-    DecodeWords read{readCommandWords(words.subspan(1), decodeOptions), {}};
-    read.options.json = read.words.has(u"--json");
+    DecodeWords read{readCommandWords(words.subspan(1), decodeOptions), {}, {}};
+    read.output.json = read.words.has(u"--json");
+    if (read.words.problem) {
+        read.complaint = problemText(*read.words.problem, u"decode");
+    } else if (const QString* at = read.words.value(atOption.name)) {
+        read.output.at = readDayTime(*at);
+        if (!read.output.at)
+            read.complaint = takesText(atOption);
+    }
     return read;
 }
 
@@ -47,11 +72,19 @@ QString noReportMessage() {
     return QStringLiteral("No report recognised in the text.");
 }
 
+// The readable lines of one report, a TAF's with what it forecasts for the time asked.
+QStringList textLines(const observations::Report& report, const DecodeOutput& how) {
+    QStringList lines = observations::reportLines(report);
+    if (how.at && report.kind == observations::ReportKind::Taf)
+        lines << observations::forecastAtLines(report, *how.at);
+    return lines;
+}
+
 // The lines of one report, as text or as one line of JSON.
-QStringList answerLines(const observations::Report& report, bool json) {
-    if (json)
-        return {QString::fromUtf8(observations::reportJson(report))};
-    return observations::reportLines(report);
+QStringList answerLines(const observations::Report& report, const DecodeOutput& how) {
+    if (how.json)
+        return {QString::fromUtf8(observations::reportJson(report, how.at))};
+    return textLines(report, how);
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
@@ -59,7 +92,7 @@ QStringList answerLines(const observations::Report& report, bool json) {
 // chunk are written together, when it has been read.
 class StreamDecoder {
 public:
-    StreamDecoder(std::FILE* output, bool json) : m_output(output), m_json(json) {}
+    StreamDecoder(std::FILE* output, const DecodeOutput& how) : m_output(output), m_how(how) {}
 
     void take(QByteArrayView chunk) {
         m_lines.take(
@@ -111,14 +144,14 @@ private:
     // Appends the answers to the reports completed so far.
     void decodeDone() {
         for (const observations::RawReport& raw : std::as_const(m_done)) {
-            const observations::Report report = decoded(raw, m_json);
-            if (m_json) {
-                observations::appendReportJson(m_buffer, report);
+            const observations::Report report = decoded(raw, m_how.json);
+            if (m_how.json) {
+                observations::appendReportJson(m_buffer, report, m_how.at);
             } else {
                 // Plain reports are parted by a blank line.
                 if (m_count > 0)
                     m_buffer += '\n';
-                m_buffer += observations::reportLines(report).join(u'\n').toStdString();
+                m_buffer += textLines(report, m_how).join(u'\n').toStdString();
             }
             m_buffer += '\n';
             ++m_count;
@@ -135,7 +168,7 @@ private:
     }
 
     std::FILE* m_output;
-    bool m_json;
+    DecodeOutput m_how;
     observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
     QList<observations::RawReport> m_done;
@@ -148,29 +181,28 @@ private:
 
 } // namespace
 
-std::optional<DecodeOptions> standardInputDecode(Words words) {
+std::optional<DecodeOutput> standardInputDecode(Words words) {
     if (words.empty() || words[0] != u"decode")
         return std::nullopt;
     const DecodeWords read = readDecodeWords(words);
-    if (read.words.help || read.words.problem || !readsStandardInput(read.words))
+    if (read.words.help || !read.complaint.isEmpty() || !readsStandardInput(read.words))
         return std::nullopt;
-    return read.options;
+    return read.output;
 }
 
 CommandResult decodeCommand(Words words) {
     const DecodeWords read = readDecodeWords(words);
-    const bool json = read.options.json;
     if (read.words.help)
         return helpAnswer({QLatin1String(decodeSynopsis)});
     CommandResult result;
     result.status = CommandResult::Status::Usage;
-    if (read.words.problem) {
-        result.append(problemText(*read.words.problem, u"decode"));
+    if (!read.complaint.isEmpty()) {
+        result.append(read.complaint);
         return result;
     }
     // A batch line has no standard input of its own.
     if (readsStandardInput(read.words)) {
-        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
+        result.append(u"usage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
         return result;
     }
     if (read.words.operands.contains(u"-")) {
@@ -183,11 +215,11 @@ CommandResult decodeCommand(Words words) {
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
-        if (i > 0 && !json)
+        if (i > 0 && !read.output.json)
             result.append({});
-        const observations::Report report = decoded(reports[i], json);
+        const observations::Report report = decoded(reports[i], read.output.json);
         anyRecognised = anyRecognised || recognised(report);
-        for (const QString& line : answerLines(report, json))
+        for (const QString& line : answerLines(report, read.output))
             result.append(line);
     }
     if (reports.isEmpty() || anyRecognised)
@@ -198,9 +230,8 @@ CommandResult decodeCommand(Words words) {
     return message;
 }
 
-int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors,
-                 const DecodeOptions& options) {
-    StreamDecoder decoder(output, options.json);
+int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, const DecodeOutput& how) {
+    StreamDecoder decoder(output, how);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     size_t read = 0;
     while (!decoder.failed() &&

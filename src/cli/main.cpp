@@ -75,8 +75,8 @@ int main(int argc, char* argv[]) {
     }
     if (words == QStringList{QStringLiteral("--batch")})
         return nimbrel::cli::runBatch(stdin, stdout, stderr);
-    if (const auto options = nimbrel::cli::standardInputDecode(words))
-        return nimbrel::cli::decodeStream(stdin, stdout, stderr, *options);
+    if (const auto how = nimbrel::cli::standardInputDecode(words))
+        return nimbrel::cli::decodeStream(stdin, stdout, stderr, *how);
     if (!words.isEmpty() && words.first() == QStringLiteral("sounding"))
         return nimbrel::cli::runSounding(words, stdin, stdout, stderr);
     if (!words.isEmpty() && words.first() == QStringLiteral("fetch"))

@@ -3,8 +3,30 @@
 
 #include "observations/DerivedValues.h"
 #include "observations/GroupMeanings.h"
+#include "observations/TafTimeline.h"
 
 namespace nimbrel::observations {
+namespace {
+
+// Each group of forecast conditions in words, in the order a report writes them.
+QStringList conditionsLines(const Conditions& c) {
+    QStringList lines;
+    if (c.wind)
+        lines << GroupMeanings::wind(*c.wind);
+    if (c.visibility)
+        lines << GroupMeanings::visibility(*c.visibility);
+    for (const Weather& weather : c.weather)
+        lines << GroupMeanings::weather(weather);
+    for (const Cloud& cloud : c.clouds)
+        lines << GroupMeanings::cloud(cloud);
+    if (c.verticalVisibility)
+        lines << GroupMeanings::verticalVisibility(*c.verticalVisibility);
+    if (c.windShear)
+        lines << GroupMeanings::windShear(*c.windShear);
+    return lines;
+}
+
+} // namespace
 
 QList<DerivedLine> derivedValueLines(const Report& report) {
     QList<DerivedLine> lines;
@@ -58,6 +80,22 @@ QStringList reportLines(const Report& report) {
         lines << GroupMeanings::tr("  Not understood: %1").arg(report.unparsed.join(u' '));
     for (const QString& line : derivedLines(report))
         lines << QStringLiteral("  ") + line;
+    return lines;
+}
+
+QStringList forecastAtLines(const Report& report, const DayTime& time) {
+    const QString heading = QStringLiteral("  ") + GroupMeanings::forecastFor(time);
+    if (!tafTimeline(report))
+        return {heading + u": " + GroupMeanings::validityUnknown()};
+    const auto at = forecastAt(report, time);
+    if (!at)
+        return {heading + u": " + GroupMeanings::outsideValidity()};
+    QStringList lines{heading};
+    for (int index : at->inForce)
+        lines << GroupMeanings::inForce(report.periods[index]);
+    lines << conditionsLines(at->conditions) << GroupMeanings::worstCategory(at->category);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        lines[i].prepend(u"    ");
     return lines;
 }
 

@@ -33,4 +33,8 @@ QStringList derivedLines(const Report& report);
 // not understood and the derived values.
 QStringList reportLines(const Report& report);
 
+// What a TAF forecasts for `time`: the periods in force, the prevailing conditions and the worst
+// flight category, or that the time lies outside the validity.
+QStringList forecastAtLines(const Report& report, const DayTime& time);
+
 } // namespace nimbrel::observations

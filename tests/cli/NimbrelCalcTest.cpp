@@ -332,6 +332,63 @@ TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
     EXPECT_EQ(calc({"decode", " "}).status, 3);
 }
 
+// --at DDHHMM: each TAF with what it forecasts then, from the words or from standard input; a
+// time no TAF's day, hour and minute can be is a usage error.
+TEST(NimbrelCalc, DecodeAtGivesWhatEachTafForecastsThen) {
+    const QString taf = "TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040 BECMG 3022/0100 4000 BR "
+                        "BKN008 TEMPO 0106/0112 CAVOK";
+    const QString metar = "METAR EGLL 301650Z 22010KT 9999 BKN040 12/08 Q1013";
+    const struct {
+        QString at;
+        QString inForce; // [] outside the validity
+        QString category;
+    } cases[] = {
+        {"302300", "[1,0]", "IFR"}, {"010700", "[0,2]", "IFR"},
+        {"301800", "[0]", "VFR"},   {"012359", "[0]", "IFR"},
+        {"020000", "[]", ""},       {"310600", "[]", ""}, // the 1st follows the 30th
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"decode", "--json", "--at", c.at}, (taf + "\n" + metar).toUtf8());
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << qPrintable(run.out);
+        const QJsonObject at = QJsonDocument::fromJson(lines[0].toUtf8())["forecast_at"].toObject();
+        EXPECT_EQ(QJsonDocument(at["in_force"].toArray()).toJson(QJsonDocument::Compact),
+                  c.inForce.toUtf8())
+            << qPrintable(c.at);
+        EXPECT_EQ(at["flight_category"].toString(), c.category) << qPrintable(c.at);
+        EXPECT_EQ(at["within_validity"].toBool(), !c.category.isEmpty()) << qPrintable(c.at);
+        EXPECT_FALSE(QJsonDocument::fromJson(lines[1].toUtf8()).object().contains("forecast_at"));
+    }
+
+    const CalcRun plain = calc({"decode", "--at", "010700", taf, metar});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.out.contains("  Forecast for day 1, 07:00 UTC\n"
+                                   "    in force: BASE from day 30, 18:00 UTC to day 1, 24:00 UTC\n"
+                                   "    in force: TEMPO from day 1, 06:00 UTC to day 1, 12:00 UTC\n"
+                                   "    wind from 220° at 10 kt\n"
+                                   "    visibility 4000 m\n"
+                                   "    mist\n"))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(plain.out.contains(
+        "    flight category IFR (the worst of the conditions in force)\n\n" + metar))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(calc({"decode", "--at", "020000", taf})
+                    .out.endsWith("  Forecast for day 2, 00:00 UTC: outside the validity\n"));
+
+    for (const QStringList& words :
+         {QStringList{"decode", "--at", "322300", taf},
+          QStringList{"decode", "--at", "302400", taf},
+          QStringList{"decode", "--at", "302360", taf},
+          QStringList{"decode", "--at", "002300", taf}, QStringList{"decode", "--at", "3023", taf},
+          QStringList{"decode", "--at", "30230Z", taf}, QStringList{"decode", taf, "--at"},
+          QStringList{"decode", "--json", "--at"}}) {
+        const CalcRun run = calc(words);
+        EXPECT_EQ(run.status, 2) << qPrintable(words.join(' '));
+        EXPECT_TRUE(run.err.startsWith("nimbrel-calc: --at takes DDHHMM")) << qPrintable(run.err);
+    }
+}
+
 namespace {
 
 QStringList reportsOf(const QString& jsonLines) {
@@ -442,7 +499,7 @@ TEST(NimbrelCalc, BatchDecodesOneReportALine) {
     EXPECT_TRUE(lines[0].startsWith("ok\t{\"altimeter_hpa\":null,")) << qPrintable(lines[0]);
     EXPECT_EQ(lines[1], "ok\tKXYZ 031200Z ZZZ\t  KXYZ     station KXYZ\t  031200Z  observed day 3, "
                         "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
-    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
+    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
     // A batch line has no standard input of its own.
     EXPECT_EQ(lines[3], lines[2]);
 }
@@ -473,7 +530,8 @@ TEST(NimbrelCalc, EveryCommandPrintsItsUsageWhenAsked) {
         {{"severe", "xx", "-h"}, "usage: nimbrel-calc severe INDEX VALUE\nINDEX: tt, ki, "},
         {{"maptime", "--help"}, "usage: nimbrel-calc maptime HHMM [--offset HOURS]\nHOURS: "},
         {{"zone", "-h"}, "usage: nimbrel-calc zone\n"},
-        {{"decode", "--help"}, "usage: nimbrel-calc decode [--json] [REPORT...]\nREPORT: "},
+        {{"decode", "--help"},
+         "usage: nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]\nREPORT: "},
         {{"decode", "--json", "KOKC 041200Z 00000KT", "-h"}, "usage: nimbrel-calc decode "},
         {{"sounding", "--help"}, "usage: nimbrel-calc sounding [--json] "},
         {{"sounding", "/no/such/sounding", "-h"}, "usage: nimbrel-calc sounding "},
@@ -483,7 +541,7 @@ TEST(NimbrelCalc, EveryCommandPrintsItsUsageWhenAsked) {
         {{"fetch", "taf", "KOKC", "-h"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
         {{"fetch", "sounding", "--help"}, "usage: nimbrel-calc fetch sounding STATION "},
         {{"--help", "maptime"}, "usage: nimbrel-calc maptime HHMM [--offset HOURS]\n"},
-        {{"-h", "decode"}, "usage: nimbrel-calc decode [--json] [REPORT...]\n"},
+        {{"-h", "decode"}, "usage: nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]\n"},
         {{"--help", "fetch"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
     };
     for (const auto& c : cases) {
@@ -565,6 +623,8 @@ TEST(NimbrelCalc, ReadsOptionsAsOtherCommandsDo) {
          "nimbrel-calc: decode reads either its REPORT words or standard input (-)"},
         {{"decode", "--json=yes", oneReport}, {}, 2, "", "nimbrel-calc: --json takes no value"},
         {{"decode", "--xml", oneReport}, {}, 2, "", "nimbrel-calc: decode has no option --xml"},
+        {{"decode", "--at=041200", oneReport}, {}, 0, oneReport, ""},
+        {{"decode", "--at=0412", oneReport}, {}, 2, "", "nimbrel-calc: --at takes DDHHMM, "},
         {{"sounding", "--parcel=surface", "--json", oun}, {}, 0, "{", ""},
         {{"sounding", "--parcel=surface", "--parcel", "mixed", oun},
          {},

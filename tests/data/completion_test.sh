@@ -58,7 +58,10 @@ offers humidity 80 --c = --celsius
 offers maptime 1800 -- = --offset --help
 offers maptime --offset "" = # hours are a number
 offers maptime --offset -5 -- = --offset --help
-offers decode -- = --json --help
+offers decode -- = --json --at --help
+offers decode --a = --at
+offers decode --at "" = # a time is typed
+offers decode --at '\=' "" = # a time is typed
 offers zone -- = --help # zone has no other option
 offers sounding --p = --parcel
 offers sounding -- = --json --parcel --mixed-layer --help
