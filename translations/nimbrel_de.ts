@@ -2406,6 +2406,42 @@
         <source>Decoding cancelled: %1</source>
         <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2776,10 +2812,6 @@
         <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
@@ -2821,6 +2853,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>&amp;Fetch...</source>
         <translation>&amp;Abrufen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
