@@ -4,8 +4,10 @@
 #include "desktop/WindowPlacement.h"
 #include "observations/DerivedValues.h"
 #include "observations/ReportStream.h"
+#include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodedReports.h"
 #include "observationwindow/StationFetch.h"
+#include "observationwindow/TafTimelinePanel.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
 
@@ -36,10 +38,11 @@ constexpr qsizetype widestGroup = 40;
 } // namespace
 
 DecodeObservation::DecodeObservation(const QIcon& icon) {
-    // A size that fits a screen 1600 pixels wide at a scale of 2; the table scrolls.
+    // Room for an observation's groups and derived values, or a TAF's timeline of 30 hours,
+    // without scrolling; a smaller screen, or one at a scale of 2, gets a smaller window.
     widgets::setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
                                   tr("Decode Observation or Forecast"), icon,
-                                  {1500, 1500, 9600, 6600});
+                                  {1500, 900, 12000, 9600});
     auto* layout = new QVBoxLayout(this);
     auto* stations = new StationFetch(this);
     layout->addWidget(stations);
@@ -105,7 +108,14 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     m_table->setAlternatingRowColors(true);
     m_table->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->header()->setStretchLastSection(true);
-    layout->addWidget(m_table, 1);
+    m_category = new CategoryBadge;
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(m_table, 1);
+    tableRow->addWidget(m_category, 0, Qt::AlignTop);
+    layout->addLayout(tableRow, 1);
+    m_timeline = new TafTimelinePanel;
+    m_timeline->setVisible(false);
+    layout->addWidget(m_timeline);
 
     m_steps.setSingleShot(true);
     m_steps.setInterval(0);
@@ -115,6 +125,8 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     connect(m_handOff, &QPushButton::clicked, this, &DecodeObservation::handOffClicked);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DecodeObservation::updateHandOff);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DecodeObservation::showCurrentReport);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
@@ -217,6 +229,7 @@ void DecodeObservation::endDecode(bool cancelled) {
         m_table->setFocus();
     }
     updateHandOff();
+    showCurrentReport();
     Q_EMIT decodeFinished();
 }
 
@@ -275,6 +288,18 @@ void DecodeObservation::handOffClicked() {
     const observations::AirTemperatures air = observations::airTemperatures(m_model->report(index));
     if (air.temperatureC && air.dewpointC)
         Q_EMIT humidityRequested(*air.temperatureC, *air.dewpointC);
+}
+
+// A TAF as its timeline, an observation's flight category beside the table.
+void DecodeObservation::showCurrentReport() {
+    const int index = currentReport();
+    const observations::Report* report =
+        index >= 0 && index < m_model->reportCount() ? &m_model->report(index) : nullptr;
+    const bool taf = report && report->kind == observations::ReportKind::Taf;
+    if (taf)
+        m_timeline->setReport(*report);
+    m_timeline->setVisible(taf);
+    m_category->setCategory(report && !taf ? report->derived.flightCategory : std::nullopt);
 }
 
 } // namespace nimbrel::observationwindow

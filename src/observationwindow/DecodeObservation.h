@@ -23,7 +23,9 @@ class ReportStream;
 
 namespace nimbrel::observationwindow {
 
+class CategoryBadge;
 class DecodedReports;
+class TafTimelinePanel;
 
 // Decodes the reports pasted or typed into it: a table of each report's groups and what they
 // mean, the groups not understood marked, and what follows from the report. The temperature
@@ -62,6 +64,7 @@ private:
     void paintNotUnderstood();
     int currentReport() const;
     void updateHandOff();
+    void showCurrentReport();
 
     QPlainTextEdit* m_input = nullptr;
     QPushButton* m_decode = nullptr;
@@ -71,6 +74,8 @@ private:
     QTreeView* m_table = nullptr;
     QLabel* m_summary = nullptr;
     DecodedReports* m_model = nullptr;
+    CategoryBadge* m_category = nullptr;
+    TafTimelinePanel* m_timeline = nullptr;
     std::unique_ptr<observations::ReportStream> m_stream;
     QTextBlock m_block; // the next line of the text to decode
     QTimer m_steps;

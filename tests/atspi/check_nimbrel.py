@@ -208,6 +208,36 @@ def check_about(app, main):
           "the About window names the program and its version")
 
 
+def check_taf_timeline(app, main):
+    click_menu(main, "Decode Observation or Forecast...")
+    window = top_window(app, "frame", "Decode Observation or Forecast")
+    check(window is not None, "the decoder window opens")
+    if window is None:
+        return
+    box = wait_for(lambda: find(window, name="Reports"))
+    box.queryEditableText().setTextContents(
+        "TAF KORD 151720Z 1518/1624 24012G20KT P6SM SCT040 BKN100 TEMPO 1520/1524 4SM -SHRA "
+        "BKN025 FM160200 27008KT 5SM BR OVC008 PROB30 1604/1608 1SM -DZ OVC004")
+    act(find(window, role="push button", name="Decode"), "press")
+    timeline = wait_for(lambda: find(window, role="table", name="TAF timeline", showing=True))
+    check(timeline is not None, "a TAF's timeline is read as a table")
+    if timeline is None:
+        return
+    table = timeline.queryTable()
+    headers = [table.getColumnDescription(i) for i in range(table.nColumns)]
+    check(headers == ["Period", "From", "To", "Category", "Conditions"],
+          f"the timeline's columns are named ({headers})")
+    rows = [[table.getAccessibleAt(row, column).name for column in range(4)]
+            for row in range(table.nRows)]
+    check(rows == [["Base forecast", "15/18:00Z", "16/02:00Z", "VFR"],
+                   ["TEMPO", "15/20:00Z", "16/00:00Z", "MVFR"],
+                   ["FM", "16/02:00Z", "17/00:00Z", "IFR"],
+                   ["PROB30", "16/04:00Z", "16/08:00Z", "LIFR"]],
+          f"each row reads a period, its times and its category ({rows})")
+    check(table.getSelectedRows() == [0], "the row of the period at the cursor is selected")
+    act(find(window, role="push button", name="Close"), "press")
+
+
 def main():
     app = wait_for(application)
     if app is None:
@@ -219,6 +249,7 @@ def main():
     check_bulletin_lines(app, main_window)
     check_tray_with_dialog(app, main_window)
     check_about(app, main_window)
+    check_taf_timeline(app, main_window)
     print(f"{len(failures)} failed", flush=True)
     return 1 if failures else 0
 

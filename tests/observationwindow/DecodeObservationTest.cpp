@@ -4,6 +4,7 @@
 #include "observationwindow/DecodeObservation.h"
 #include "QtPrinting.h"
 #include "TabFocus.h"
+#include "TypeLines.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -46,14 +47,7 @@ protected:
     }
 
     void typeReports(const char* text) {
-        QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
-        QTest::mouseClick(box->viewport(), Qt::LeftButton);
-        const QStringList lines = QString::fromUtf8(text).split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, lines[i]);
-        }
+        typeLines(find<QPlainTextEdit>("txtReports"), QString::fromUtf8(text));
     }
 
     QStringList rows(int report) {
