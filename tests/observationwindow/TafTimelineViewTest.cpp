@@ -249,3 +249,16 @@ TEST(TafTimelineViewCorpus, EveryRealTafDrawsItsBandsApartAndReadsAsATable) {
     }
     EXPECT_GT(drawn, 300);
 }
+
+// A TAF with no validity to place, and then one with, leaves no empty timeline behind.
+TEST_F(TafTimelineViewTest, ATafWithoutAValidityShowsNoTimeline) {
+    decode("TAF TNCA 281600Z NIL");
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(find<CategoryBadge>("lblFlightCategory")->isVisible());
+    QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    decode(longTaf);
+    EXPECT_TRUE(panel()->isVisible());
+}
