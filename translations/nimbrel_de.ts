@@ -791,6 +791,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the validity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the validity is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in force: %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category not known (the worst of the conditions in force)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category %1 (the worst of the conditions in force)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
@@ -1191,6 +1215,49 @@
             <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
             <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTexts</name>
+    <message>
+        <source>Base forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2:%3Z</source>
+        <translation type="unfinished">%1/%2:%3Z</translation>
+    </message>
+    <message>
+        <source>category unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ceiling %1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2292,13 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::observationwindow::CategoryBadge</name>
+    <message>
+        <source>Flight category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2398,6 +2472,60 @@
     <message>
         <source>%1: %2 (%3°, %4°)</source>
         <translation>%1: %2 (%3°, %4°)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelinePanel</name>
+    <message>
+        <source>TAF timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is forecast at the cursor&apos;s time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions at %1: none forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions at %1 (%2): %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished">%1: %2. {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelineView</name>
+    <message>
+        <source>UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevailing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after BECMG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after BECMG</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
