@@ -8,6 +8,7 @@
 #include "observationwindow/DecodedReports.h"
 #include "observationwindow/StationFetch.h"
 #include "observationwindow/TafTimelinePanel.h"
+#include "observationwindow/TafTimelineView.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
 #include "widgets/StatusLine.h"
@@ -306,7 +307,8 @@ void DecodeObservation::showCurrentReport() {
     const bool taf = report && report->kind == observations::ReportKind::Taf;
     if (taf)
         m_timeline->setReport(*report);
-    m_timeline->setVisible(taf);
+    // A TAF without a validity that can be placed (NIL, CNL) has no timeline to show.
+    m_timeline->setVisible(taf && m_timeline->view()->timeline());
     m_category->setCategory(report && !taf ? report->derived.flightCategory : std::nullopt);
 }
 
