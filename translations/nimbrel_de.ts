@@ -2406,6 +2406,42 @@
         <source>Decoding cancelled: %1</source>
         <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation>Taupunktdifferenz</translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation>Flugwetterkategorie</translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation>Höhenmessereinstellung</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2791,10 +2827,6 @@
         <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
@@ -2864,6 +2896,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>Temperature and dewpoint from %1 to %2 hPa.</source>
         <translation>Temperatur und Taupunkt von %1 bis %2 hPa.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
