@@ -793,27 +793,27 @@
     </message>
     <message>
         <source>Forecast for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhersage für %1</translation>
     </message>
     <message>
         <source>outside the validity</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb der Gültigkeit</translation>
     </message>
     <message>
         <source>the validity is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gültigkeit ist unbekannt</translation>
     </message>
     <message>
         <source>in force: %1 from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>in Kraft: %1 von %2 bis %3</translation>
     </message>
     <message>
         <source>flight category not known (the worst of the conditions in force)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugwetterkategorie unbekannt (die ungünstigste der geltenden Bedingungen)</translation>
     </message>
     <message>
         <source>flight category %1 (the worst of the conditions in force)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugwetterkategorie %1 (die ungünstigste der geltenden Bedingungen)</translation>
     </message>
 </context>
 <context>
@@ -1221,43 +1221,43 @@
     <name>TimelineTexts</name>
     <message>
         <source>Base forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundvorhersage</translation>
     </message>
     <message>
         <source>%1/%2:%3Z</source>
-        <translation type="unfinished">%1/%2:%3Z</translation>
+        <translation>%1/%2:%3Z</translation>
     </message>
     <message>
         <source>category unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie unbekannt</translation>
     </message>
     <message>
         <source>ceiling %1 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptwolkenuntergrenze %1 ft</translation>
     </message>
     <message>
         <source>no ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Hauptwolkenuntergrenze</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2295,7 @@
     <name>nimbrel::observationwindow::CategoryBadge</name>
     <message>
         <source>Flight category</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugwetterkategorie</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2406,42 @@
         <source>Decoding cancelled: %1</source>
         <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation>Taupunktdifferenz</translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation>Flugwetterkategorie</translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation>Höhenmessereinstellung</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2478,54 +2514,54 @@
     <name>nimbrel::observationwindow::TafTimelinePanel</name>
     <message>
         <source>TAF timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>TAF-Zeitleiste</translation>
     </message>
     <message>
         <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiträume der Vorhersage und ihre Flugwetterkategorien; die Pfeiltasten, Pos1 und Ende bewegen den Zeitcursor</translation>
     </message>
     <message>
         <source>What is forecast at the cursor&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Was zur Zeit des Cursors vorhergesagt ist</translation>
     </message>
     <message>
         <source>Conditions at %1: none forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen um %1: keine vorhergesagt</translation>
     </message>
     <message>
         <source>Conditions at %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen um %1 (%2): %3.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::TafTimelineView</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC</translation>
     </message>
     <message>
         <source>Prevailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherrschend</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>%1, %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 bis %3: %4</translation>
     </message>
     <message>
         <source>%1 after BECMG</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach BECMG</translation>
     </message>
     <message>
         <source>after BECMG</source>
-        <translation type="unfinished"></translation>
+        <translation>nach BECMG</translation>
     </message>
 </context>
 <context>
@@ -2791,10 +2827,6 @@
         <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
@@ -2864,6 +2896,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>Temperature and dewpoint from %1 to %2 hPa.</source>
         <translation>Temperatur und Taupunkt von %1 bis %2 hPa.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

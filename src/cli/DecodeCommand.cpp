@@ -2,6 +2,8 @@
 #include "cli/DecodeCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
+#include "cli/ProgramOutput.h"
 #include "observations/LineEnds.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
@@ -11,8 +13,12 @@
 namespace nimbrel::cli {
 namespace {
 
-const QString jsonOption = QStringLiteral("--json");
-const QString atOption = QStringLiteral("--at");
+constexpr OptionName atOption{
+    u"--at", u"DDHHMM, a day 01 to 31, an hour 00 to 23 and a minute 00 to 59 in UTC"};
+constexpr OptionName decodeOptions[]{
+    {u"--json", {}},
+    atOption,
+};
 
 // DDHHMM: a day of the month, an hour and a minute in UTC.
 std::optional<observations::DayTime> readDayTime(const QString& word) {
@@ -25,6 +31,31 @@ std::optional<observations::DayTime> readDayTime(const QString& word) {
     if (day < 1 || day > 31 || hour > 23 || minute > 59)
         return std::nullopt;
     return observations::DayTime{day, hour, minute};
+}
+
+// The words after "decode", how they ask the reports to be written, and what is wrong with them.
+struct DecodeWords {
+    CommandWords words;
+    DecodeOutput output;
+    QString complaint;
+};
+
+DecodeWords readDecodeWords(Words words) {
+    DecodeWords read{readCommandWords(words.subspan(1), decodeOptions), {}, {}};
+    read.output.json = read.words.has(u"--json");
+    if (read.words.problem) {
+        read.complaint = problemText(*read.words.problem, u"decode");
+    } else if (const QString* at = read.words.value(atOption.name)) {
+        read.output.at = readDayTime(*at);
+        if (!read.output.at)
+            read.complaint = takesText(atOption);
+    }
+    return read;
+}
+
+// No report, or "-" alone.
+bool readsStandardInput(const CommandWords& words) {
+    return words.operands.isEmpty() || (words.operands.size() == 1 && words.operands[0] == u"-");
 }
 
 observations::Report decoded(const observations::RawReport& raw, bool json) {
@@ -150,46 +181,37 @@ private:
 
 } // namespace
 
-DecodeWords readDecodeWords(Words words) {
-    DecodeWords read;
-    for (size_t i = 1; i < words.size(); ++i) {
-        if (words[i] == jsonOption) {
-            read.output.json = true;
-        } else if (words[i] == atOption) {
-            const QString time = i + 1 < words.size() ? words[++i] : QString();
-            read.output.at = readDayTime(time);
-            if (!read.output.at)
-                read.complaint = QStringLiteral("--at takes DDHHMM, a day 01 to 31, an hour 00 "
-                                                "to 23 and a minute 00 to 59 in UTC");
-        } else {
-            read.reports << words[i];
-        }
-    }
-    return read;
-}
-
-bool decodesStandardInput(Words words) {
+std::optional<DecodeOutput> standardInputDecode(Words words) {
     if (words.empty() || words[0] != u"decode")
-        return false;
+        return std::nullopt;
     const DecodeWords read = readDecodeWords(words);
-    return read.reports.isEmpty() && read.complaint.isEmpty();
+    if (read.words.help || !read.complaint.isEmpty() || !readsStandardInput(read.words))
+        return std::nullopt;
+    return read.output;
 }
 
 CommandResult decodeCommand(Words words) {
     const DecodeWords read = readDecodeWords(words);
+    if (read.words.help)
+        return helpAnswer({QLatin1String(decodeSynopsis)});
     CommandResult result;
     result.status = CommandResult::Status::Usage;
     if (!read.complaint.isEmpty()) {
         result.append(read.complaint);
         return result;
     }
-    QList<observations::RawReport> reports;
-    for (const QString& word : read.reports)
-        reports += observations::splitReports(word);
-    if (read.reports.isEmpty()) {
+    // A batch line has no standard input of its own.
+    if (readsStandardInput(read.words)) {
         result.append(u"usage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
         return result;
     }
+    if (read.words.operands.contains(u"-")) {
+        result.append(u"decode reads either its REPORT words or standard input (-)");
+        return result;
+    }
+    QList<observations::RawReport> reports;
+    for (const QString& word : read.words.operands)
+        reports += observations::splitReports(word);
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     for (qsizetype i = 0; i < reports.size(); ++i) {
@@ -231,8 +253,7 @@ int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, const D
         return 3;
     if (decoder.anyRecognised())
         return 0;
-    const QByteArray message = noReportMessage().toUtf8();
-    std::fprintf(errors, "%s\n", message.constData());
+    printError(errors, noReportMessage());
     return 1;
 }
 

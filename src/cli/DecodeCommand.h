@@ -9,6 +9,9 @@
 
 namespace nimbrel::cli {
 
+inline constexpr const char* decodeSynopsis =
+    "nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]";
+
 // How decoded reports are written: as text or as JSON, and, with --at DDHHMM, each TAF with what
 // it forecasts for that time.
 struct DecodeOutput {
@@ -16,22 +19,14 @@ struct DecodeOutput {
     std::optional<observations::DayTime> at;
 };
 
-// The options among decode's words, and the words that are reports; a complaint instead when
-// --at has no time after it or one that cannot be.
-struct DecodeWords {
-    DecodeOutput output;
-    QStringList reports;
-    QString complaint;
-};
-DecodeWords readDecodeWords(Words words);
-
 // decode [--json] [--at DDHHMM] REPORT...: each word may hold one report or several. Plain, each
 // report is its lines of group and meaning; with --json, one JSON object a report. Words in which
 // not one group could be read give a message.
 CommandResult decodeCommand(Words words);
 
-// Whether `words` ask to decode the reports of standard input: decode with no report.
-bool decodesStandardInput(Words words);
+// How `words` ask the reports of standard input to be written, when they ask to decode them:
+// decode with no report, or with "-" alone; none otherwise.
+std::optional<DecodeOutput> standardInputDecode(Words words);
 
 // Decodes every report of `input`, a file of reports or bulletins, one report at a time, and
 // writes each as it is complete. Returns the exit status: 0, 1 when not one group of the input

@@ -28,24 +28,38 @@ QStringList conditionsLines(const Conditions& c) {
 
 } // namespace
 
-QStringList derivedLines(const Report& report) {
-    QStringList lines;
+QList<DerivedLine> derivedValueLines(const Report& report) {
+    QList<DerivedLine> lines;
     const DerivedValues& d = report.derived;
     if (d.relativeHumidityPct || d.dewpointDepressionC)
-        lines << GroupMeanings::derivedFrom(airTemperatures(report).precise);
+        lines.append(
+            {DerivedQuantity::Basis, GroupMeanings::derivedFrom(airTemperatures(report).precise)});
     if (d.relativeHumidityPct)
-        lines << GroupMeanings::relativeHumidity(*d.relativeHumidityPct);
+        lines.append({DerivedQuantity::RelativeHumidity,
+                      GroupMeanings::relativeHumidity(*d.relativeHumidityPct)});
     if (d.dewpointDepressionC)
-        lines << GroupMeanings::dewpointDepression(*d.dewpointDepressionC);
+        lines.append({DerivedQuantity::DewpointDepression,
+                      GroupMeanings::dewpointDepression(*d.dewpointDepressionC)});
     if (d.windChillC && d.windChillF)
-        lines << GroupMeanings::windChill(*d.windChillC, *d.windChillF);
+        lines.append(
+            {DerivedQuantity::WindChill, GroupMeanings::windChill(*d.windChillC, *d.windChillF)});
     if (d.heatIndexC && d.heatIndexF)
-        lines << GroupMeanings::heatIndex(*d.heatIndexC, *d.heatIndexF);
+        lines.append(
+            {DerivedQuantity::HeatIndex, GroupMeanings::heatIndex(*d.heatIndexC, *d.heatIndexF)});
     if (d.flightCategory)
-        lines << GroupMeanings::flightCategory(*d.flightCategory);
+        lines.append(
+            {DerivedQuantity::FlightCategory, GroupMeanings::flightCategory(*d.flightCategory)});
     if (report.altimeterHpa && report.altimeterInHg)
-        lines << GroupMeanings::altimeterBoth(*report.altimeterHpa, *report.altimeterInHg);
+        lines.append({DerivedQuantity::Altimeter,
+                      GroupMeanings::altimeterBoth(*report.altimeterHpa, *report.altimeterInHg)});
     return lines;
+}
+
+QStringList derivedLines(const Report& report) {
+    QStringList texts;
+    for (const DerivedLine& line : derivedValueLines(report))
+        texts << line.text;
+    return texts;
 }
 
 QStringList reportLines(const Report& report) {

@@ -60,17 +60,14 @@ std::optional<int> minuteOf(const ValidityDays& v, const DayTime& time, int afte
         return minute;
     }
     const int day = *time.day;
-    int days = 0;
     if (day >= v.startDay) {
         if (v.lastDay && day > *v.lastDay)
             return std::nullopt;
-        days = day - v.startDay;
-    } else {
-        if (!v.lastDay)
-            return std::nullopt;
-        days = *v.lastDay - v.startDay + day;
+        return (day - v.startDay) * minutesPerDay + clock;
     }
-    return days * minutesPerDay + clock;
+    if (!v.lastDay)
+        return std::nullopt;
+    return (*v.lastDay - v.startDay + day) * minutesPerDay + clock;
 }
 
 std::optional<FlightCategory> worst(const QList<std::optional<FlightCategory>>& categories) {

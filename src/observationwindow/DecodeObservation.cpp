@@ -8,8 +8,10 @@
 #include "observationwindow/DecodedReports.h"
 #include "observationwindow/StationFetch.h"
 #include "observationwindow/TafTimelinePanel.h"
+#include "observationwindow/TafTimelineView.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
+#include "widgets/StatusLine.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -88,13 +90,13 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     buttons->addStretch();
     QPushButton* close =
         widgets::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
-    close->setText(tr("Close"));
+    close->setText(tr("&Close"));
     close->setToolTip(tr("Close"));
     close->setMinimumSize(close->size());
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    m_summary = new QLabel;
+    m_summary = new widgets::StatusLine;
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setAccessibleDescription(tr("What was decoded"));
     layout->addWidget(m_summary);
@@ -131,6 +133,14 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 &DecodeObservation::decodeClicked);
+    widgets::closeWithEscapeAndCtrlW(this);
+    // The keyboard follows the layout: the Close button is made before the buttons beside it.
+    QWidget* previous = m_input;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_decode, m_cancel, m_handOff, close, m_table}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     m_input->setFocus();
     desktop::fitOnScreen(this);
 }
@@ -150,7 +160,7 @@ void DecodeObservation::decodeClicked() {
     m_progress->setValue(0);
     m_decode->setEnabled(false);
     m_cancel->setEnabled(true);
-    m_summary->setText(tr("Decoding..."));
+    m_summary->setStatus(tr("Decoding..."));
     // The first step at once: a text of a few reports is decoded before the click returns.
     decodeStep();
 }
@@ -217,11 +227,9 @@ void DecodeObservation::endDecode(bool cancelled) {
     const int count = int(m_model->reportCount());
     const QString decoded = tr("%n report(s) decoded; ", nullptr, count) +
                             tr("%n group(s) not understood.", nullptr, m_notUnderstood);
-    if (cancelled)
-        m_summary->setText(tr("Decoding cancelled: %1").arg(decoded));
-    else
-        m_summary->setText(count == 0 ? tr("No report to decode.") : decoded);
-    m_summary->setAccessibleName(m_summary->text());
+    m_summary->announce(cancelled    ? tr("Decoding cancelled: %1").arg(decoded)
+                        : count == 0 ? tr("No report to decode.")
+                                     : decoded);
     fitGroupColumn();
     paintNotUnderstood();
     if (count > 0 && isVisible()) {
@@ -237,9 +245,10 @@ void DecodeObservation::endDecode(bool cancelled) {
 // (its tool tip holds it whole) rather than pushing the meanings out of sight.
 void DecodeObservation::fitGroupColumn() {
     const QFontMetrics fixed(reportFont());
-    const int groups =
+    const int groups = std::max(
         fixed.horizontalAdvance(QString(std::min(m_longestGroup, widestGroup), u'M')) +
-        2 * m_table->indentation();
+            2 * m_table->indentation(),
+        DecodedReports::widestDerivedName(m_table->fontMetrics()) + 3 * m_table->indentation());
     const int widest = m_table->viewport()->width() * groupColumnShare / 100;
     m_table->header()->resizeSection(
         0, std::min(std::max(groups, m_table->header()->sectionSizeHint(0)), widest));
@@ -298,7 +307,8 @@ void DecodeObservation::showCurrentReport() {
     const bool taf = report && report->kind == observations::ReportKind::Taf;
     if (taf)
         m_timeline->setReport(*report);
-    m_timeline->setVisible(taf);
+    // A TAF without a validity that can be placed (NIL, CNL) has no timeline to show.
+    m_timeline->setVisible(taf && m_timeline->view()->timeline());
     m_category->setCategory(report && !taf ? report->derived.flightCategory : std::nullopt);
 }
 

@@ -21,6 +21,10 @@ namespace nimbrel::observations {
 class ReportStream;
 }
 
+namespace nimbrel::widgets {
+class StatusLine;
+}
+
 namespace nimbrel::observationwindow {
 
 class CategoryBadge;
@@ -72,7 +76,7 @@ private:
     QPushButton* m_handOff = nullptr;
     QProgressBar* m_progress = nullptr;
     QTreeView* m_table = nullptr;
-    QLabel* m_summary = nullptr;
+    widgets::StatusLine* m_summary = nullptr;
     DecodedReports* m_model = nullptr;
     CategoryBadge* m_category = nullptr;
     TafTimelinePanel* m_timeline = nullptr;

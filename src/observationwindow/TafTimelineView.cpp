@@ -82,8 +82,10 @@ void TafTimelineView::setCursorMinute(int minute) {
     minute = std::clamp(minute, 0, lastCursorMinute());
     if (minute == m_cursor)
         return;
+    const int before = m_cursor;
     m_cursor = minute;
     update();
+    timelineCursorMoved(this, before);
     Q_EMIT cursorMoved(m_cursor);
 }
 

@@ -15,9 +15,13 @@ int periodCount(const TafTimelineView* view) {
     return view && view->timeline() ? int(view->timeline()->periods.size()) : 0;
 }
 
-bool holdsCursor(const TafTimelineView* view, int row) {
+bool holds(const TafTimelineView* view, int row, int minute) {
     const observations::TimelinePeriod& period = view->timeline()->periods[row];
-    return period.fromMinute <= view->cursorMinute() && view->cursorMinute() < period.toMinute;
+    return period.fromMinute <= minute && minute < period.toMinute;
+}
+
+bool holdsCursor(const TafTimelineView* view, int row) {
+    return holds(view, row, view->cursorMinute());
 }
 
 // One cell. It lives as long as the table's own interface, which owns it.
@@ -191,6 +195,20 @@ void installTimelineAccessibility() {
 void timelineChanged(TafTimelineView* view) {
     QAccessibleTableModelChangeEvent reset(view, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
+}
+
+void timelineCursorMoved(TafTimelineView* view, int fromMinute, widgets::AccessibleUpdate update) {
+    if (!update)
+        update = QAccessible::updateAccessibility;
+    for (int row = 0; row < periodCount(view); ++row) {
+        if (holds(view, row, fromMinute) == holdsCursor(view, row))
+            continue;
+        for (int column = 0; column < TimelineTexts::columnCount; ++column) {
+            QAccessibleEvent selection(view, QAccessible::Selection);
+            selection.setChild(row * TimelineTexts::columnCount + column);
+            update(&selection);
+        }
+    }
 }
 
 } // namespace nimbrel::observationwindow

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "widgets/TabStripAccessible.h"
+
 namespace nimbrel::observationwindow {
 
 class TafTimelineView;
@@ -12,5 +14,8 @@ void installTimelineAccessibility();
 
 // Tells assistive tools that the timeline shows another report.
 void timelineChanged(TafTimelineView* view);
+// Tells assistive tools which rows the cursor, moved from `fromMinute`, selected or left.
+void timelineCursorMoved(TafTimelineView* view, int fromMinute,
+                         widgets::AccessibleUpdate update = nullptr);
 
 } // namespace nimbrel::observationwindow

@@ -115,6 +115,7 @@ TEST(TafTimeline, PlacesEachPeriodAndGivesWhatHoldsWhileItApplies) {
         const Report report = decodeReport(QString::fromUtf8(c.taf));
         const auto timeline = tafTimeline(report);
         ASSERT_TRUE(timeline) << c.taf;
+        EXPECT_EQ(timeline->validFrom, *report.validFrom) << c.taf;
         EXPECT_EQ(timeline->lengthMinutes, c.length) << c.taf;
         ASSERT_EQ(timeline->periods.size(), qsizetype(c.periods.size())) << c.taf;
         for (qsizetype i = 0; i < timeline->periods.size(); ++i) {

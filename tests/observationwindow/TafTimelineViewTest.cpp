@@ -9,6 +9,7 @@
 #include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodeObservation.h"
 #include "observationwindow/TafTimelinePanel.h"
+#include "observationwindow/TimelineAccessible.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -175,6 +176,16 @@ TEST_F(TafTimelineViewTest, AScreenReaderWalksTheTimelineAsATable) {
     EXPECT_EQ(cells->selectedRows(), QList<int>({0, 1}));
     EXPECT_TRUE(cells->cellAt(1, 0)->state().selected);
     EXPECT_FALSE(cells->cellAt(2, 0)->state().selected);
+    // Assistive tools learn which rows the cursor selects and leaves: the TEMPO's five cells.
+    static QList<int> selected;
+    selected.clear();
+    const int before = view()->cursorMinute();
+    QTest::keyClick(view(), Qt::Key_Home);
+    timelineCursorMoved(view(), before, [](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Selection)
+            selected << event->child();
+    });
+    EXPECT_EQ(selected, QList<int>({5, 6, 7, 8, 9}));
     EXPECT_TRUE(cells->selectRow(2));
     EXPECT_EQ(view()->cursorMinute(), view()->timeline()->periods[2].fromMinute);
 }
@@ -248,4 +259,17 @@ TEST(TafTimelineViewCorpus, EveryRealTafDrawsItsBandsApartAndReadsAsATable) {
                          .isEmpty());
     }
     EXPECT_GT(drawn, 300);
+}
+
+// A TAF with no validity to place, and then one with, leaves no empty timeline behind.
+TEST_F(TafTimelineViewTest, ATafWithoutAValidityShowsNoTimeline) {
+    decode("TAF TNCA 281600Z NIL");
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(find<CategoryBadge>("lblFlightCategory")->isVisible());
+    QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    decode(longTaf);
+    EXPECT_TRUE(panel()->isVisible());
 }
