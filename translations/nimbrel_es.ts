@@ -2406,6 +2406,42 @@
         <source>Not understood: %1</source>
         <translation>No entendido: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>humedad relativa</translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation>depresión del punto de rocío</translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation>sensación térmica</translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation>índice de calor</translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation>categoría de vuelo</translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation>altímetro</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2807,10 +2843,6 @@ Do you want to replace %2?</source>
         <translation>&amp;Guardar imagen...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>El portapapeles no contiene texto. Copie primero la tabla de un sondeo.</translation>
     </message>
@@ -2864,6 +2896,10 @@ Do you want to replace %2?</source>
     <message>
         <source>Temperature and dewpoint from %1 to %2 hPa.</source>
         <translation>Temperatura y punto de rocío de %1 a %2 hPa.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
