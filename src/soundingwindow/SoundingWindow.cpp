@@ -5,6 +5,7 @@
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/Hodograph.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SoundingFetch.h"
@@ -162,10 +163,14 @@ void SoundingWindow::buildControls() {
 
     m_skewT = new SkewT(this);
     m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
+    m_hodograph = new Hodograph(this);
+    m_hodograph->setAccessibleName(tr("Hodograph"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_indices);
     splitter->addWidget(m_skewT);
-    splitter->setStretchFactor(1, 1);
+    splitter->addWidget(m_hodograph);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
     m_splitter = splitter;
 
@@ -248,10 +253,12 @@ void SoundingWindow::analyse() {
         *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
     m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    m_severe = sounding::analyseSevere(*m_sounding);
     const QStringList notes = m_sounding->notes + m_analysis.notes;
     m_notes->setText(notes.join(u' '));
     m_notes->setVisible(!notes.isEmpty());
     m_skewT->setContent({&*m_sounding, &m_analysis, title});
+    m_hodograph->setContent(hodographContent(*m_sounding, m_severe));
     describeDiagram();
     fillIndices();
     m_save->setEnabled(true);
@@ -292,7 +299,9 @@ void SoundingWindow::fitIndexColumns() {
     for (int column = 0; column < Columns; ++column)
         width += m_indices->columnWidth(column);
     m_indices->setMinimumWidth(width);
-    m_splitter->setSizes({width, std::max(m_splitter->width() - width, 1)});
+    const int rest = std::max(m_splitter->width() - width, 2);
+    const int hodograph = std::min(m_splitter->height(), rest * 2 / 5);
+    m_splitter->setSizes({width, std::max(rest - hodograph, 1), std::max(hodograph, 1)});
 }
 
 void SoundingWindow::describeDiagram() {
@@ -336,8 +345,9 @@ void SoundingWindow::savePicture() {
     if (QFileInfo::exists(path) &&
         !m_messages.ask(this, replaceQuestion(chosen, path), tr("Save Picture")))
         return;
-    const system::Outcome<void> saved = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(),
-                                                         palette(), m_services.svgModuleFolders);
+    const system::Outcome<void> saved =
+        saveSoundingPicture(path, {m_skewT->content(), m_hodograph->content()}, m_skewT->size(),
+                            palette(), m_services.svgModuleFolders);
     if (!saved)
         complain(saved.problem);
 }

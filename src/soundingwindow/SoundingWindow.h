@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/Severe.h"
+#include "sounding/SevereParameters.h"
 #include "sounding/Sounding.h"
 #include "sounding/SoundingAnalysis.h"
 
@@ -23,6 +24,7 @@ class MessageSink;
 
 namespace nimbrel::soundingwindow {
 
+class Hodograph;
 class SkewT;
 class SoundingFetch;
 
@@ -74,12 +76,14 @@ private:
     QTableWidget* m_indices = nullptr;
     QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
+    Hodograph* m_hodograph = nullptr;
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;
     QPushButton* m_save = nullptr;
     SoundingFetch* m_fetch = nullptr;
     std::optional<sounding::Sounding> m_sounding;
     sounding::SoundingAnalysis m_analysis;
+    sounding::SevereParameters m_severe;
 };
 
 } // namespace nimbrel::soundingwindow

@@ -165,6 +165,18 @@ TEST(SoundingWindow, SendsAnIndexOfTheSeverePage) {
     EXPECT_EQ(sent[0][1].toDouble(), 0.0);
 }
 
+// Whether the picture holds the red of the hodograph's 0–3 km band.
+bool hasRedTrace(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() > 150 && colour.green() < 60 && colour.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+// The picture holds the skew-T and, beside it, the hodograph.
 TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
@@ -172,7 +184,10 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     harness.pictureToSave = folder.filePath(QStringLiteral("oun.png"));
     harness.click("cmdSave");
     const QImage png(harness.pictureToSave);
-    EXPECT_EQ(png.size(), harness.child<SkewT>("SkewT")->size() * 2);
+    const QSize skewT = harness.child<SkewT>("SkewT")->size();
+    EXPECT_EQ(png.size(), soundingPictureSize(skewT) * 2);
+    EXPECT_TRUE(hasRedTrace(png.copy(QRect(QPoint(skewT.width() * 2, 0), png.size()))))
+        << "the hodograph's lowest band beside the skew-T";
     harness.pictureToSave = folder.filePath(QStringLiteral("oun.svg"));
     harness.click("cmdSave");
     QFile svg(harness.pictureToSave);
@@ -180,6 +195,8 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     const QByteArray drawing = svg.readAll();
     EXPECT_TRUE(drawing.contains("<svg"));
     EXPECT_TRUE(drawing.contains("OUN, 1999-05-04 00:00 UTC"));
+    for (const char* hodograph : {"Hodograph", "0–3 km", "9–12 km", ">RM<", ">LM<", ">MW<"})
+        EXPECT_TRUE(drawing.contains(hodograph)) << hodograph;
     harness.pictureToSave = folder.filePath(QStringLiteral("no/such/folder/oun.png"));
     harness.click("cmdSave");
     ASSERT_EQ(harness.sink.shown.size(), 1);
@@ -223,7 +240,8 @@ TEST(SoundingWindow, AsksBeforeReplacingTheFileTheSaveWouldWrite) {
         harness.sink.asked[1].text,
         QStringLiteral("%1 is a link to %2, which already exists.\nDo you want to replace %2?")
             .arg(link, picture));
-    EXPECT_EQ(QImage(picture).size(), harness.child<SkewT>("SkewT")->size() * 2);
+    EXPECT_EQ(QImage(picture).size(),
+              soundingPictureSize(harness.child<SkewT>("SkewT")->size()) * 2);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(harness.sink.shown.isEmpty());
 
@@ -260,13 +278,14 @@ TEST(SoundingWindow, SvgWithoutItsModule) {
     const Sounding sounding = readSoundingFile(fixture("OUN_1999050400.html")).value.value();
     const SoundingAnalysis analysis = analyseSounding(sounding);
     QTemporaryDir folder;
-    const SkewTContent content{&sounding, &analysis, QStringLiteral("OUN")};
+    const SoundingPicture picture{{&sounding, &analysis, QStringLiteral("OUN")},
+                                  hodographContent(sounding, analyseSevere(sounding))};
     const QString svg = folder.filePath(QStringLiteral("oun.svg"));
-    EXPECT_TRUE(saveSkewTPicture(svg, content, {400, 500}, QPalette(), {folder.path()})
+    EXPECT_TRUE(saveSoundingPicture(svg, picture, {400, 500}, QPalette(), {folder.path()})
                     .problem.contains(QStringLiteral("nimbrel-svg")));
     EXPECT_FALSE(QFile::exists(svg));
-    EXPECT_EQ(saveSkewTPicture(folder.filePath(QStringLiteral("oun.png")), content, {400, 500},
-                               QPalette(), {folder.path()})
+    EXPECT_EQ(saveSoundingPicture(folder.filePath(QStringLiteral("oun.png")), picture, {400, 500},
+                                  QPalette(), {folder.path()})
                   .problem,
               QString());
 }
