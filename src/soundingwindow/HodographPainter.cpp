@@ -138,7 +138,9 @@ struct LegendLine {
     std::function<void(QPainter&, const QRectF&)> swatch;
 };
 
-void drawLegend(QPainter& painter, QPointF corner, bool fromBottom,
+// A name too long for `widest` is cut short with an ellipsis: the hodograph's description
+// holds it whole.
+void drawLegend(QPainter& painter, QPointF corner, bool fromBottom, double widest,
                 const std::vector<LegendLine>& lines, const QPalette& palette) {
     if (lines.empty())
         return;
@@ -147,6 +149,7 @@ void drawLegend(QPainter& painter, QPointF corner, bool fromBottom,
     double width = 0;
     for (const LegendLine& entry : lines)
         width = std::max(width, metrics.horizontalAdvance(entry.name));
+    width = std::min(width, widest - swatch - 16);
     const QSizeF size(swatch + width + 16, line * double(lines.size()) + 6);
     const QRectF box(fromBottom ? corner - QPointF(0, size.height()) : corner, size);
     QColor back = palette.color(QPalette::Base);
@@ -157,7 +160,8 @@ void drawLegend(QPainter& painter, QPointF corner, bool fromBottom,
         lines[i].swatch(painter, QRectF(box.left() + 3, top, swatch, line));
         painter.setPen(palette.color(QPalette::Text));
         painter.drawText(QRectF(box.left() + swatch + 9, top, width + 4, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, lines[i].name);
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(lines[i].name, Qt::ElideRight, width + 4));
     }
 }
 
@@ -219,9 +223,10 @@ void paintHodograph(QPainter& painter, const QRectF& area, const HodographConten
         drawTrace(painter, geometry, content, palette);
         drawMarks(painter, geometry, marks, textColour);
     }
-    drawLegend(painter, QPointF(area.left() + 6, titleBox.bottom() + 2), false, bandLegend(palette),
-               palette);
-    drawLegend(painter, QPointF(area.left() + 6, area.bottom() - 6), true, markLines, palette);
+    drawLegend(painter, QPointF(area.left() + 6, titleBox.bottom() + 2), false, area.width() - 12,
+               bandLegend(palette), palette);
+    drawLegend(painter, QPointF(area.left() + 6, area.bottom() - 6), true, area.width() - 12,
+               markLines, palette);
     painter.restore();
 }
 

@@ -6,7 +6,9 @@
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SoundingReader.h"
 #include "soundingwindow/Hodograph.h"
+#include "soundingwindow/NamedRowTable.h"
 #include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SeverePanel.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SoundingFetch.h"
 #include "widgets/ReferenceWindowFrame.h"
@@ -24,17 +26,20 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nimbrel::soundingwindow {
 namespace {
 
-constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
+constexpr geometry::TwipsBox windowPlace{900, 900, 19500, 10500};
 // The widest the Severe page's band may make its column; the whole band is in the cell's tip.
 constexpr int widestBand = 230;
 
-enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
+enum Column { ValueColumn, UnitColumn, BandColumn, Columns };
 
 QString windowText(const char* source) {
     return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
@@ -76,11 +81,11 @@ QString replaceQuestion(const QString& chosen, const QString& written) {
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(text);
-    return item;
+QStringList indexNames() {
+    QStringList names;
+    for (const sounding::IndexEntry& entry : sounding::indexCatalogue())
+        names << QCoreApplication::translate("Sounding", entry.name);
+    return names;
 }
 
 QString stationAndTime(const sounding::Sounding& sounding) {
@@ -146,32 +151,43 @@ void SoundingWindow::buildControls() {
     m_source->setAccessibleDescription(tr("The sounding shown"));
     m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
-    m_indices->setObjectName(QStringLiteral("tblIndices"));
-    m_indices->setAccessibleName(tr("Indices"));
-    m_indices->setHorizontalHeaderLabels(
-        {tr("Index"), tr("Value"), tr("Unit"), tr("Severe page band")});
-    m_indices->verticalHeader()->hide();
-    m_indices->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_indices->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_indices->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_indices->setTabKeyNavigation(false);
-    m_indices->setWordWrap(false);
-    m_indices->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("tabTables"));
+    m_tables->setAccessibleName(tr("Tables"));
+    auto* indexPage = new QWidget(m_tables);
+    m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
+                                  {tr("Value"), tr("Unit"), tr("Severe page band")});
     connect(m_indices, &QTableWidget::itemSelectionChanged, this,
             &SoundingWindow::selectionChanged);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(
+        makeTableCaption(indexPage, tr("Stability indices of the chosen parcel"), m_indices));
+    indexLayout->addWidget(m_indices, 1);
+    indexPage->setAccessibleName(tr("Indices"));
+    m_tables->addTab(indexPage, tr("&Indices"));
+    m_severePanel = new SeverePanel(m_tables);
+    m_severePanel->setAccessibleName(tr("Severe weather"));
+    m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
+    // The pages' stack, a part of the tab widget that assistive tools also meet.
+    m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
+    m_tables->tabBar()->setAccessibleName(tr("Table pages"));
+    indexPage->installEventFilter(this);
 
     m_skewT = new SkewT(this);
     m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
     m_hodograph = new Hodograph(this);
     m_hodograph->setAccessibleName(tr("Hodograph"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(m_indices);
+    splitter->setAccessibleName(tr("Tables and diagrams"));
+    splitter->addWidget(m_tables);
     splitter->addWidget(m_skewT);
     splitter->addWidget(m_hodograph);
     splitter->setStretchFactor(1, 2);
     splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
+    // The first divider, before the first pane, is never shown.
+    splitter->handle(1)->setAccessibleName(tr("Divider between the tables and the skew-T"));
+    splitter->handle(2)->setAccessibleName(tr("Divider between the skew-T and the hodograph"));
     m_splitter = splitter;
 
     m_notes = new QLabel(this);
@@ -206,6 +222,16 @@ void SoundingWindow::buildControls() {
     layout->addWidget(m_notes);
     layout->addLayout(bottom);
     open->setFocus();
+}
+
+// A tab widget lays out only the page it shows: the hidden page takes the shown one's place
+// too, so that its texts have their room before it is shown, as a check of them expects.
+bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_tables->widget(0)) {
+        m_severePanel->setGeometry(m_tables->widget(0)->geometry());
+        m_severePanel->layout()->setGeometry(m_severePanel->rect());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SoundingWindow::openFile() {
@@ -259,6 +285,7 @@ void SoundingWindow::analyse() {
     m_notes->setVisible(!notes.isEmpty());
     m_skewT->setContent({&*m_sounding, &m_analysis, title});
     m_hodograph->setContent(hodographContent(*m_sounding, m_severe));
+    m_severePanel->setParameters(&m_severe);
     describeDiagram();
     fillIndices();
     m_save->setEnabled(true);
@@ -279,26 +306,25 @@ void SoundingWindow::fillIndices() {
                 ? calculators::severeBand(*entry.severe, numbers::roundedWhole(*value))
                       .value_or(QString())
                 : QString();
-        m_indices->setItem(row, NameColumn,
-                           cell(QCoreApplication::translate("Sounding", entry.name)));
-        m_indices->setItem(row, ValueColumn, cell(shown));
-        m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_indices->setItem(row, UnitColumn,
-                           cell(value ? QString::fromUtf8(entry.unit) : QString()));
-        m_indices->setItem(row, BandColumn, cell(band));
+        setCellText(m_indices, row, ValueColumn, shown, Qt::AlignRight | Qt::AlignVCenter);
+        setCellText(m_indices, row, UnitColumn, value ? QString::fromUtf8(entry.unit) : QString());
+        setCellText(m_indices, row, BandColumn, band);
     }
     fitIndexColumns();
     selectionChanged();
 }
 
-// Every column in view: the table takes the room of its columns, the diagram the rest.
+// Every column in view: the tables take the room of the indices' columns, the diagrams the rest.
 void SoundingWindow::fitIndexColumns() {
     m_indices->resizeColumnsToContents();
     m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
-    int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
+    int tableWidth = 2 * m_indices->frameWidth() +
+                     m_indices->verticalScrollBar()->sizeHint().width() +
+                     m_indices->verticalHeader()->sizeHint().width();
     for (int column = 0; column < Columns; ++column)
-        width += m_indices->columnWidth(column);
-    m_indices->setMinimumWidth(width);
+        tableWidth += m_indices->columnWidth(column);
+    m_indices->setMinimumWidth(tableWidth);
+    const int width = m_tables->minimumSizeHint().width();
     const int rest = std::max(m_splitter->width() - width, 2);
     const int hodograph = std::min(m_splitter->height(), rest * 2 / 5);
     m_splitter->setSizes({width, std::max(rest - hodograph, 1), std::max(hodograph, 1)});

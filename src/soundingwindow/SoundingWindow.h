@@ -16,6 +16,7 @@ class QIcon;
 class QLabel;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QTableWidget;
 
 namespace nimbrel::desktop {
@@ -25,6 +26,7 @@ class MessageSink;
 namespace nimbrel::soundingwindow {
 
 class Hodograph;
+class SeverePanel;
 class SkewT;
 class SoundingFetch;
 
@@ -54,6 +56,9 @@ Q_SIGNALS:
     // The user sends an index's value to the Severe page.
     void sendToSevere(calculators::SevereIndex index, double value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void openFile();
@@ -73,7 +78,9 @@ private:
     SoundingWindowServices m_services;
     QComboBox* m_parcel = nullptr;
     QLabel* m_source = nullptr;
+    QTabWidget* m_tables = nullptr;
     QTableWidget* m_indices = nullptr;
+    SeverePanel* m_severePanel = nullptr;
     QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
     Hodograph* m_hodograph = nullptr;

@@ -11,7 +11,8 @@ namespace nimbrel::widgets {
 namespace {
 
 QAccessible::Role roleOf(const QString& className, QWidget* widget) {
-    if (className == QLatin1String(LineControl::staticMetaObject.className()))
+    if (className == QLatin1String(LineControl::staticMetaObject.className()) ||
+        className == QLatin1String("QSplitterHandle"))
         return QAccessible::Separator;
     // Only a frame of Qt's own class: labels and other frames have interfaces of their own.
     if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject)

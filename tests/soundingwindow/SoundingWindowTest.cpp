@@ -77,7 +77,7 @@ struct WindowHarness {
     QTableWidget* table() const { return child<QTableWidget>("tblIndices"); }
     int rowNamed(const QString& name) const {
         for (int row = 0; row < table()->rowCount(); ++row)
-            if (table()->item(row, 0)->text() == name)
+            if (table()->verticalHeaderItem(row)->text() == name)
                 return row;
         ADD_FAILURE() << name.toStdString();
         return 0;
@@ -99,13 +99,13 @@ TEST(SoundingWindow, OpensAFileAndListsItsIndices) {
     harness.open("OUN_1999050400.html");
     EXPECT_EQ(harness.child<QLabel>("lblSource")->text(),
               QStringLiteral("OUN, 1999-05-04 00:00 UTC: 32 levels"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("-8.04"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 2), QStringLiteral("°C"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 3), QStringLiteral("Very Unstable"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("CAPE"), 3), QStringLiteral("Moderately Unstable"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Showalter index"), 3), QString());
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 1), QStringLiteral("none"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 2), QString());
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 0), QStringLiteral("-8.04"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("°C"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 2), QStringLiteral("Very Unstable"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("CAPE"), 2), QStringLiteral("Moderately Unstable"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Showalter index"), 2), QString());
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 0), QStringLiteral("none"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 1), QString());
     EXPECT_TRUE(harness.child<QLabel>("lblNotes")->text().contains(QStringLiteral("top of")));
     EXPECT_TRUE(harness.child<QPushButton>("cmdSave")->isEnabled());
     EXPECT_TRUE(harness.sink.shown.isEmpty());
@@ -136,14 +136,50 @@ TEST(SoundingWindow, PastesFromTheClipboard) {
 TEST(SoundingWindow, ParcelChosenByKeyboard) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
-    const QString mixedCape = harness.cellOf(QStringLiteral("CAPE"), 1);
+    const QString mixedCape = harness.cellOf(QStringLiteral("CAPE"), 0);
     QComboBox* parcel = harness.child<QComboBox>("cboParcel");
     QTest::keyClick(harness.window, Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), parcel);
     QTest::keyClick(parcel, Qt::Key_Down);
     EXPECT_EQ(parcel->currentIndex(), 1);
-    EXPECT_NE(harness.cellOf(QStringLiteral("CAPE"), 1), mixedCape);
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("-8.04"));
+    EXPECT_NE(harness.cellOf(QStringLiteral("CAPE"), 0), mixedCape);
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 0), QStringLiteral("-8.04"));
+}
+
+QString rowValue(const QTableWidget* table, const QString& name, int column) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->verticalHeaderItem(row)->text() == name)
+            return table->item(row, column)->text();
+    ADD_FAILURE() << name.toStdString();
+    return {};
+}
+
+// The severe-weather tables, a tab away by their access key, name each row by its header.
+TEST(SoundingWindow, ShowsTheSevereWeatherParameters) {
+    WindowHarness harness;
+    auto* parcels = harness.child<QTableWidget>("tblParcels");
+    auto* severe = harness.child<QTableWidget>("tblSevere");
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 0), QString());
+    harness.open("OUN_1999050400.html");
+    EXPECT_FALSE(severe->isVisible());
+    QTest::keyClick(harness.window, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([severe] { return severe->isVisible(); }, 5000));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 0), QStringLiteral("2629"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 1), QStringLiteral("-43"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 4), QStringLiteral("none"));
+    EXPECT_EQ(parcels->horizontalHeaderItem(2)->text(), QStringLiteral("LCL (m)"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 0),
+              QStringLiteral("213"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 1),
+              QStringLiteral("m²/s²"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Right-moving storm motion"), 0),
+              QStringLiteral("218° 22"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Storm-motion method"), 0),
+              QStringLiteral("Bunkers et al. 2000"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Significant tornado parameter, fixed layer"), 0),
+              QStringLiteral("2.7"));
+    QTest::keyClick(harness.window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&harness] { return harness.table()->isVisible(); }, 5000));
 }
 
 // Only the five indices the Severe page names can be sent, and only with a value.
