@@ -2515,6 +2515,21 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::soundingwindow::SkewT</name>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">Temperatur</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation type="unfinished">Taupunkt</translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation type="unfinished">Teilchen</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::soundingwindow::SoundingFetch</name>
     <message>
         <source>Fetch Sounding</source>
@@ -2693,6 +2708,34 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>&amp;Fetch...</source>
         <translation>&amp;Abrufen...</translation>
+    </message>
+    <message>
+        <source>No SVG drawing can be made: Nimbrel&apos;s part for it (%1) is missing. Save a PNG picture, or install Nimbrel again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

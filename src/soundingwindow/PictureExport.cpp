@@ -71,8 +71,10 @@ system::Outcome<void> saveSoundingPicture(const QString& path, const SoundingPic
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
         if (!drawing)
-            return {exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
-                               "missing. Save a PNG picture, or install Nimbrel again.")
+            return {exportText(QT_TRANSLATE_NOOP(
+                                   "nimbrel::soundingwindow::SoundingWindow",
+                                   "No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                                   "missing. Save a PNG picture, or install Nimbrel again."))
                         .arg(QLatin1String(svgModuleName))};
         bytes =
             drawing(soundingPictureSize(skewTSize), picture.skewT.title,
@@ -83,8 +85,9 @@ system::Outcome<void> saveSoundingPicture(const QString& path, const SoundingPic
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
         return {};
-    return {
-        exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString())};
+    return {exportText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
+                                         "The picture could not be saved in \"%1\": %2"))
+                .arg(path, file.errorString())};
 }
 
 } // namespace nimbrel::soundingwindow

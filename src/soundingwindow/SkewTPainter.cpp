@@ -205,9 +205,12 @@ void drawLegend(QPainter& painter, const SkewTGeometry& geometry, const Colours&
         QString name;
         QPen pen;
     } entries[] = {
-        {text("Temperature"), QPen(colours.temperature, 2.5)},
-        {text("Dewpoint"), QPen(colours.dewpoint, 2.5)},
-        {text("Parcel"), QPen(colours.text, 1.5, Qt::DashLine)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Temperature")),
+         QPen(colours.temperature, 2.5)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Dewpoint")),
+         QPen(colours.dewpoint, 2.5)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Parcel")),
+         QPen(colours.text, 1.5, Qt::DashLine)},
     };
     double width = 0;
     for (const auto& entry : entries)

@@ -41,10 +41,6 @@ constexpr int widestBand = 230;
 
 enum Column { ValueColumn, UnitColumn, BandColumn, Columns };
 
-QString windowText(const char* source) {
-    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
-}
-
 // The parcels in the order of the list, which is that of ParcelKind.
 constexpr const char* parcelCaptions[] = {
     QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Mixed layer (lowest 500 m)"),
@@ -72,12 +68,10 @@ QString writtenFile(const QString& chosen) {
 QString replaceQuestion(const QString& chosen, const QString& written) {
     const QString shownWritten = QDir::toNativeSeparators(written);
     if (QFileInfo(chosen).absoluteFilePath() == written)
-        return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
-                                            "%1 already exists.\nDo you want to replace it?"))
+        return SoundingWindow::tr("%1 already exists.\nDo you want to replace it?")
             .arg(shownWritten);
-    return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
-                                        "%1 is a link to %2, which already exists.\n"
-                                        "Do you want to replace %2?"))
+    return SoundingWindow::tr("%1 is a link to %2, which already exists.\n"
+                              "Do you want to replace %2?")
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
@@ -90,31 +84,32 @@ QStringList indexNames() {
 
 QString stationAndTime(const sounding::Sounding& sounding) {
     const QString station =
-        sounding.station.isEmpty() ? windowText("Unknown station") : sounding.station;
+        sounding.station.isEmpty() ? SoundingWindow::tr("Unknown station") : sounding.station;
     if (!sounding.time)
         return station;
-    return windowText("%1, %2 UTC")
+    return SoundingWindow::tr("%1, %2 UTC")
         .arg(station, sounding.time->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 } // namespace
 
 SoundingWindowServices standardServices() {
-    return {[](QWidget* parent) {
-                return QFileDialog::getOpenFileName(
-                    parent, windowText("Open Sounding"), QString(),
-                    windowText("Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)"));
-            },
-            [](QWidget* parent) {
-                QString filter;
-                // The window asks before replacing a file, once it knows the name it will write.
-                const QString path = QFileDialog::getSaveFileName(
-                    parent, windowText("Save Picture"), QString(),
-                    windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter,
-                    QFileDialog::DontConfirmOverwrite);
-                return chosenPicturePath(path, filter);
-            },
-            standardSvgModuleFolders()};
+    return {
+        [](QWidget* parent) {
+            return QFileDialog::getOpenFileName(
+                parent, SoundingWindow::tr("Open Sounding"), QString(),
+                SoundingWindow::tr("Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)"));
+        },
+        [](QWidget* parent) {
+            QString filter;
+            // The window asks before replacing a file, once it knows the name it will write.
+            const QString path = QFileDialog::getSaveFileName(
+                parent, SoundingWindow::tr("Save Picture"), QString(),
+                SoundingWindow::tr("PNG picture (*.png);;SVG drawing (*.svg)"), &filter,
+                QFileDialog::DontConfirmOverwrite);
+            return chosenPicturePath(path, filter);
+        },
+        standardSvgModuleFolders()};
 }
 
 SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
