@@ -36,7 +36,7 @@ namespace nimbrel::soundingwindow {
 namespace {
 
 constexpr geometry::TwipsBox windowPlace{900, 900, 19500, 10500};
-// The widest the Severe page's band may make its column; the whole band is in the cell's tip.
+// The widest the Severe page's band may make its column; a longer band takes two lines.
 constexpr int widestBand = 230;
 
 enum Column { ValueColumn, UnitColumn, BandColumn, Columns };
@@ -152,6 +152,8 @@ void SoundingWindow::buildControls() {
     auto* indexPage = new QWidget(m_tables);
     m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
                                   {tr("Value"), tr("Unit"), tr("Severe page band")});
+    // A band too long for its column takes a second line rather than losing its end.
+    m_indices->setWordWrap(true);
     connect(m_indices, &QTableWidget::itemSelectionChanged, this,
             &SoundingWindow::selectionChanged);
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -185,6 +187,12 @@ void SoundingWindow::buildControls() {
     splitter->handle(2)->setAccessibleName(tr("Divider between the skew-T and the hodograph"));
     m_splitter = splitter;
 
+    m_readOut = new QLabel(this);
+    m_readOut->setObjectName(QStringLiteral("lblReadOut"));
+    m_readOut->setAccessibleDescription(tr("The level marked on the skew-T diagram"));
+    m_readOut->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_skewT, &SkewT::readOutChanged, this, &SoundingWindow::showReadOut);
+
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("lblNotes"));
     m_notes->setAccessibleDescription(tr("What could not be read or worked out"));
@@ -214,6 +222,7 @@ void SoundingWindow::buildControls() {
     layout->addLayout(top);
     layout->addWidget(m_source);
     layout->addWidget(splitter, 1);
+    layout->addWidget(m_readOut);
     layout->addWidget(m_notes);
     layout->addLayout(bottom);
     open->setFocus();
@@ -227,6 +236,13 @@ bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
         m_severePanel->layout()->setGeometry(m_severePanel->rect());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SoundingWindow::showReadOut(const QString& text) {
+    m_readOut->setText(
+        text.isEmpty() && m_sounding
+            ? tr("Point at the skew-T diagram, or press Up or Down in it, to read a level.")
+            : text);
 }
 
 void SoundingWindow::openFile() {
@@ -313,6 +329,10 @@ void SoundingWindow::fillIndices() {
 void SoundingWindow::fitIndexColumns() {
     m_indices->resizeColumnsToContents();
     m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
+    const int rowHeight = m_indices->verticalHeader()->defaultSectionSize();
+    m_indices->resizeRowsToContents();
+    for (int row = 0; row < m_indices->rowCount(); ++row)
+        m_indices->setRowHeight(row, std::max(rowHeight, m_indices->rowHeight(row)));
     int tableWidth = 2 * m_indices->frameWidth() +
                      m_indices->verticalScrollBar()->sizeHint().width() +
                      m_indices->verticalHeader()->sizeHint().width();

@@ -66,6 +66,7 @@ private:
     void fetchSounding();
     void analyse();
     void fillIndices();
+    void showReadOut(const QString& text);
     void fitIndexColumns();
     void describeDiagram();
     void selectionChanged();
@@ -84,6 +85,7 @@ private:
     QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
     Hodograph* m_hodograph = nullptr;
+    QLabel* m_readOut = nullptr;
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;
     QPushButton* m_save = nullptr;

@@ -7,6 +7,7 @@
 #include "sounding/SoundingReader.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
+#include "soundingwindow/SkewTPainter.h"
 #include "soundingwindow/SoundingWindow.h"
 
 #include <QClipboard>
@@ -144,6 +145,51 @@ TEST(SoundingWindow, ParcelChosenByKeyboard) {
     EXPECT_EQ(parcel->currentIndex(), 1);
     EXPECT_NE(harness.cellOf(QStringLiteral("CAPE"), 0), mixedCape);
     EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 0), QStringLiteral("-8.04"));
+    // The diagram lifts the parcel chosen: the surface parcel starts at the ground's 959 hPa.
+    const SkewTContent& drawn = harness.child<SkewT>("SkewT")->content();
+    ASSERT_TRUE(drawn.analysis && !drawn.analysis->parcelPath.empty());
+    EXPECT_EQ(drawn.analysis->parcel, ParcelKind::Surface);
+    EXPECT_EQ(drawn.analysis->parcelPath.front().pressure, 959);
+}
+
+// The level under the pointer is read out below the diagram; with the diagram's focus, the keys
+// move the mark from level to level, and another parcel keeps it where it is.
+TEST(SoundingWindow, ReadsOutTheLevelUnderThePointerAndByKeyboard) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    auto* skewT = harness.child<SkewT>("SkewT");
+    auto* readOut = harness.child<QLabel>("lblReadOut");
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("Point at the skew-T")));
+    const SkewTGeometry geometry = skewTGeometry(skewT->rect(), skewT->font(), skewT->content());
+    QTest::mouseMove(skewT, QPoint(int(geometry.plot().center().x()), int(geometry.y(700))));
+    ASSERT_TRUE(QTest::qWaitFor([readOut] { return readOut->text().contains(u'°'); }, 5000));
+    const double pointed = readOut->text().section(u' ', 0, 0).toDouble();
+    EXPECT_NEAR(pointed, 700, 3) << readOut->text().toStdString();
+
+    tabTo(skewT);
+    const struct {
+        Qt::Key key;
+        QString readOut;
+    } keys[] = {
+        {Qt::Key_Home, QStringLiteral("959 hPa, 345 m (0 m above ground), 22.2 °C, dewpoint "
+                                      "19.0 °C, wind 160° 18 kt")},
+        {Qt::Key_Down, QStringLiteral("959 hPa, 345 m (0 m above ground), 22.2 °C, dewpoint "
+                                      "19.0 °C, wind 160° 18 kt")},
+        {Qt::Key_Up, QStringLiteral("931 hPa, 610 m (265 m above ground), 20.2 °C, dewpoint "
+                                    "17.5 °C, wind 165° 40 kt")},
+        {Qt::Key_PageUp, QStringLiteral("850 hPa, 1397 m (1052 m above ground), 17.0 °C, "
+                                        "dewpoint 12.5 °C, wind 195° 38 kt")},
+    };
+    for (const auto& press : keys) {
+        QTest::keyClick(skewT, press.key);
+        EXPECT_EQ(readOut->text(), press.readOut) << press.key;
+    }
+    QTest::keyClick(harness.window, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(harness.child<QComboBox>("cboParcel"), Qt::Key_Down);
+    EXPECT_EQ(readOut->text(), keys[3].readOut);
+    QTest::keyClick(skewT, Qt::Key_End);
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("251 hPa, 10505 m")))
+        << readOut->text().toStdString();
 }
 
 QString rowValue(const QTableWidget* table, const QString& name, int column) {
