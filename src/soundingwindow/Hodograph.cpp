@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "soundingwindow/Hodograph.h"
 
+#include "soundingwindow/FocusFrame.h"
 #include "soundingwindow/HodographPainter.h"
 
 #include <QPainter>
@@ -10,6 +11,8 @@ namespace nimbrel::soundingwindow {
 Hodograph::Hodograph(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Hodograph"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Focusable, so that a screen reader's user meets it and hears its description.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Hodograph::setContent(HodographContent content) {
@@ -28,6 +31,8 @@ QSize Hodograph::minimumSizeHint() const {
 void Hodograph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintHodograph(painter, rect(), m_content, palette());
+    if (hasFocus())
+        drawFocusFrame(painter, this);
 }
 
 } // namespace nimbrel::soundingwindow

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "soundingwindow/SkewT.h"
 
+#include "soundingwindow/FocusFrame.h"
 #include "soundingwindow/SkewTReadOut.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace nimbrel::soundingwindow {
@@ -102,12 +102,8 @@ void SkewT::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
         painter.drawLine(QPointF(geometry.plot().left(), y), QPointF(geometry.plot().right(), y));
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, this);
 }
 
 } // namespace nimbrel::soundingwindow

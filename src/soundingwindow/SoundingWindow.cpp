@@ -5,6 +5,8 @@
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/DiagramAccessible.h"
+#include "soundingwindow/DiagramDescriptions.h"
 #include "soundingwindow/Hodograph.h"
 #include "soundingwindow/NamedRowTable.h"
 #include "soundingwindow/PictureExport.h"
@@ -117,6 +119,7 @@ SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon
     : m_messages(messages), m_services(std::move(services)) {
     widgets::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
                                   icon, windowPlace);
+    installDiagramAccessible();
     buildControls();
     fillIndices();
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -346,15 +349,9 @@ void SoundingWindow::fitIndexColumns() {
 }
 
 void SoundingWindow::describeDiagram() {
-    const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
-    QString text =
-        tr("Temperature and dewpoint from %1 to %2 hPa")
-            .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
-                 numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole));
-    if (const std::optional<double> cape = m_analysis.indices.cape)
-        text += tr("; the parcel's path, with a CAPE of %1 J/kg")
-                    .arg(numbers::formatNumber(*cape, numbers::NumberPattern::Whole));
-    m_skewT->setAccessibleDescription(text + u'.');
+    m_skewT->setAccessibleDescription(
+        skewTDescription(*m_sounding, m_analysis, m_severe, m_parcel->currentText()));
+    m_hodograph->setAccessibleDescription(hodographDescription(m_hodograph->content(), m_severe));
 }
 
 std::optional<double>

@@ -291,9 +291,33 @@ def check_sounding_window(app, main):
                                ["Most-unstable parcel's level", "0–1 km bulk shear"])
     check(severe.get("0–1 km storm-relative helicity") == ["213", "m²/s²"],
           f"the helicity is read with its unit ({severe.get('0–1 km storm-relative helicity')})")
+    check_diagrams(window)
     act(find(window, role="push button", name="Close"), "press")
     check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING)),
           "the sounding window closes")
+
+
+def check_diagrams(window):
+    skew_t = find(window, role="image", name="Skew-T log-p diagram")
+    hodograph = find(window, role="image", name="Hodograph")
+    for image, begins in ((skew_t, "Temperature and dewpoint from 959 to 251 hPa. The path of "
+                                   "the parcel lifted, Mixed layer (lowest 500 m): CAPE 2257"),
+                          (hodograph, "Winds from the ground to 9.7 km: 160° 18 kt at the "
+                                      "ground")):
+        check(image is not None and image.getState().contains(pyatspi.STATE_FOCUSABLE)
+              and image.description.startswith(begins),
+              f"a focusable image described: {image.description[:90] if image else None!r}")
+    if skew_t is None:
+        return
+    skew_t.queryComponent().grabFocus()
+    check(wait_for(lambda: skew_t.getState().contains(pyatspi.STATE_FOCUSED)),
+          "the skew-T takes the focus")
+    subprocess.run(["xdotool", "key", "Home", "Up"], check=False)
+    check(wait_for(lambda: label_text(window, "The level marked on the skew-T diagram") ==
+                   "931 hPa, 610 m (265 m above ground), 20.2 °C, dewpoint 17.5 °C, "
+                   "wind 165° 40 kt"),
+          "the keys read out a level of the skew-T "
+          f"({label_text(window, 'The level marked on the skew-T diagram')!r})")
 
 
 def main():

@@ -5,6 +5,7 @@
 #include "TabFocus.h"
 
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/Hodograph.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SkewTPainter.h"
@@ -377,10 +378,13 @@ TEST(SoundingWindow, KeyboardReachAndEscape) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
     harness.clickRow(QStringLiteral("K index"));
-    for (const char* name :
-         {"cmdOpen", "cmdPaste", "cboParcel", "tblIndices", "cmdSend", "cmdSave", "cmdClose"})
+    for (const char* name : {"cmdOpen", "cmdPaste", "cboParcel", "tblIndices", "SkewT", "Hodograph",
+                             "cmdSend", "cmdSave", "cmdClose"})
         tabTo(harness.window->findChild<QWidget*>(QString::fromLatin1(name)));
     EXPECT_FALSE(harness.child<SkewT>("SkewT")->accessibleDescription().isEmpty());
+    EXPECT_TRUE(harness.child<Hodograph>("Hodograph")
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("Winds from the ground")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(harness.window->isVisible());
 }
