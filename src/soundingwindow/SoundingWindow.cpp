@@ -8,6 +8,7 @@
 #include "soundingwindow/DiagramAccessible.h"
 #include "soundingwindow/DiagramDescriptions.h"
 #include "soundingwindow/Hodograph.h"
+#include "soundingwindow/LevelTable.h"
 #include "soundingwindow/NamedRowTable.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SeverePanel.h"
@@ -168,6 +169,8 @@ void SoundingWindow::buildControls() {
     m_severePanel = new SeverePanel(m_tables);
     m_severePanel->setAccessibleName(tr("Severe weather"));
     m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
+    m_levels = makeLevelTable(m_tables);
+    m_tables->addTab(m_levels, tr("&Levels"));
     // The pages' stack, a part of the tab widget that assistive tools also meet.
     m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
     m_tables->tabBar()->setAccessibleName(tr("Table pages"));
@@ -237,6 +240,7 @@ bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == m_tables->widget(0)) {
         m_severePanel->setGeometry(m_tables->widget(0)->geometry());
         m_severePanel->layout()->setGeometry(m_severePanel->rect());
+        m_levels->setGeometry(m_tables->widget(0)->geometry());
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -300,6 +304,7 @@ void SoundingWindow::analyse() {
     m_skewT->setContent({&*m_sounding, &m_analysis, title});
     m_hodograph->setContent(hodographContent(*m_sounding, m_severe));
     m_severePanel->setParameters(&m_severe);
+    fillLevelTable(m_levels, &*m_sounding);
     describeDiagram();
     fillIndices();
     m_save->setEnabled(true);

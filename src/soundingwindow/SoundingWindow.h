@@ -82,6 +82,7 @@ private:
     QTabWidget* m_tables = nullptr;
     QTableWidget* m_indices = nullptr;
     SeverePanel* m_severePanel = nullptr;
+    QTableWidget* m_levels = nullptr;
     QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
     Hodograph* m_hodograph = nullptr;

@@ -291,6 +291,10 @@ def check_sounding_window(app, main):
                                ["Most-unstable parcel's level", "0–1 km bulk shear"])
     check(severe.get("0–1 km storm-relative helicity") == ["213", "m²/s²"],
           f"the helicity is read with its unit ({severe.get('0–1 km storm-relative helicity')})")
+    levels = find(window, role="table", name="Levels")
+    level_rows = table_rows(levels) if levels else {}
+    check(level_rows.get("959.0 hPa") == ["345", "22.2", "19.0", "160", "18"],
+          f"the levels are read by their pressures ({level_rows.get('959.0 hPa')})")
     check_diagrams(window)
     act(find(window, role="push button", name="Close"), "press")
     check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING)),

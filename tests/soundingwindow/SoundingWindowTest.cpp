@@ -229,6 +229,25 @@ TEST(SoundingWindow, ShowsTheSevereWeatherParameters) {
     ASSERT_TRUE(QTest::qWaitFor([&harness] { return harness.table()->isVisible(); }, 5000));
 }
 
+// The levels, a tab away, each row headed by its pressure; what a level lacks is blank.
+TEST(SoundingWindow, ListsTheLevels) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    auto* levels = harness.child<QTableWidget>("tblLevels");
+    QTest::keyClick(harness.window, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([levels] { return levels->isVisible(); }, 5000));
+    ASSERT_EQ(levels->rowCount(), 32);
+    EXPECT_EQ(levels->verticalHeaderItem(0)->text(), QStringLiteral("1000.0 hPa"));
+    EXPECT_EQ(levels->item(0, 0)->text(), QStringLiteral("-7"));
+    EXPECT_EQ(levels->item(0, 1)->text(), QString());
+    EXPECT_EQ(levels->verticalHeaderItem(1)->text(), QStringLiteral("959.0 hPa"));
+    const QStringList ground{QStringLiteral("345"), QStringLiteral("22.2"), QStringLiteral("19.0"),
+                             QStringLiteral("160"), QStringLiteral("18")};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(levels->item(1, column)->text(), ground[column]) << column;
+    EXPECT_EQ(levels->horizontalHeaderItem(3)->text(), QStringLiteral("Wind from (°)"));
+}
+
 // Only the five indices the Severe page names can be sent, and only with a value.
 TEST(SoundingWindow, SendsAnIndexOfTheSeverePage) {
     WindowHarness harness;
