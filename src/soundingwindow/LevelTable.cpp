@@ -31,6 +31,11 @@ QTableWidget* makeLevelTable(QWidget* parent) {
          text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Dewpoint (°C)")),
          text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Wind from (°)")),
          text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow", "Wind speed (kt)"))});
+    // The pressures' column, and the corner above it, as wide as a pressure before a sounding
+    // fills it.
+    table->verticalHeader()->setMinimumWidth(
+        table->fontMetrics().horizontalAdvance(QStringLiteral("1000.0 hPa")) + 12);
+    QMetaObject::invokeMethod(table, "updateGeometries");
     table->setAccessibleDescription(text(QT_TRANSLATE_NOOP(
         "nimbrel::soundingwindow::SoundingWindow", "The levels as the sounding reports them")));
     return table;

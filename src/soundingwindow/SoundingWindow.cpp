@@ -170,6 +170,7 @@ void SoundingWindow::buildControls() {
     m_severePanel->setAccessibleName(tr("Severe weather"));
     m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
     m_levels = makeLevelTable(m_tables);
+    fillLevelTable(m_levels, nullptr);
     m_tables->addTab(m_levels, tr("&Levels"));
     // The pages' stack, a part of the tab widget that assistive tools also meet.
     m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
