@@ -150,32 +150,7 @@ void SoundingWindow::buildControls() {
     m_source->setAccessibleDescription(tr("The sounding shown"));
     m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_tables = new QTabWidget(this);
-    m_tables->setObjectName(QStringLiteral("tabTables"));
-    m_tables->setAccessibleName(tr("Tables"));
-    auto* indexPage = new QWidget(m_tables);
-    m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
-                                  {tr("Value"), tr("Unit"), tr("Severe page band")});
-    // A band too long for its column takes a second line rather than losing its end.
-    m_indices->setWordWrap(true);
-    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
-            &SoundingWindow::selectionChanged);
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->addWidget(
-        makeTableCaption(indexPage, tr("Stability indices of the chosen parcel"), m_indices));
-    indexLayout->addWidget(m_indices, 1);
-    indexPage->setAccessibleName(tr("Indices"));
-    m_tables->addTab(indexPage, tr("&Indices"));
-    m_severePanel = new SeverePanel(m_tables);
-    m_severePanel->setAccessibleName(tr("Severe weather"));
-    m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
-    m_levels = makeLevelTable(m_tables);
-    fillLevelTable(m_levels, nullptr);
-    m_tables->addTab(m_levels, tr("&Levels"));
-    // The pages' stack, a part of the tab widget that assistive tools also meet.
-    m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
-    m_tables->tabBar()->setAccessibleName(tr("Table pages"));
-    indexPage->installEventFilter(this);
+    buildTables();
 
     m_skewT = new SkewT(this);
     m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
@@ -233,6 +208,36 @@ void SoundingWindow::buildControls() {
     layout->addWidget(m_notes);
     layout->addLayout(bottom);
     open->setFocus();
+}
+
+// The indices, the severe-weather parameters and the levels, one page each.
+void SoundingWindow::buildTables() {
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("tabTables"));
+    m_tables->setAccessibleName(tr("Tables"));
+    auto* indexPage = new QWidget(m_tables);
+    m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
+                                  {tr("Value"), tr("Unit"), tr("Severe page band")});
+    // A band too long for its column takes a second line rather than losing its end.
+    m_indices->setWordWrap(true);
+    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
+            &SoundingWindow::selectionChanged);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(
+        makeTableCaption(indexPage, tr("Stability indices of the chosen parcel"), m_indices));
+    indexLayout->addWidget(m_indices, 1);
+    indexPage->setAccessibleName(tr("Indices"));
+    m_tables->addTab(indexPage, tr("&Indices"));
+    m_severePanel = new SeverePanel(m_tables);
+    m_severePanel->setAccessibleName(tr("Severe weather"));
+    m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
+    m_levels = makeLevelTable(m_tables);
+    fillLevelTable(m_levels, nullptr);
+    m_tables->addTab(m_levels, tr("&Levels"));
+    // The pages' stack, a part of the tab widget that assistive tools also meet.
+    m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
+    m_tables->tabBar()->setAccessibleName(tr("Table pages"));
+    indexPage->installEventFilter(this);
 }
 
 // A tab widget lays out only the page it shows: the hidden page takes the shown one's place
@@ -299,7 +304,7 @@ void SoundingWindow::analyse() {
     const QString title = stationAndTime(*m_sounding);
     m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
     m_severe = sounding::analyseSevere(*m_sounding);
-    const QStringList notes = m_sounding->notes + m_analysis.notes;
+    const QStringList notes = m_sounding->notes + m_analysis.notes + m_severe.notes;
     m_notes->setText(notes.join(u' '));
     m_notes->setVisible(!notes.isEmpty());
     m_skewT->setContent({&*m_sounding, &m_analysis, title});

@@ -61,6 +61,7 @@ protected:
 
 private:
     void buildControls();
+    void buildTables();
     void openFile();
     void paste();
     void fetchSounding();
