@@ -82,6 +82,13 @@ TEST(Hodograph, TraceOfASounding) {
     EXPECT_EQ(content.meanWind->speed, 25);
     EXPECT_FALSE(content.empty());
     EXPECT_TRUE(hodographContent(Sounding{}, severe).empty());
+
+    // A level right at the top of the last band ends the trace itself, once.
+    sounding.levels[6] = level(200, 12300, 270, 60);
+    const HodographContent atTop = hodographContent(sounding, severe);
+    ASSERT_EQ(atTop.trace.size(), 6u);
+    EXPECT_NEAR(atTop.trace[5].height, 12000, 1e-9);
+    EXPECT_NEAR(atTop.trace[5].wind.u, 60, 1e-9);
 }
 
 // The real sounding's trace starts at the ground's wind and carries the analysis's motions.
@@ -114,6 +121,8 @@ TEST(Hodograph, WhereWindsLie) {
     EXPECT_NEAR(north.y(), 95, 1e-9);
     // Storm motions are winds too: a motion from the west lies east of the centre.
     EXPECT_GT(geometry.point(vectorOf({270, 20})).x(), geometry.centre().x());
+    // No rings, no scale: every wind at the centre rather than a division by nothing.
+    EXPECT_EQ(HodographGeometry(QRectF(0, 0, 100, 100), 0).radius(30), 0);
 }
 
 TEST(Hodograph, RingsFitTheFastestWind) {
