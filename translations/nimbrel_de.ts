@@ -2702,7 +2702,7 @@
     </message>
     <message>
         <source>Right mover</source>
-        <translation>Rechtsziehende Zelle</translation>
+        <translation>Rechtszieher</translation>
     </message>
     <message>
         <source>LM</source>
@@ -2710,7 +2710,7 @@
     </message>
     <message>
         <source>Left mover</source>
-        <translation>Linksziehende Zelle</translation>
+        <translation>Linkszieher</translation>
     </message>
     <message>
         <source>MW</source>
@@ -2718,7 +2718,7 @@
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation>Mittlerer Wind 0–6 km</translation>
+        <translation>Mittelwind 0–6 km</translation>
     </message>
     <message>
         <source>%1 kt</source>
@@ -3137,15 +3137,15 @@ Möchten Sie %2 ersetzen?</translation>
     </message>
     <message>
         <source>right mover %1</source>
-        <translation>rechtsziehende Zelle %1</translation>
+        <translation>Rechtszieher %1</translation>
     </message>
     <message>
         <source>left mover %1</source>
-        <translation>linksziehende Zelle %1</translation>
+        <translation>Linkszieher %1</translation>
     </message>
     <message>
         <source>0–6 km mean wind %1</source>
-        <translation>mittlerer Wind 0–6 km %1</translation>
+        <translation>Mittelwind 0–6 km %1</translation>
     </message>
     <message>
         <source>Marked: %1.</source>
