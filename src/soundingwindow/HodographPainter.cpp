@@ -72,7 +72,8 @@ void drawRings(QPainter& painter, const HodographGeometry& geometry, const QColo
         painter.setPen(label);
         const QString shown =
             knots == geometry.outerSpeed()
-                ? text("%1 kt").arg(numbers::formatNumber(knots, numbers::NumberPattern::Whole))
+                ? text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "%1 kt"))
+                      .arg(numbers::formatNumber(knots, numbers::NumberPattern::Whole))
                 : numbers::formatNumber(knots, numbers::NumberPattern::Whole);
         painter.drawText(QRectF(centre.x() + 3, centre.y() + r - metrics.height(),
                                 metrics.horizontalAdvance(shown) + 4, metrics.height()),
@@ -110,7 +111,7 @@ void drawTrace(QPainter& painter, const HodographGeometry& geometry,
 }
 
 QString motionText(const Mark& mark) {
-    return text("%1 (%2) %3°/%4 kt")
+    return text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "%1 (%2) %3°/%4 kt"))
         .arg(text(mark.name), text(mark.label),
              numbers::formatNumber(mark.wind->direction, numbers::NumberPattern::Whole),
              numbers::formatNumber(mark.wind->speed, numbers::NumberPattern::Whole));
@@ -203,7 +204,8 @@ void paintHodograph(QPainter& painter, const QRectF& area, const HodographConten
     grid.setAlpha(70);
     painter.setPen(textColour);
     const QRectF titleBox(area.left() + 6, area.top() + 2, area.width() - 12, metrics.height());
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, text("Hodograph"));
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+                     text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Hodograph")));
     const Mark marks[3] = {
         {MarkShape::FilledCircle, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "RM"),
          QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Right mover"),
