@@ -21,7 +21,7 @@ std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind 
     case LiftedParcelKind::MostUnstable300hPa:
         return mostUnstableParcel(profile, mostUnstableDepth);
     case LiftedParcelKind::MixedLayer100hPa:
-        layer = mixedLayerTo(profile, profile.surfacePressure() - mixedLayerDepth);
+        layer = mixedLayerSpc(profile, profile.surfacePressure() - mixedLayerDepth);
         break;
     case LiftedParcelKind::MixedLayer500m:
         layer = mixedLayer(profile);
@@ -34,7 +34,7 @@ std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind 
 
 LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) const {
     const Profile& profile = m_grid.profile();
-    const Parcel parcel(start);
+    const Parcel parcel(start, MoistAdiabat::Wobus);
     const BuoyantEnergy energy =
         buoyantEnergy(liftThrough(m_grid, parcel), parcel.lclPressure(), start.pressure, true);
     LiftedParcel lifted;

@@ -45,6 +45,14 @@ ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
     return {value, value * logSlope, e};
 }
 
+// The Rd/cp that Wobus' moist adiabats are drawn with.
+constexpr double wobusPoissonExponent = 2.0 / 7.0;
+
+double wobusTheta(double celsius, double pressure) {
+    return (celsius + zeroCelsius) * std::pow(1000.0 / pressure, wobusPoissonExponent) -
+           zeroCelsius;
+}
+
 // The warmest saturated air at `pressure` the iteration looks at: its vapour pressure is half
 // the pressure, far beyond any weather, so that p − e stays positive.
 double warmestSaturated(double pressure) {
@@ -140,6 +148,44 @@ double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
     if (const std::optional<double> t = newtonPseudoAdiabat(thetaE, pressure, guess))
         return *t;
     return pseudoAdiabatTemperature(thetaE, pressure);
+}
+
+double wobusFunction(double celsius) {
+    // Two polynomial fits in x = t − 20 °C, one each side of 20 °C.
+    const double x = celsius - 20.0;
+    if (x <= 0) {
+        const double d =
+            1.0 + x * (-8.8416605e-3 +
+                       x * (1.4714143e-4 +
+                            x * (-9.671989e-7 + x * (-3.2607217e-8 + x * -3.8598073e-10))));
+        return 15.13 / (d * d * d * d);
+    }
+    const double tail =
+        x * (4.9618922e-7 +
+             x * (-6.1059365e-9 + x * (3.9401551e-11 + x * (-1.2588129e-13 + x * 1.668828e-16))));
+    const double d = 1.0 + x * (3.6182989e-3 + x * (-1.3603273e-5 + tail));
+    return 29.93 / (d * d * d * d) + 0.96 * x - 14.8;
+}
+
+double wobusSaturatedTheta(double kelvin, double pressure) {
+    const double celsius = kelvin - zeroCelsius;
+    const double theta = wobusTheta(celsius, pressure);
+    return theta - wobusFunction(theta) + wobusFunction(celsius);
+}
+
+double wobusMoistAdiabatTemperature(double thetaM, double pressure, double guess) {
+    constexpr int mostSteps = 50;
+    const auto miss = [&](double kelvin) { return wobusSaturatedTheta(kelvin, pressure) - thetaM; };
+    double t0 = guess, t1 = guess - 1.0;
+    double m0 = miss(t0), m1 = miss(t1);
+    for (int step = 0; step < mostSteps && std::abs(t1 - t0) >= 1e-3 && m1 != m0; ++step) {
+        const double next = t1 - m1 * (t1 - t0) / (m1 - m0);
+        t0 = t1;
+        m0 = m1;
+        t1 = next;
+        m1 = miss(t1);
+    }
+    return t1;
 }
 
 } // namespace nimbrel::sounding::thermo

@@ -61,9 +61,8 @@ const Published published[] = {
      0.5, 0.05},
     {"14061619.OAX", "ML CIN", [](const SevereParameters& s) { return cin(s.mixedLayer); }, -58,
      15.5},
-    // 74 m off: SPC's mixed layer is drier than the pressure-weighted 100 hPa mean.
     {"14061619.OAX", "ML LCL", [](const SevereParameters& s) { return lcl(s.mixedLayer); }, 1003,
-     80},
+     60.5},
     {"14061619.OAX", "ML LFC", [](const SevereParameters& s) { return lfc(s.mixedLayer); }, 2393,
      60.5},
     {"14061619.OAX", "0-3 km lapse rate", [](const SevereParameters& s) { return s.lapseRate03; },
@@ -216,6 +215,23 @@ TEST(SevereParameters, ParcelLayersIncludeTheirEnds) {
     EXPECT_EQ(shallow.mixedLayer->start.pressure, 1000);
     EXPECT_LT(shallow.mixedLayer->start.dewpoint, shallow.surface->start.dewpoint);
     EXPECT_FALSE(analyseSevere(soundingOf({{1000, {}, 20, 15}, {950, {}, 16, 12}})).mixedLayer);
+}
+
+// SPC's mixed layer: every stretch between neighbouring points counts alike, however deep (here
+// 10 hPa and 90 hPa), and the moisture is that of the mean dewpoint at the points' mean pressure.
+TEST(SevereParameters, MixedLayerAveragesAsSpcDoes) {
+    const SevereParameters severe = analyseSevere(
+        soundingOf({{1000, {}, 30, 22}, {990, {}, 29, 21.5}, {900, {}, 22, 12}, {850, {}, 18, 8}}));
+    const auto theta = [](double celsius, double p) {
+        return thermo::potentialTemperature(celsius + thermo::zeroCelsius, p);
+    };
+    const double meanTheta = (theta(30, 1000) + 2 * theta(29, 990) + theta(22, 900)) / 4;
+    const double r = thermo::mixingRatio(
+        thermo::saturationVapourPressure((22 + 2 * 21.5 + 12) / 4.0), (1000 + 2 * 990 + 900) / 4.0);
+    const ParcelStart& start = severe.mixedLayer->start;
+    EXPECT_EQ(start.pressure, 1000);
+    EXPECT_NEAR(start.temperature, thermo::dryAdiabatTemperature(meanTheta, 1000), 1e-9);
+    EXPECT_NEAR(thermo::saturationMixingRatio(start.dewpoint, 1000), r, 1e-9);
 }
 
 // Winds and storm motion on hand-made hodographs.
