@@ -35,7 +35,7 @@ double positivePart(double b0, double b1, double s0, double s1) {
 double thickness(const std::vector<LiftSample>& lift, size_t i) {
     return thermo::dryAirGasConstant * 0.5 *
            (lift[i - 1].environmentVirtual + lift[i].environmentVirtual) *
-           std::log(lift[i - 1].pressure / lift[i].pressure);
+           (lift[i - 1].logPressure - lift[i].logPressure);
 }
 
 // ∫ g b dz over the negative buoyancy between the pressures `bottom` and `top`.
@@ -44,13 +44,15 @@ double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature
     double sum = 0;
     if (bottom <= top)
         return sum;
+    const double logBottom = std::log(bottom), logTop = std::log(top);
     for (size_t i = 1; i < lift.size(); ++i) {
         const double lower = lift[i - 1].pressure, upper = lift[i].pressure;
         if (upper >= bottom || lower <= top)
             continue;
-        const double span = std::log(lower / upper);
-        const double s0 = std::max(0.0, std::log(lower / bottom) / span);
-        const double s1 = std::min(1.0, std::log(lower / top) / span);
+        const double logLower = lift[i - 1].logPressure;
+        const double span = logLower - lift[i].logPressure;
+        const double s0 = std::max(0.0, (logLower - logBottom) / span);
+        const double s1 = std::min(1.0, (logLower - logTop) / span);
         const double b0 = buoyancy(lift[i - 1], virtualTemperature);
         const double b1 = buoyancy(lift[i], virtualTemperature);
         const double whole = 0.5 * ((b0 + s0 * (b1 - b0)) + (b0 + s1 * (b1 - b0))) * (s1 - s0);
@@ -113,13 +115,13 @@ void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
         double guess = i == 0 ? parcel.start().temperature : lift[last].parcel;
         if (twoBefore)
             guess += (lift[last].parcel - lift[before].parcel) *
-                     std::log(lift[last].pressure / sample.pressure) /
-                     std::log(lift[before].pressure / lift[last].pressure);
+                     (lift[last].logPressure - sample.logPressure) /
+                     (lift[before].logPressure - lift[last].logPressure);
         sample.parcel = parcel.temperatureAt(sample.pressure, guess);
         sample.parcelVirtual = parcel.virtualTemperatureOf(sample.pressure, sample.parcel);
+        const double span = lift[last].logPressure - sample.logPressure;
         for (size_t j = last + 1; j < i; ++j) {
-            const double f = std::log(lift[last].pressure / lift[j].pressure) /
-                             std::log(lift[last].pressure / sample.pressure);
+            const double f = (lift[last].logPressure - lift[j].logPressure) / span;
             lift[j].parcel = lift[last].parcel + f * (sample.parcel - lift[last].parcel);
             lift[j].parcelVirtual =
                 lift[last].parcelVirtual + f * (sample.parcelVirtual - lift[last].parcelVirtual);
@@ -135,8 +137,8 @@ void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
 LiftGrid::LiftGrid(const Profile& profile) : m_profile(profile) {
     const std::vector<double>& levels = profile.levelPressures();
     const auto add = [&](double pressure) {
-        m_air.push_back(
-            {pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure)});
+        m_air.push_back({pressure, std::log(pressure), *profile.temperature(pressure),
+                         *profile.virtualTemperature(pressure)});
     };
     add(levels.front());
     for (size_t i = 1; i < levels.size(); ++i) {
@@ -155,15 +157,17 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
     std::vector<bool> exact; // the samples the parcel is worked out at, not interpolated to
     lift.reserve(grid.air().size() + 2);
     exact.reserve(grid.air().size() + 2);
-    double lastExact = 0;
-    const auto add = [&](double pressure, double air, double airVirtual, bool kink) {
-        exact.push_back(kink || lift.empty() || std::log(lastExact / pressure) >= nodeStep);
+    double lastExact = 0; // its logarithm of pressure
+    const auto add = [&](double pressure, double logPressure, double air, double airVirtual,
+                         bool kink) {
+        exact.push_back(kink || lift.empty() || lastExact - logPressure >= nodeStep);
         if (exact.back())
-            lastExact = pressure;
-        lift.push_back({pressure, 0, 0, air, airVirtual});
+            lastExact = logPressure;
+        lift.push_back({pressure, logPressure, 0, 0, air, airVirtual});
     };
     const auto addAt = [&](double pressure) {
-        add(pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure), true);
+        add(pressure, std::log(pressure), *profile.temperature(pressure),
+            *profile.virtualTemperature(pressure), true);
     };
     addAt(start);
     bool condensed = lcl >= start;
@@ -175,11 +179,11 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
             if (lcl > air.pressure) {
                 addAt(lcl);
             } else {
-                add(air.pressure, air.temperature, air.virtualTemperature, true);
+                add(air.pressure, air.logPressure, air.temperature, air.virtualTemperature, true);
                 continue;
             }
         }
-        add(air.pressure, air.temperature, air.virtualTemperature, false);
+        add(air.pressure, air.logPressure, air.temperature, air.virtualTemperature, false);
     }
     exact.back() = true;
     followParcel(parcel, exact, lift);

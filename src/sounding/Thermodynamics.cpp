@@ -48,9 +48,15 @@ ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
 // The Rd/cp that Wobus' moist adiabats are drawn with.
 constexpr double wobusPoissonExponent = 2.0 / 7.0;
 
-double wobusTheta(double celsius, double pressure) {
-    return (celsius + zeroCelsius) * std::pow(1000.0 / pressure, wobusPoissonExponent) -
-           zeroCelsius;
+// (1000 / p)^(2/7), which a moist adiabat's temperature is solved for at one pressure.
+double wobusExner(double pressure) {
+    return std::pow(1000.0 / pressure, wobusPoissonExponent);
+}
+
+double saturatedThetaOnWobus(double kelvin, double exner) {
+    const double celsius = kelvin - zeroCelsius;
+    const double theta = kelvin * exner - zeroCelsius;
+    return theta - wobusFunction(theta) + wobusFunction(celsius);
 }
 
 // The warmest saturated air at `pressure` the iteration looks at: its vapour pressure is half
@@ -168,18 +174,22 @@ double wobusFunction(double celsius) {
 }
 
 double wobusSaturatedTheta(double kelvin, double pressure) {
-    const double celsius = kelvin - zeroCelsius;
-    const double theta = wobusTheta(celsius, pressure);
-    return theta - wobusFunction(theta) + wobusFunction(celsius);
+    return saturatedThetaOnWobus(kelvin, wobusExner(pressure));
 }
 
 double wobusMoistAdiabatTemperature(double thetaM, double pressure, double guess) {
+    // Secant steps from two close points; a step below the tolerance leaves an error far below
+    // it, so the point it reaches is not evaluated again.
     constexpr int mostSteps = 50;
-    const auto miss = [&](double kelvin) { return wobusSaturatedTheta(kelvin, pressure) - thetaM; };
-    double t0 = guess, t1 = guess - 1.0;
+    constexpr double tolerance = 1e-3;
+    const double exner = wobusExner(pressure);
+    const auto miss = [&](double kelvin) { return saturatedThetaOnWobus(kelvin, exner) - thetaM; };
+    double t0 = guess, t1 = guess + 10 * tolerance;
     double m0 = miss(t0), m1 = miss(t1);
-    for (int step = 0; step < mostSteps && std::abs(t1 - t0) >= 1e-3 && m1 != m0; ++step) {
+    for (int step = 0; step < mostSteps && m1 != m0; ++step) {
         const double next = t1 - m1 * (t1 - t0) / (m1 - m0);
+        if (std::abs(next - t1) < tolerance)
+            return next;
         t0 = t1;
         m0 = m1;
         t1 = next;

@@ -17,7 +17,7 @@ std::vector<LiftSample> liftOf(const std::vector<double>& pressures, const std::
     std::vector<LiftSample> lift;
     for (size_t i = 0; i < pressures.size(); ++i) {
         const double parcel = air[i] * (1 + buoyancy[i]);
-        lift.push_back({pressures[i], parcel, parcel, air[i], air[i]});
+        lift.push_back({pressures[i], std::log(pressures[i]), parcel, parcel, air[i], air[i]});
     }
     return lift;
 }
