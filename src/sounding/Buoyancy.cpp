@@ -14,10 +14,15 @@ namespace {
 constexpr double longestStep = 0.02;
 constexpr double nodeStep = 0.005;
 
-double buoyancy(const LiftSample& sample, bool virtualTemperature) {
-    return virtualTemperature
-               ? (sample.parcelVirtual - sample.environmentVirtual) / sample.environmentVirtual
-               : (sample.parcel - sample.environment) / sample.environment;
+// The buoyancy b of each sample.
+std::vector<double> buoyancies(const std::vector<LiftSample>& lift, bool virtualTemperature) {
+    std::vector<double> b;
+    b.reserve(lift.size());
+    for (const LiftSample& sample : lift)
+        b.push_back(virtualTemperature ? (sample.parcelVirtual - sample.environmentVirtual) /
+                                             sample.environmentVirtual
+                                       : (sample.parcel - sample.environment) / sample.environment);
+    return b;
 }
 
 // ∫ max(b, 0) ds over [s0, s1] for b falling or rising linearly from b0 at 0 to b1 at 1.
@@ -39,8 +44,8 @@ double thickness(const std::vector<LiftSample>& lift, size_t i) {
 }
 
 // ∫ g b dz over the negative buoyancy between the pressures `bottom` and `top`.
-double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature, double bottom,
-                    double top) {
+double negativeArea(const std::vector<LiftSample>& lift, const std::vector<double>& b,
+                    double bottom, double top) {
     double sum = 0;
     if (bottom <= top)
         return sum;
@@ -53,8 +58,7 @@ double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature
         const double span = logLower - lift[i].logPressure;
         const double s0 = std::max(0.0, (logLower - logBottom) / span);
         const double s1 = std::min(1.0, (logLower - logTop) / span);
-        const double b0 = buoyancy(lift[i - 1], virtualTemperature);
-        const double b1 = buoyancy(lift[i], virtualTemperature);
+        const double b0 = b[i - 1], b1 = b[i];
         const double whole = 0.5 * ((b0 + s0 * (b1 - b0)) + (b0 + s1 * (b1 - b0))) * (s1 - s0);
         // The negative part, found as a difference, can round to a hair above zero.
         sum += std::min(whole - positivePart(b0, b1, s0, s1), 0.0) * thickness(lift, i);
@@ -62,11 +66,11 @@ double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature
     return sum;
 }
 
-// Where b crosses zero between two samples, in the logarithm of pressure.
-double crossing(const LiftSample& below, const LiftSample& above, bool virtualTemperature) {
-    const double b0 = buoyancy(below, virtualTemperature), b1 = buoyancy(above, virtualTemperature);
-    const double fraction = b0 / (b0 - b1);
-    return below.pressure * std::pow(above.pressure / below.pressure, fraction);
+// Where b crosses zero between lift[i - 1] and lift[i], in the logarithm of pressure.
+double crossing(const std::vector<LiftSample>& lift, const std::vector<double>& b, size_t i) {
+    const double fraction = b[i - 1] / (b[i - 1] - b[i]);
+    return std::exp(lift[i - 1].logPressure +
+                    fraction * (lift[i].logPressure - lift[i - 1].logPressure));
 }
 
 // A positively buoyant layer at or above the condensation level: its bottom and top (hPa; no
@@ -78,39 +82,34 @@ struct BuoyantLayer {
 };
 
 // The buoyant layers from lift[first], the first sample at or above the condensation level, up.
-std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift, size_t first,
-                                        bool virtualTemperature) {
+std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift,
+                                        const std::vector<double>& b, size_t first) {
     std::vector<BuoyantLayer> layers;
     bool inLayer = false;
     for (size_t i = first; i < lift.size(); ++i) {
-        const bool buoyant = buoyancy(lift[i], virtualTemperature) > 0;
+        const bool buoyant = b[i] > 0;
         if (buoyant && !inLayer)
-            layers.push_back(
-                {i == first ? lift[i].pressure : crossing(lift[i - 1], lift[i], virtualTemperature),
-                 std::nullopt});
+            layers.push_back({i == first ? lift[i].pressure : crossing(lift, b, i), std::nullopt});
         // The positive part of a layer between two samples belongs to the buoyant layer that
         // begins, goes on or ends in it.
         if (i > first && (buoyant || inLayer))
-            layers.back().cape += positivePart(buoyancy(lift[i - 1], virtualTemperature),
-                                               buoyancy(lift[i], virtualTemperature), 0, 1) *
-                                  thickness(lift, i);
+            layers.back().cape += positivePart(b[i - 1], b[i], 0, 1) * thickness(lift, i);
         if (!buoyant && inLayer)
-            layers.back().top = crossing(lift[i - 1], lift[i], virtualTemperature);
+            layers.back().top = crossing(lift, b, i);
         inLayer = buoyant;
     }
     return layers;
 }
 
-// The parcel's temperatures at the samples marked exact, each found from a guess on the line
-// through the two before it; between them, linear in the logarithm of pressure, on which the
-// pseudo-adiabat bends by far less than 0.001 K over a step of 0.5 %.
-void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
+// The parcel's temperatures at the samples `nodes` (from the first sample up to the last), each
+// found from a guess on the line through the two before it; between them, linear in the
+// logarithm of pressure, on which the moist adiabat bends by far less than 0.001 K over a step
+// of 0.5 %.
+void followParcel(const Parcel& parcel, const std::vector<size_t>& nodes,
                   std::vector<LiftSample>& lift) {
     size_t before = 0, last = 0;
     bool twoBefore = false;
-    for (size_t i = 0; i < lift.size(); ++i) {
-        if (!exact[i])
-            continue;
+    for (const size_t i : nodes) {
         LiftSample& sample = lift[i];
         double guess = i == 0 ? parcel.start().temperature : lift[last].parcel;
         if (twoBefore)
@@ -119,9 +118,9 @@ void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
                      (lift[before].logPressure - lift[last].logPressure);
         sample.parcel = parcel.temperatureAt(sample.pressure, guess);
         sample.parcelVirtual = parcel.virtualTemperatureOf(sample.pressure, sample.parcel);
-        const double span = lift[last].logPressure - sample.logPressure;
+        const double perLog = 1.0 / (lift[last].logPressure - sample.logPressure);
         for (size_t j = last + 1; j < i; ++j) {
-            const double f = (lift[last].logPressure - lift[j].logPressure) / span;
+            const double f = (lift[last].logPressure - lift[j].logPressure) * perLog;
             lift[j].parcel = lift[last].parcel + f * (sample.parcel - lift[last].parcel);
             lift[j].parcelVirtual =
                 lift[last].parcelVirtual + f * (sample.parcelVirtual - lift[last].parcelVirtual);
@@ -154,15 +153,15 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
     const Profile& profile = grid.profile();
     const double start = parcel.start().pressure, lcl = parcel.lclPressure();
     std::vector<LiftSample> lift;
-    std::vector<bool> exact; // the samples the parcel is worked out at, not interpolated to
+    std::vector<size_t> nodes; // the samples the parcel is worked out at, not interpolated to
     lift.reserve(grid.air().size() + 2);
-    exact.reserve(grid.air().size() + 2);
-    double lastExact = 0; // its logarithm of pressure
+    double lastNode = 0; // its logarithm of pressure
     const auto add = [&](double pressure, double logPressure, double air, double airVirtual,
                          bool kink) {
-        exact.push_back(kink || lift.empty() || lastExact - logPressure >= nodeStep);
-        if (exact.back())
-            lastExact = logPressure;
+        if (kink || lift.empty() || lastNode - logPressure >= nodeStep) {
+            nodes.push_back(lift.size());
+            lastNode = logPressure;
+        }
         lift.push_back({pressure, logPressure, 0, 0, air, airVirtual});
     };
     const auto addAt = [&](double pressure) {
@@ -185,8 +184,9 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
         }
         add(air.pressure, air.logPressure, air.temperature, air.virtualTemperature, false);
     }
-    exact.back() = true;
-    followParcel(parcel, exact, lift);
+    if (nodes.back() != lift.size() - 1)
+        nodes.push_back(lift.size() - 1);
+    followParcel(parcel, nodes, lift);
     return lift;
 }
 
@@ -200,7 +200,8 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     size_t first = 0;
     while (first < lift.size() && lift[first].pressure > lclPressure * (1 + 1e-9))
         ++first;
-    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, first, virtualTemperature);
+    const std::vector<double> b = buoyancies(lift, virtualTemperature);
+    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, b, first);
     if (layers.empty())
         return energy;
     for (const BuoyantLayer& layer : layers)
@@ -211,7 +212,7 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     energy.freeConvection = chosen.bottom;
     energy.equilibrium = chosen.top;
     energy.buoyantAtTop = !energy.equilibrium;
-    energy.cin = negativeArea(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection);
+    energy.cin = negativeArea(lift, b, inhibitionFrom, *energy.freeConvection);
     return energy;
 }
 

@@ -75,15 +75,20 @@ std::optional<double> downdraftCapeSpc(const Profile& profile) {
     for (auto p = profile.levelPressures().rbegin(); p != profile.levelPressures().rend(); ++p)
         if (*p > *source)
             pressures.push_back(*p);
-    double energy = 0;
+    // Each level's parcel temperature is found from the one above it.
+    double parcel = thermo::pseudoAdiabatTemperature(thetaE, *source);
+    const auto deficit = [&](double p) {
+        parcel = thermo::pseudoAdiabatTemperature(thetaE, p, parcel);
+        const double air = *profile.temperature(p);
+        return (air - parcel) / air;
+    };
+    double energy = 0, above = deficit(*source), aboveHeight = *profile.heightAboveGround(*source);
     for (size_t i = 1; i < pressures.size(); ++i) {
-        const auto deficit = [&](double p) {
-            const double air = *profile.temperature(p);
-            return (air - thermo::pseudoAdiabatTemperature(thetaE, p)) / air;
-        };
-        const double dz =
-            *profile.heightAboveGround(pressures[i - 1]) - *profile.heightAboveGround(pressures[i]);
-        energy += thermo::gravity * 0.5 * (deficit(pressures[i - 1]) + deficit(pressures[i])) * dz;
+        const double below = deficit(pressures[i]);
+        const double height = *profile.heightAboveGround(pressures[i]);
+        energy += thermo::gravity * 0.5 * (above + below) * (aboveHeight - height);
+        above = below;
+        aboveHeight = height;
     }
     return energy;
 }
