@@ -6,6 +6,8 @@
 #include "sounding/Profile.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nimbrel::sounding {
 
@@ -33,16 +35,19 @@ struct LiftedParcel {
     std::optional<double> elHeight;
 };
 
-// Lifts parcels through one sounding, whose air it works out once for them all.
+// Lifts parcels through one sounding, whose air it works out once for them all; each start
+// once, for the air at the ground is often also the most unstable and the effective inflow
+// layer's base.
 class SpcParcelLifter {
 public:
     explicit SpcParcelLifter(const Profile& profile) : m_grid(profile) {}
 
     const Profile& profile() const { return m_grid.profile(); }
-    LiftedParcel lift(const ParcelStart& start) const;
+    LiftedParcel lift(const ParcelStart& start);
 
 private:
     LiftGrid m_grid;
+    std::vector<std::pair<ParcelStart, LiftedParcel>> m_lifted;
 };
 
 } // namespace nimbrel::sounding
