@@ -178,13 +178,14 @@ double wobusSaturatedTheta(double kelvin, double pressure) {
 }
 
 double wobusMoistAdiabatTemperature(double thetaM, double pressure, double guess) {
-    // Secant steps from two close points; a step below the tolerance leaves an error far below
-    // it, so the point it reaches is not evaluated again.
+    // Secant steps from the guess and a point half the tolerance from it: from a good guess the
+    // first step is below the tolerance and leaves an error far below it, so the point it
+    // reaches is not evaluated again.
     constexpr int mostSteps = 50;
     constexpr double tolerance = 1e-3;
     const double exner = wobusExner(pressure);
     const auto miss = [&](double kelvin) { return saturatedThetaOnWobus(kelvin, exner) - thetaM; };
-    double t0 = guess, t1 = guess + 10 * tolerance;
+    double t0 = guess, t1 = guess + 0.5 * tolerance;
     double m0 = miss(t0), m1 = miss(t1);
     for (int step = 0; step < mostSteps && m1 != m0; ++step) {
         const double next = t1 - m1 * (t1 - t0) / (m1 - m0);
