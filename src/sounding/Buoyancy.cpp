@@ -136,8 +136,8 @@ void followParcel(const Parcel& parcel, const std::vector<size_t>& nodes,
 LiftGrid::LiftGrid(const Profile& profile) : m_profile(profile) {
     const std::vector<double>& levels = profile.levelPressures();
     const auto add = [&](double pressure) {
-        m_air.push_back({pressure, std::log(pressure), *profile.temperature(pressure),
-                         *profile.virtualTemperature(pressure)});
+        const double t = *profile.temperature(pressure);
+        m_air.push_back({pressure, std::log(pressure), t, profile.virtualTemperature(pressure, t)});
     };
     add(levels.front());
     for (size_t i = 1; i < levels.size(); ++i) {

@@ -18,9 +18,9 @@ struct Sample {
 };
 
 double thetaEAt(const Profile& profile, double pressure) {
-    return thermo::equivalentPotentialTemperature(
-        pressure, *profile.temperature(pressure),
-        std::min(*profile.dewpoint(pressure), *profile.temperature(pressure)));
+    const double t = *profile.temperature(pressure);
+    return thermo::equivalentPotentialTemperature(pressure, t,
+                                                  std::min(*profile.dewpoint(pressure), t));
 }
 
 // The means of θE over the layers of `depth` hPa whose bases are the samples, from the lowest

@@ -23,10 +23,12 @@ void Profile::Series::add(double pressure, double value) {
 std::optional<double> Profile::Series::at(double pressure) const {
     if (pressures.empty() || pressure > pressures.front() || pressure < pressures.back())
         return std::nullopt;
-    // The first level at or above `pressure`, the pressures falling.
-    const auto above = std::lower_bound(pressures.begin(), pressures.end(), pressure,
-                                        [](double level, double p) { return level > p; });
-    const auto i = static_cast<size_t>(above - pressures.begin());
+    // The first level at or above `pressure`, the pressures falling: halving without branches,
+    // whose outcomes over the thousands of levels of a fine sounding could not be foreseen.
+    const double* first = pressures.data();
+    for (size_t count = pressures.size(); count > 1; count -= count / 2)
+        first += first[count / 2] > pressure ? count / 2 : 0;
+    const auto i = static_cast<size_t>(first - pressures.data()) + (*first > pressure ? 1 : 0);
     if (pressures[i] == pressure || i == 0)
         return values[i];
     const double fraction =
@@ -102,11 +104,15 @@ std::optional<double> Profile::virtualTemperature(double pressure) const {
     const std::optional<double> t = temperature(pressure);
     if (!t)
         return std::nullopt;
+    return virtualTemperature(pressure, *t);
+}
+
+double Profile::virtualTemperature(double pressure, double kelvin) const {
     const std::optional<double> td = dewpoint(pressure);
     if (!td)
-        return t;
+        return kelvin;
     const double e = thermo::saturationVapourPressure(*td - thermo::zeroCelsius);
-    return thermo::virtualTemperature(*t, thermo::mixingRatio(e, pressure));
+    return thermo::virtualTemperature(kelvin, thermo::mixingRatio(e, pressure));
 }
 
 std::optional<double> Profile::heightAboveGround(double pressure) const {

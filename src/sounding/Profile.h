@@ -34,6 +34,8 @@ public:
     std::optional<Wind> wind(double pressure) const;
     // The virtual temperature, of dry air where the sounding gives no dewpoint.
     std::optional<double> virtualTemperature(double pressure) const;
+    // The same of the air at `pressure` whose temperature is `kelvin`, the profile's own there.
+    double virtualTemperature(double pressure, double kelvin) const;
 
     // Height above the ground: from the reported heights where both ends of a layer have one,
     // otherwise by the hypsometric equation.

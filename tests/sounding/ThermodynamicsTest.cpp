@@ -140,7 +140,8 @@ TEST(Thermodynamics, PseudoAdiabatPinnedByBisection) {
 TEST(Thermodynamics, WobusMoistAdiabat) {
     const struct {
         double celsius, w;
-    } fits[] = {{-40, 0.71248462}, {0, 6.41105332}, {20, 15.13}, {30, 20.85591223}};
+    } fits[] = {
+        {-40, 0.71248462}, {0, 6.41105332}, {20, 15.13}, {20.5, 15.39478088}, {30, 20.85591223}};
     for (const auto& row : fits)
         EXPECT_NEAR(wobusFunction(row.celsius), row.w, 1e-7) << row.celsius;
     EXPECT_NEAR(wobusFunction(20 - 1e-9), wobusFunction(20 + 1e-9), 1e-6);
