@@ -116,7 +116,7 @@ void followParcel(const Parcel& parcel, const std::vector<size_t>& nodes,
             guess += (lift[last].parcel - lift[before].parcel) *
                      (lift[last].logPressure - sample.logPressure) /
                      (lift[before].logPressure - lift[last].logPressure);
-        sample.parcel = parcel.temperatureAt(sample.pressure, guess);
+        sample.parcel = parcel.temperatureAt(sample.pressure, sample.logPressure, guess);
         sample.parcelVirtual = parcel.virtualTemperatureOf(sample.pressure, sample.parcel);
         const double perLog = 1.0 / (lift[last].logPressure - sample.logPressure);
         for (size_t j = last + 1; j < i; ++j) {

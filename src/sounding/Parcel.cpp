@@ -4,6 +4,7 @@
 #include "sounding/Thermodynamics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel::sounding {
 namespace {
@@ -86,15 +87,17 @@ double Parcel::temperatureAt(double pressure) const {
     if (pressure >= m_lclPressure)
         return thermo::dryAdiabatTemperature(m_theta, pressure);
     if (m_adiabat == MoistAdiabat::Wobus)
-        return temperatureAt(pressure, thermo::dryAdiabatTemperature(m_theta, pressure));
+        return temperatureAt(pressure, std::log(pressure),
+                             thermo::dryAdiabatTemperature(m_theta, pressure));
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure);
 }
 
-double Parcel::temperatureAt(double pressure, double guess) const {
+double Parcel::temperatureAt(double pressure, double logPressure, double guess) const {
     if (pressure >= m_lclPressure)
         return thermo::dryAdiabatTemperature(m_theta, pressure);
     if (m_adiabat == MoistAdiabat::Wobus)
-        return thermo::wobusMoistAdiabatTemperature(m_thetaE, pressure, guess);
+        return thermo::wobusMoistAdiabatTemperature(m_thetaE, thermo::wobusExner(logPressure),
+                                                    guess);
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure, guess);
 }
 

@@ -31,9 +31,10 @@ public:
     // The parcel's temperature and virtual temperature (K) when lifted to `pressure`.
     double temperatureAt(double pressure) const;
     double virtualTemperatureAt(double pressure) const;
-    // The same from `guess`, the parcel's temperature at a pressure near `pressure`; and the
-    // virtual temperature of the parcel at `temperature` there.
-    double temperatureAt(double pressure, double guess) const;
+    // The same from `guess`, the parcel's temperature at a pressure near `pressure`, whose
+    // logarithm a lift knows already; and the virtual temperature of the parcel at
+    // `temperature` there.
+    double temperatureAt(double pressure, double logPressure, double guess) const;
     double virtualTemperatureOf(double pressure, double temperature) const;
 
 private:

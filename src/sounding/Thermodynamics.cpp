@@ -48,11 +48,6 @@ ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
 // The Rd/cp that Wobus' moist adiabats are drawn with.
 constexpr double wobusPoissonExponent = 2.0 / 7.0;
 
-// (1000 / p)^(2/7), which a moist adiabat's temperature is solved for at one pressure.
-double wobusExner(double pressure) {
-    return std::pow(1000.0 / pressure, wobusPoissonExponent);
-}
-
 double saturatedThetaOnWobus(double kelvin, double exner) {
     const double celsius = kelvin - zeroCelsius;
     const double theta = kelvin * exner - zeroCelsius;
@@ -173,17 +168,20 @@ double wobusFunction(double celsius) {
     return 29.93 / (d * d * d * d) + 0.96 * x - 14.8;
 }
 
-double wobusSaturatedTheta(double kelvin, double pressure) {
-    return saturatedThetaOnWobus(kelvin, wobusExner(pressure));
+double wobusExner(double logPressure) {
+    return std::exp(wobusPoissonExponent * (std::log(1000.0) - logPressure));
 }
 
-double wobusMoistAdiabatTemperature(double thetaM, double pressure, double guess) {
+double wobusSaturatedTheta(double kelvin, double pressure) {
+    return saturatedThetaOnWobus(kelvin, wobusExner(std::log(pressure)));
+}
+
+double wobusMoistAdiabatTemperature(double thetaM, double exner, double guess) {
     // Secant steps from the guess and a point half the tolerance from it: from a good guess the
     // first step is below the tolerance and leaves an error far below it, so the point it
     // reaches is not evaluated again.
     constexpr int mostSteps = 50;
     constexpr double tolerance = 1e-3;
-    const double exner = wobusExner(pressure);
     const auto miss = [&](double kelvin) { return saturatedThetaOnWobus(kelvin, exner) - thetaM; };
     double t0 = guess, t1 = guess + 0.5 * tolerance;
     double m0 = miss(t0), m1 = miss(t1);

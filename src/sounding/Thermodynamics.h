@@ -72,8 +72,11 @@ double pseudoAdiabatTemperature(double thetaE, double pressure, double guess);
 double wobusFunction(double celsius);
 double wobusSaturatedTheta(double kelvin, double pressure);
 
-// The temperature (K) of saturated air at `pressure` on the Wobus moist adiabat θm, found by the
-// secant method from `guess` to within 0.001 K.
-double wobusMoistAdiabatTemperature(double thetaM, double pressure, double guess);
+// (1000 / p)^(2/7) at the pressure whose logarithm is `logPressure`.
+double wobusExner(double logPressure);
+
+// The temperature (K) of saturated air on the Wobus moist adiabat θm at the pressure whose
+// (1000 / p)^(2/7) is `exner`, found by the secant method from `guess` to within 0.001 K.
+double wobusMoistAdiabatTemperature(double thetaM, double exner, double guess);
 
 } // namespace nimbrel::sounding::thermo

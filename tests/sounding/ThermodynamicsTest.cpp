@@ -151,13 +151,15 @@ TEST(Thermodynamics, WobusMoistAdiabat) {
     } adiabats[] = {{20, 500, -8.47147009}, {30, 300, -12.71894839}};
     for (const auto& row : adiabats)
         for (const double offset : {0.0, 0.3, -2.0, 25.0, -40.0})
-            EXPECT_NEAR(wobusMoistAdiabatTemperature(row.thetaM, row.pressure,
+            EXPECT_NEAR(wobusMoistAdiabatTemperature(row.thetaM, wobusExner(std::log(row.pressure)),
                                                      row.celsius + zeroCelsius + offset),
                         row.celsius + zeroCelsius, 1e-4)
                 << row.thetaM << ' ' << row.pressure << ' ' << offset;
     for (const double p : {1050.0, 700.0, 300.0, 100.0})
         for (const double t : {220.0, 260.0, 290.0, 305.0})
-            EXPECT_NEAR(wobusMoistAdiabatTemperature(wobusSaturatedTheta(t, p), p, t + 5), t, 1e-4)
+            EXPECT_NEAR(wobusMoistAdiabatTemperature(wobusSaturatedTheta(t, p),
+                                                     wobusExner(std::log(p)), t + 5),
+                        t, 1e-4)
                 << p << " hPa " << t << " K";
 }
 
