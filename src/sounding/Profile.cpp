@@ -28,7 +28,11 @@ std::optional<double> Profile::Series::at(double pressure) const {
     const double* first = pressures.data();
     for (size_t count = pressures.size(); count > 1; count -= count / 2)
         first += first[count / 2] > pressure ? count / 2 : 0;
-    const auto i = static_cast<size_t>(first - pressures.data()) + (*first > pressure ? 1 : 0);
+    return between(static_cast<size_t>(first - pressures.data()) + (*first > pressure ? 1 : 0),
+                   pressure);
+}
+
+double Profile::Series::between(size_t i, double pressure) const {
     if (pressures[i] == pressure || i == 0)
         return values[i];
     const double fraction =
@@ -117,6 +121,24 @@ double Profile::virtualTemperature(double pressure, double kelvin) const {
 
 std::optional<double> Profile::heightAboveGround(double pressure) const {
     return m_heightAboveGround.at(pressure);
+}
+
+std::vector<std::optional<double>>
+Profile::heightsAboveGround(const std::vector<double>& pressures) const {
+    const Series& heights = m_heightAboveGround;
+    std::vector<std::optional<double>> result;
+    result.reserve(pressures.size());
+    size_t i = 0;
+    for (const double pressure : pressures) {
+        if (pressure > heights.pressures.front() || pressure < heights.pressures.back()) {
+            result.push_back(std::nullopt);
+            continue;
+        }
+        while (heights.pressures[i] > pressure)
+            ++i;
+        result.push_back(heights.between(i, pressure));
+    }
+    return result;
 }
 
 std::optional<double> Profile::pressureAboveGround(double metres) const {
