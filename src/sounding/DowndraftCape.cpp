@@ -51,11 +51,15 @@ std::vector<double> layerMeans(const std::vector<Sample>& samples, const Profile
 } // namespace
 
 std::optional<double> downdraftCapeSpc(const Profile& profile) {
+    const double surface = profile.surfacePressure();
+    // The levels up to the first at or above the top of the highest layer.
     std::vector<Sample> samples;
-    for (const double pressure : profile.levelPressures())
+    for (const double pressure : profile.levelPressures()) {
+        if (!samples.empty() && samples.back().pressure <= surface - sourceDepth - layerDepth)
+            break;
         if (profile.dewpoint(pressure))
             samples.push_back({pressure, thetaEAt(profile, pressure)});
-    const double surface = profile.surfacePressure();
+    }
     std::optional<double> source;
     double lowest = 0;
     const std::vector<double> means =

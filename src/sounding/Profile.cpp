@@ -61,13 +61,14 @@ Profile::Profile(const std::vector<SoundingLevel>& levels) {
 
 void Profile::addHeightsAboveGround() {
     const std::vector<double>& pressures = m_temperature.pressures;
+    std::optional<double> above; // the reported height at the level
     for (size_t i = 0; i < pressures.size(); ++i) {
+        const std::optional<double> below = above;
+        above = m_height.at(pressures[i]);
         if (i == 0) {
             m_heightAboveGround.add(pressures[0], 0);
             continue;
         }
-        const std::optional<double> below = m_height.at(pressures[i - 1]);
-        const std::optional<double> above = m_height.at(pressures[i]);
         double thickness = 0;
         if (below && above) {
             thickness = *above - *below;
