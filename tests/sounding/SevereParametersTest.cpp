@@ -234,6 +234,25 @@ TEST(SevereParameters, MixedLayerAveragesAsSpcDoes) {
     EXPECT_NEAR(thermo::saturationMixingRatio(start.dewpoint, 1000), r, 1e-9);
 }
 
+// Air saturated at the ground condenses at once; its CAPE is that of air a hair drier.
+TEST(SevereParameters, SaturatedGroundParcel) {
+    const auto severeWithGroundDewpoint = [](double dewpoint) {
+        return analyseSevere(soundingOf({{1000, {}, 25, dewpoint},
+                                         {900, {}, 17, 14},
+                                         {800, {}, 10, 2},
+                                         {700, {}, 2, -8},
+                                         {500, {}, -15, -25},
+                                         {300, {}, -42, -55},
+                                         {200, {}, -58, -70}}));
+    };
+    const LiftedParcel saturated = *severeWithGroundDewpoint(25).surface;
+    const LiftedParcel nearly = *severeWithGroundDewpoint(24.99).surface;
+    EXPECT_EQ(saturated.lclPressure, 1000);
+    EXPECT_NEAR(*saturated.lclHeight, 0, 1e-9);
+    EXPECT_GT(saturated.cape, 1000);
+    EXPECT_NEAR(saturated.cape, nearly.cape, 0.01 * nearly.cape);
+}
+
 // Winds and storm motion on hand-made hodographs.
 TEST(SevereParameters, HelicityOfAVeeringWind) {
     // From the south at the ground to from the west at 1 km, 10 kt, a storm standing still
