@@ -67,6 +67,16 @@ private:
     double m_last = 0;
 };
 
+// Calls `visit` with the pressure of each point of the layer from the ground up to `topPressure`:
+// the levels below the top, then the top.
+template <typename Visit>
+void visitLayer(const Profile& profile, double topPressure, const Visit& visit) {
+    for (const double pressure : profile.levelPressures())
+        if (pressure > topPressure)
+            visit(pressure);
+    visit(topPressure);
+}
+
 } // namespace
 
 Parcel::Parcel(const ParcelStart& start, MoistAdiabat adiabat)
@@ -123,17 +133,13 @@ std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressur
     if (topPressure < profile.topPressure())
         return std::nullopt;
     LayerMean theta, mixing;
-    const auto add = [&](double pressure) {
+    visitLayer(profile, topPressure, [&](double pressure) {
         theta.add(pressure, thermo::potentialTemperature(*profile.temperature(pressure), pressure));
         const std::optional<double> dewpoint = profile.dewpoint(pressure);
         mixing.add(pressure, dewpoint ? std::optional<double>(thermo::mixingRatio(
                                             vapourPressureOf(*dewpoint), pressure))
                                       : std::nullopt);
-    };
-    for (const double pressure : profile.levelPressures())
-        if (pressure > topPressure)
-            add(pressure);
-    add(topPressure);
+    });
     if (!mixing.mean())
         return std::nullopt;
     return MixedLayer{topPressure, *theta.mean(), *mixing.mean()};
@@ -143,17 +149,13 @@ std::optional<MixedLayer> mixedLayerSpc(const Profile& profile, double topPressu
     if (topPressure < profile.topPressure())
         return std::nullopt;
     StretchMean theta, dewpoint, pressureOfDewpoint;
-    const auto add = [&](double pressure) {
+    visitLayer(profile, topPressure, [&](double pressure) {
         theta.add(thermo::potentialTemperature(*profile.temperature(pressure), pressure));
         if (const std::optional<double> td = profile.dewpoint(pressure)) {
             dewpoint.add(*td);
             pressureOfDewpoint.add(pressure);
         }
-    };
-    for (const double pressure : profile.levelPressures())
-        if (pressure > topPressure)
-            add(pressure);
-    add(topPressure);
+    });
     if (!dewpoint.mean())
         return std::nullopt;
     return MixedLayer{
