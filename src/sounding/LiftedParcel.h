@@ -18,11 +18,11 @@ enum class LiftedParcelKind { Surface, MixedLayer100hPa, MostUnstable300hPa, Mix
 
 std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind kind);
 
-// A parcel lifted as SPC lifts it: with the virtual-temperature correction; the level of free
-// convection and the equilibrium level bound the positively buoyant layer with the most CAPE;
-// CIN is all the negative area from where the parcel starts up to that level of free
-// convection. A parcel that is nowhere buoyant has CAPE 0 and CIN 0, and no LFC or EL. Heights
-// are metres above the ground.
+// A parcel lifted as SPC lifts it: along the Wobus moist adiabats, with the virtual-temperature
+// correction; the level of free convection and the equilibrium level bound the positively
+// buoyant layer with the most CAPE; CIN is all the negative area from where the parcel starts up
+// to that level of free convection. A parcel that is nowhere buoyant has CAPE 0 and CIN 0, and
+// no LFC or EL. Heights are metres above the ground.
 struct LiftedParcel {
     ParcelStart start;
     double cape = 0; // J/kg

@@ -64,11 +64,10 @@ double pseudoAdiabatTemperature(double thetaE, double pressure);
 // or two steps; from the dry adiabat where it would not.
 double pseudoAdiabatTemperature(double thetaE, double pressure, double guess);
 
-// The moist adiabats of SPC's sounding analysis, from the Wobus function W(t) (Prosser and
-// Foster's fit, as that analysis takes it): saturated air keeps its saturated potential
-// temperature θm = θ − W(θ) + W(t), in °C, with θ taken with Rd/cp = 2/7. They run a few tenths
-// of a kelvin warmer aloft than the pseudo-adiabats of eq. 39, and that analysis's CAPE with
-// them.
+// The moist adiabats of SPC's sounding analysis, from the Wobus function W(t) in the two
+// polynomial fits that analysis takes: saturated air keeps its saturated potential temperature
+// θm = θ − W(θ) + W(t), in °C, with θ taken with Rd/cp = 2/7. They run a few tenths of a kelvin
+// warmer aloft than the pseudo-adiabats of eq. 39, and that analysis's CAPE with them.
 double wobusFunction(double celsius);
 double wobusSaturatedTheta(double kelvin, double pressure);
 
