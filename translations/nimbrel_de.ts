@@ -791,6 +791,30 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the validity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the validity is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in force: %1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category not known (the worst of the conditions in force)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category %1 (the worst of the conditions in force)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
@@ -1191,6 +1215,49 @@
             <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
             <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTexts</name>
+    <message>
+        <source>Base forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2:%3Z</source>
+        <translation type="unfinished">%1/%2:%3Z</translation>
+    </message>
+    <message>
+        <source>category unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ceiling %1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2292,13 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::observationwindow::CategoryBadge</name>
+    <message>
+        <source>Flight category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2332,6 +2406,42 @@
         <source>Decoding cancelled: %1</source>
         <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2398,6 +2508,60 @@
     <message>
         <source>%1: %2 (%3°, %4°)</source>
         <translation>%1: %2 (%3°, %4°)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelinePanel</name>
+    <message>
+        <source>TAF timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is forecast at the cursor&apos;s time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions at %1: none forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions at %1 (%2): %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished">%1: %2. {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelineView</name>
+    <message>
+        <source>UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevailing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after BECMG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after BECMG</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2648,10 +2812,6 @@
         <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
@@ -2693,6 +2853,10 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>&amp;Fetch...</source>
         <translation>&amp;Abrufen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

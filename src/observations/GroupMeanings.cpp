@@ -523,6 +523,34 @@ QString GroupMeanings::flightCategory(FlightCategory category) {
         .arg(categoryName(category));
 }
 
+QString GroupMeanings::forecastFor(const DayTime& time) {
+    return tr("Forecast for %1").arg(dayClock(time));
+}
+
+QString GroupMeanings::outsideValidity() {
+    return tr("outside the validity");
+}
+
+QString GroupMeanings::validityUnknown() {
+    return tr("the validity is not known");
+}
+
+QString GroupMeanings::inForce(const ForecastPeriod& period) {
+    QString kind = code(period.kind).toString();
+    if (period.probability)
+        kind = period.kind == PeriodKind::Probability
+                   ? QStringLiteral("PROB%1").arg(*period.probability)
+                   : QStringLiteral("PROB%1 %2").arg(*period.probability).arg(kind);
+    return tr("in force: %1 from %2 to %3").arg(kind, dayClock(period.from), dayClock(period.to));
+}
+
+QString GroupMeanings::worstCategory(const std::optional<FlightCategory>& category) {
+    if (!category)
+        return tr("flight category not known (the worst of the conditions in force)");
+    return tr("flight category %1 (the worst of the conditions in force)")
+        .arg(categoryName(*category));
+}
+
 QString GroupMeanings::altimeterBoth(double hectopascals, double inches) {
     const int decimals = hectopascals == std::floor(hectopascals) ? 0 : 1;
     return tr("altimeter %1 hPa = %2 inHg").arg(number(hectopascals, decimals), number(inches, 2));

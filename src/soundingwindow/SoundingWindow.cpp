@@ -118,7 +118,7 @@ SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon
                                   icon, windowPlace);
     buildControls();
     fillIndices();
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    widgets::closeWithEscapeAndCtrlW(this);
 }
 
 void SoundingWindow::buildControls() {
@@ -179,7 +179,7 @@ void SoundingWindow::buildControls() {
     m_send->setEnabled(false);
     m_save = button("cmdSave", tr("Save Pict&ure..."), &SoundingWindow::savePicture);
     m_save->setEnabled(false);
-    QPushButton* close = button("cmdClose", tr("Close"), &QWidget::close);
+    QPushButton* close = button("cmdClose", tr("&Close"), &QWidget::close);
 
     auto* top = new QHBoxLayout;
     top->addWidget(open);

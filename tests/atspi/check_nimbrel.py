@@ -8,8 +8,11 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
+# The objects that turned showing, as a screen reader hears them: (role, name).
+shown = []
 
 
 def check(condition, what):
@@ -202,10 +205,104 @@ def check_bulletin_lines(app, main):
           "the focused line is read with its explanation")
 
 
+def hear_showing(event):
+    try:
+        if event.detail1:
+            shown.append((event.source.getRoleName(), event.source.name))
+    except Exception:  # the object can vanish before it is read
+        pass
+
+
+def heard(role, name):
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    return (role, name) in shown
+
+
+def press_keys(title, *keys):
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                    "windowactivate", "--sync"], check=False)
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
+
+
+def decoder_rows(tree):
+    cells = [tree.getChildAtIndex(i) for i in range(tree.childCount)]
+    cells = [c for c in cells if c is not None and c.getRoleName() != "table column header"]
+    return [(cells[i].name, cells[i + 1].name) for i in range(0, len(cells) - 1, 2)]
+
+
+def check_decoder(app, main):
+    title = "Decode Observation or Forecast"
+    click_menu(main, "Decode Observation or Forecast...")
+    window = top_window(app, "frame", title)
+    check(window is not None, "the decoder opens")
+    box = find(window, role="text", name="Reports")
+    box.queryEditableText().setTextContents("KOKC 041152Z 18012KT 10SM FEW250 12/04 A2992")
+    act(find(window, role="push button", name="Decode"), "press")
+    status = "1 report(s) decoded; 0 group(s) not understood."
+    check(wait_for(lambda: heard("notification", status)),
+          "the decoder's status line is announced when the decode ends")
+    tree = find(window, role="tree", name="Decoded groups")
+    rows = wait_for(lambda: decoder_rows(tree) if len(decoder_rows(tree)) > 10 else None) or []
+    first = [name for name, _ in rows]
+    check("KOKC, station KOKC" in first, "a decoded group is read with its meaning")
+    check(all(name.endswith(", " + meaning) and len(name) > len(meaning) + 2
+              for name, meaning in rows),
+          "every row is read with what it is, then its meaning")
+    check(any(name.startswith("relative humidity, relative humidity 58 %") for name in first)
+          and "flight category, flight category VFR (FAA bounds of ceiling and visibility)"
+          in first,
+          "each line of what follows names what it gives")
+    press_keys(title, "Escape")
+    check(wait_for(lambda: top_window_gone(app, title), timeout=20),
+          "Esc closes the decoder")
+    click_menu(main, "Decode Observation or Forecast...")
+    check(top_window(app, "frame", title) is not None, "the decoder opens again")
+    press_keys(title, "ctrl+w")
+    check(wait_for(lambda: top_window_gone(app, title), timeout=20),
+          "Ctrl+W closes the decoder")
+
+
+def top_window_gone(app, name):
+    return not any(w.name == name and w.getState().contains(pyatspi.STATE_SHOWING) for w in app)
+
+
 def check_about(app, main):
     about = open_with_keys(app, "dialog", "About Nimbrel", "alt+h", "a")
     check(about is not None and about.description.startswith("Nimbrel version "),
           "the About window names the program and its version")
+
+
+def check_taf_timeline(app, main):
+    click_menu(main, "Decode Observation or Forecast...")
+    window = top_window(app, "frame", "Decode Observation or Forecast")
+    check(window is not None, "the decoder window opens")
+    if window is None:
+        return
+    box = wait_for(lambda: find(window, name="Reports"))
+    box.queryEditableText().setTextContents(
+        "TAF KORD 151720Z 1518/1624 24012G20KT P6SM SCT040 BKN100 TEMPO 1520/1524 4SM -SHRA "
+        "BKN025 FM160200 27008KT 5SM BR OVC008 PROB30 1604/1608 1SM -DZ OVC004")
+    act(find(window, role="push button", name="Decode"), "press")
+    timeline = wait_for(lambda: find(window, role="table", name="TAF timeline", showing=True))
+    check(timeline is not None, "a TAF's timeline is read as a table")
+    if timeline is None:
+        return
+    table = timeline.queryTable()
+    headers = [table.getColumnDescription(i) for i in range(table.nColumns)]
+    check(headers == ["Period", "From", "To", "Category", "Conditions"],
+          f"the timeline's columns are named ({headers})")
+    rows = [[table.getAccessibleAt(row, column).name for column in range(4)]
+            for row in range(table.nRows)]
+    check(rows == [["Base forecast", "15/18:00Z", "16/02:00Z", "VFR"],
+                   ["TEMPO", "15/20:00Z", "16/00:00Z", "MVFR"],
+                   ["FM", "16/02:00Z", "17/00:00Z", "IFR"],
+                   ["PROB30", "16/04:00Z", "16/08:00Z", "LIFR"]],
+          f"each row reads a period, its times and its category ({rows})")
+    check(table.getSelectedRows() == [0], "the row of the period at the cursor is selected")
+    act(find(window, role="push button", name="Close"), "press")
 
 
 def main():
@@ -214,11 +311,14 @@ def main():
         print("FAIL Nimbrel never appeared on the accessibility bus")
         return 1
     main_window = top_window(app, "frame", "Nimbrel")
+    pyatspi.Registry.registerEventListener(hear_showing, "object:state-changed:showing")
     check_options(main_window)
     check_unit_list(main_window)
     check_bulletin_lines(app, main_window)
+    check_decoder(app, main_window)
     check_tray_with_dialog(app, main_window)
     check_about(app, main_window)
+    check_taf_timeline(app, main_window)
     print(f"{len(failures)} failed", flush=True)
     return 1 if failures else 0
 

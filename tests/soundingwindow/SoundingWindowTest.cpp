@@ -284,4 +284,13 @@ TEST(SoundingWindow, KeyboardReachAndEscape) {
     EXPECT_FALSE(harness.window->isVisible());
 }
 
+// Ctrl+W closes the window too, and the Close button has its access key.
+TEST(SoundingWindow, CtrlWAndTheCloseAccessKey) {
+    WindowHarness harness;
+    EXPECT_EQ(QKeySequence::mnemonic(harness.child<QPushButton>("cmdClose")->text()),
+              QKeySequence(Qt::ALT | Qt::Key_C));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(harness.window->isVisible());
+}
+
 } // namespace
