@@ -101,6 +101,10 @@ const Published published[] = {
      13.87, 0, 0.10},
 };
 
+void PrintTo(const Published& p, std::ostream* os) {
+    *os << p.file << ' ' << p.what;
+}
+
 class PublishedValueTest : public testing::TestWithParam<Published> {};
 
 TEST_P(PublishedValueTest, AgreesWithSpc) {
@@ -112,7 +116,10 @@ TEST_P(PublishedValueTest, AgreesWithSpc) {
         << p.file << ' ' << p.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(RealSoundings, PublishedValueTest, testing::ValuesIn(published));
+INSTANTIATE_TEST_SUITE_P(RealSoundings, PublishedValueTest, testing::ValuesIn(published),
+                         [](const testing::TestParamInfo<Published>& info) {
+                             return caseName(std::string(info.param.file) + ' ' + info.param.what);
+                         });
 
 TEST(SevereParameters, OklahomaOutbreak) {
     const SevereParameters severe = analyseSevere(readFixture("OUN_1999050400.html"));

@@ -42,6 +42,10 @@ struct RealFile {
     size_t levels;
 };
 
+void PrintTo(const RealFile& f, std::ostream* os) {
+    *os << f.file;
+}
+
 class RealFileTest : public testing::TestWithParam<RealFile> {};
 
 TEST_P(RealFileTest, ReadsStationTimeAndEveryLevel) {
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealFile{"OUN_2018122212.html", "OUN", "2018-12-22T12:00:00Z", 104},
                     RealFile{"1999050400-OUN.csv", "OUN", "1999-05-04T00:00:00Z", 31},
                     RealFile{"BOI_2010120912.txt", "", "", 132},
-                    RealFile{"14072800.BNA", "BNA", "2014-07-28T00:00:00Z", 87}));
+                    RealFile{"14072800.BNA", "BNA", "2014-07-28T00:00:00Z", 87}),
+    [](const testing::TestParamInfo<RealFile>& info) { return caseName(info.param.file); });
 
 // A blank field is a missing value on its own: the level keeps the rest.
 TEST(SoundingReaders, BlankFieldsAreMissingValuesNotMissingLevels) {
