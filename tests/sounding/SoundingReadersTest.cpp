@@ -196,6 +196,12 @@ TEST(SoundingReaders, CsvWithoutItsFileName) {
     EXPECT_EQ(read.value->station, QString());
     EXPECT_EQ(read.value->time->toString(Qt::ISODate), QStringLiteral("1999-05-03T23:02:00Z"));
     EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("names no station")));
+    // The station is what stands between the time and ".csv", one letter or more.
+    const SoundingRead shortName =
+        readSounding(fixtureText("1999050400-OUN.csv"), u"/data/1999050400-K.csv");
+    ASSERT_TRUE(shortName.value);
+    EXPECT_EQ(shortName.value->station, QStringLiteral("K"));
+    EXPECT_EQ(shortName.value->time->toString(Qt::ISODate), QStringLiteral("1999-05-04T00:00:00Z"));
 }
 
 // A CSV with relative humidity but no dewpoint: the dewpoints are worked out from it, close to
@@ -215,6 +221,19 @@ TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
     for (const double p : {959.0, 850.0, 700.0, 500.0})
         EXPECT_NEAR(*levelAt(*read.value, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
     EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("relative humidity")));
+}
+
+// Where there is a dewpoint column, wherever it stands, the humidity is not used, not even for
+// a row whose dewpoint is blank.
+TEST(SoundingReaders, CsvHumidityBesideADewpointColumn) {
+    const SoundingRead read =
+        readSounding(QStringLiteral("dewpoint_C,pressure_hPa,temperature_C,relative humidity_%\n"
+                                    ",1000,20,50\n"
+                                    "4,900,12,60\n"));
+    ASSERT_TRUE(read.value);
+    EXPECT_FALSE(levelAt(*read.value, 1000).dewpoint);
+    EXPECT_NEAR(*levelAt(*read.value, 900).dewpoint, 4, 1e-9);
+    EXPECT_FALSE(notesOf(*read.value).contains(QStringLiteral("relative humidity")));
 }
 
 // A temperature no air can have is left out before a dewpoint is worked out from it: at
