@@ -343,6 +343,18 @@ TEST(SoundingReaders, FieldValues) {
     }
 }
 
+// An SPC text cut short of its %END% gives the levels it has, and says so; a whole one says
+// nothing of it.
+TEST(SoundingReaders, SpcTextWithoutItsEnd) {
+    const SoundingRead cut =
+        readSounding(QStringLiteral("%TITLE%\n BNA 140728/0000\n%RAW%\n989,210,32.6,23.6,265,10\n"
+                                    "982,271,32,24,264,12\n943.75,610,28.1,22.76,260,25\n"));
+    ASSERT_TRUE(cut.value);
+    EXPECT_EQ(cut.value->levels.size(), 3u);
+    EXPECT_TRUE(notesOf(*cut.value).contains(QStringLiteral("no %END%")));
+    EXPECT_FALSE(notesOf(readFixture("14072800.BNA")).contains(QStringLiteral("%END%")));
+}
+
 // Whatever is not a sounding gets a message saying what was expected, or what is wrong.
 TEST(SoundingReaders, TextsThatAreNoSounding) {
     const struct {
@@ -354,6 +366,7 @@ TEST(SoundingReaders, TextsThatAreNoSounding) {
         {QStringLiteral("<html><body>404 Not Found</body></html>"), "not a sounding"},
         {QStringLiteral("a,b\n1,2\n"), "not a sounding"},
         {QStringLiteral("{}"), "not a sounding"},
+        {QStringLiteral("%TITLE%"), "not a sounding"}, // cut after its title
         {QStringLiteral("%RAW%\n%END%\n"), "fewer than two levels"},
         {QStringLiteral("%RAW%\n500,5600,-20,-30,270,40\n900,1000,10,5,180,10\n%END%"),
          "must run upward"},
