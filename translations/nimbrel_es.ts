@@ -2720,6 +2720,18 @@
         <source>0–6 km mean wind</source>
         <translation type="unfinished">Viento medio 0–6 km</translation>
     </message>
+    <message>
+        <source>%1 kt</source>
+        <translation type="unfinished">%1 kt</translation>
+    </message>
+    <message>
+        <source>Hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3°/%4 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::soundingwindow::SeverePanel</name>

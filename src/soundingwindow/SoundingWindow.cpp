@@ -79,10 +79,10 @@ QString replaceQuestion(const QString& chosen, const QString& written) {
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
-// A line of the window keeps room for the marks over its capitals ("Ö"), which reach past the
-// font's line in some fonts. It is drawn as a plain label: one whose text can be selected cuts
-// whatever reaches above the line.
-void showLine(QLabel* label, const QString& text) {
+// The lines naming the sounding and reading a level keep room for the marks over capitals ("Ö"),
+// which reach past the font's line in some fonts. They are drawn as plain labels: one whose text
+// can be selected cuts whatever reaches above the line.
+void showWhole(QLabel* label, const QString& text) {
     label->setText(text);
     label->setContentsMargins(widgets::inkOverhang(label, text));
 }
@@ -155,7 +155,7 @@ void SoundingWindow::buildControls() {
     connect(m_parcel, &QComboBox::currentIndexChanged, this, &SoundingWindow::analyse);
 
     m_source = new QLabel(this);
-    showLine(m_source, tr("Open a sounding's file, or copy one and paste it."));
+    showWhole(m_source, tr("Open a sounding's file, or copy one and paste it."));
     m_source->setObjectName(QStringLiteral("lblSource"));
     m_source->setAccessibleDescription(tr("The sounding shown"));
 
@@ -260,10 +260,10 @@ bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SoundingWindow::showReadOut(const QString& text) {
-    showLine(m_readOut,
-             text.isEmpty() && m_sounding
-                 ? tr("Point at the skew-T diagram, or press Up or Down in it, to read a level.")
-                 : text);
+    showWhole(m_readOut,
+              text.isEmpty() && m_sounding
+                  ? tr("Point at the skew-T diagram, or press Up or Down in it, to read a level.")
+                  : text);
 }
 
 void SoundingWindow::openFile() {
@@ -310,7 +310,7 @@ void SoundingWindow::analyse() {
     m_analysis = sounding::analyseSounding(
         *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
-    showLine(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    showWhole(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
     m_severe = sounding::analyseSevere(*m_sounding);
     const QStringList notes = m_sounding->notes + m_analysis.notes + m_severe.notes;
     m_notes->setText(notes.join(u' '));
