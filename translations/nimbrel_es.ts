@@ -657,11 +657,11 @@
     </message>
     <message>
         <source>from the temperature and dewpoint to the tenth in the remarks</source>
-        <translation>a partir de la temperatura y el punto de rocío en décimas de las observaciones</translation>
+        <translation>de la temperatura y el punto de rocío en décimas del RMK</translation>
     </message>
     <message>
         <source>from the temperature and dewpoint of the report</source>
-        <translation>a partir de la temperatura y el punto de rocío del informe</translation>
+        <translation>de la temperatura y el punto de rocío del informe</translation>
     </message>
     <message>
         <source>not understood: %1</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>dewpoint depression</source>
-        <translation>depresión del punto de rocío</translation>
+        <translation>depresión de rocío</translation>
     </message>
     <message>
         <source>wind chill</source>
