@@ -224,6 +224,8 @@ TEST_F(DecodeObservationTest, AVeryLongGroupLeavesRoomForTheMeanings) {
 // The names of what follows show whole in the Group column, two levels down the tree, with the
 // margins the style leaves either side of a cell's text.
 TEST_F(DecodeObservationTest, TheLinesOfWhatFollowsShowTheirNamesWhole) {
+    // Wide enough that the column's share of the table holds them, whatever the screen.
+    window.resize(std::max(window.width(), 1000), window.height());
     typeReports(twoReports);
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     table()->expandAll();
