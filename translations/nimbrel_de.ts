@@ -2679,6 +2679,128 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::soundingwindow::Hodograph</name>
+    <message>
+        <source>0–3 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3–6 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6–9 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9–12 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind</source>
+        <translation type="unfinished">Mittlerer Wind 0–6 km</translation>
+    </message>
+    <message>
+        <source>%1 kt</source>
+        <translation type="unfinished">%1 kt</translation>
+    </message>
+    <message>
+        <source>Hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3°/%4 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::soundingwindow::SeverePanel</name>
+    <message>
+        <source>Parcels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation type="unfinished">Teilchen</translation>
+    </message>
+    <message>
+        <source>Surface-based</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer (lowest 100 hPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable (lowest 300 hPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE (J/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN (J/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCL (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe-weather parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished">Einheit</translation>
+    </message>
+    <message>
+        <source>Parcels lifted with the virtual-temperature correction; heights above ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind, composite and column parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::soundingwindow::SkewT</name>
     <message>
         <source>Temperature</source>
@@ -2691,6 +2813,50 @@
     <message>
         <source>Parcel</source>
         <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation type="unfinished">%1 km</translation>
+    </message>
+    <message>
+        <source>%1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m (%2 m above ground)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m above ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation type="unfinished">%1 °C</translation>
+    </message>
+    <message>
+        <source>dewpoint %1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind %1° %2 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2890,16 +3056,204 @@ Möchten Sie %2 ersetzen?</translation>
         <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
-        <source>Temperature and dewpoint from %1 to %2 hPa; the parcel&apos;s path, with a CAPE of %3 J/kg.</source>
-        <translation>Temperatur und Taupunkt von %1 bis %2 hPa; der Weg des Teilchens, mit einer CAPE von %3 J/kg.</translation>
-    </message>
-    <message>
         <source>Temperature and dewpoint from %1 to %2 hPa.</source>
         <translation>Temperatur und Taupunkt von %1 bis %2 hPa.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1° %2 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCL %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no level of free convection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no equilibrium level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of the parcel lifted, %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surface-based CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed-layer CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>most-unstable CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the virtual-temperature correction: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has too few winds for a hodograph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winds from the ground to %1 km: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km shear %1 kt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right mover %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left mover %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storm-relative helicity %1 m²/s² over 0–1 km, %2 m²/s² over 0–3 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dewpoint (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind from (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind speed (kt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels as the sounding reports them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation type="unfinished">%1: %2. {1°?} {2?}</translation>
+    </message>
+    <message>
+        <source>Bunkers et al. 2014</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bunkers et al. 2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables and diagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the tables and the skew-T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the skew-T and the hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level marked on the skew-T diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability indices of the chosen parcel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;vere Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at the skew-T diagram, or press Up or Down in it, to read a level.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

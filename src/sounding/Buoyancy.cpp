@@ -14,10 +14,15 @@ namespace {
 constexpr double longestStep = 0.02;
 constexpr double nodeStep = 0.005;
 
-double buoyancy(const LiftSample& sample, bool virtualTemperature) {
-    return virtualTemperature
-               ? (sample.parcelVirtual - sample.environmentVirtual) / sample.environmentVirtual
-               : (sample.parcel - sample.environment) / sample.environment;
+// The buoyancy b of each sample.
+std::vector<double> buoyancies(const std::vector<LiftSample>& lift, bool virtualTemperature) {
+    std::vector<double> b;
+    b.reserve(lift.size());
+    for (const LiftSample& sample : lift)
+        b.push_back(virtualTemperature ? (sample.parcelVirtual - sample.environmentVirtual) /
+                                             sample.environmentVirtual
+                                       : (sample.parcel - sample.environment) / sample.environment);
+    return b;
 }
 
 // ∫ max(b, 0) ds over [s0, s1] for b falling or rising linearly from b0 at 0 to b1 at 1.
@@ -35,24 +40,25 @@ double positivePart(double b0, double b1, double s0, double s1) {
 double thickness(const std::vector<LiftSample>& lift, size_t i) {
     return thermo::dryAirGasConstant * 0.5 *
            (lift[i - 1].environmentVirtual + lift[i].environmentVirtual) *
-           std::log(lift[i - 1].pressure / lift[i].pressure);
+           (lift[i - 1].logPressure - lift[i].logPressure);
 }
 
 // ∫ g b dz over the negative buoyancy between the pressures `bottom` and `top`.
-double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature, double bottom,
-                    double top) {
+double negativeArea(const std::vector<LiftSample>& lift, const std::vector<double>& b,
+                    double bottom, double top) {
     double sum = 0;
     if (bottom <= top)
         return sum;
+    const double logBottom = std::log(bottom), logTop = std::log(top);
     for (size_t i = 1; i < lift.size(); ++i) {
         const double lower = lift[i - 1].pressure, upper = lift[i].pressure;
         if (upper >= bottom || lower <= top)
             continue;
-        const double span = std::log(lower / upper);
-        const double s0 = std::max(0.0, std::log(lower / bottom) / span);
-        const double s1 = std::min(1.0, std::log(lower / top) / span);
-        const double b0 = buoyancy(lift[i - 1], virtualTemperature);
-        const double b1 = buoyancy(lift[i], virtualTemperature);
+        const double logLower = lift[i - 1].logPressure;
+        const double span = logLower - lift[i].logPressure;
+        const double s0 = std::max(0.0, (logLower - logBottom) / span);
+        const double s1 = std::min(1.0, (logLower - logTop) / span);
+        const double b0 = b[i - 1], b1 = b[i];
         const double whole = 0.5 * ((b0 + s0 * (b1 - b0)) + (b0 + s1 * (b1 - b0))) * (s1 - s0);
         // The negative part, found as a difference, can round to a hair above zero.
         sum += std::min(whole - positivePart(b0, b1, s0, s1), 0.0) * thickness(lift, i);
@@ -60,11 +66,11 @@ double negativeArea(const std::vector<LiftSample>& lift, bool virtualTemperature
     return sum;
 }
 
-// Where b crosses zero between two samples, in the logarithm of pressure.
-double crossing(const LiftSample& below, const LiftSample& above, bool virtualTemperature) {
-    const double b0 = buoyancy(below, virtualTemperature), b1 = buoyancy(above, virtualTemperature);
-    const double fraction = b0 / (b0 - b1);
-    return below.pressure * std::pow(above.pressure / below.pressure, fraction);
+// Where b crosses zero between lift[i - 1] and lift[i], in the logarithm of pressure.
+double crossing(const std::vector<LiftSample>& lift, const std::vector<double>& b, size_t i) {
+    const double fraction = b[i - 1] / (b[i - 1] - b[i]);
+    return std::exp(lift[i - 1].logPressure +
+                    fraction * (lift[i].logPressure - lift[i - 1].logPressure));
 }
 
 // A positively buoyant layer at or above the condensation level: its bottom and top (hPa; no
@@ -76,50 +82,45 @@ struct BuoyantLayer {
 };
 
 // The buoyant layers from lift[first], the first sample at or above the condensation level, up.
-std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift, size_t first,
-                                        bool virtualTemperature) {
+std::vector<BuoyantLayer> buoyantLayers(const std::vector<LiftSample>& lift,
+                                        const std::vector<double>& b, size_t first) {
     std::vector<BuoyantLayer> layers;
     bool inLayer = false;
     for (size_t i = first; i < lift.size(); ++i) {
-        const bool buoyant = buoyancy(lift[i], virtualTemperature) > 0;
+        const bool buoyant = b[i] > 0;
         if (buoyant && !inLayer)
-            layers.push_back(
-                {i == first ? lift[i].pressure : crossing(lift[i - 1], lift[i], virtualTemperature),
-                 std::nullopt});
+            layers.push_back({i == first ? lift[i].pressure : crossing(lift, b, i), std::nullopt});
         // The positive part of a layer between two samples belongs to the buoyant layer that
         // begins, goes on or ends in it.
         if (i > first && (buoyant || inLayer))
-            layers.back().cape += positivePart(buoyancy(lift[i - 1], virtualTemperature),
-                                               buoyancy(lift[i], virtualTemperature), 0, 1) *
-                                  thickness(lift, i);
+            layers.back().cape += positivePart(b[i - 1], b[i], 0, 1) * thickness(lift, i);
         if (!buoyant && inLayer)
-            layers.back().top = crossing(lift[i - 1], lift[i], virtualTemperature);
+            layers.back().top = crossing(lift, b, i);
         inLayer = buoyant;
     }
     return layers;
 }
 
-// The parcel's temperatures at the samples marked exact, each found from a guess on the line
-// through the two before it; between them, linear in the logarithm of pressure, on which the
-// pseudo-adiabat bends by far less than 0.001 K over a step of 0.5 %.
-void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
+// The parcel's temperatures at the samples `nodes` (from the first sample up to the last), each
+// found from a guess on the line through the two before it; between them, linear in the
+// logarithm of pressure, on which the moist adiabat bends by far less than 0.001 K over a step
+// of 0.5 %.
+void followParcel(const Parcel& parcel, const std::vector<size_t>& nodes,
                   std::vector<LiftSample>& lift) {
     size_t before = 0, last = 0;
     bool twoBefore = false;
-    for (size_t i = 0; i < lift.size(); ++i) {
-        if (!exact[i])
-            continue;
+    for (const size_t i : nodes) {
         LiftSample& sample = lift[i];
         double guess = i == 0 ? parcel.start().temperature : lift[last].parcel;
         if (twoBefore)
             guess += (lift[last].parcel - lift[before].parcel) *
-                     std::log(lift[last].pressure / sample.pressure) /
-                     std::log(lift[before].pressure / lift[last].pressure);
-        sample.parcel = parcel.temperatureAt(sample.pressure, guess);
+                     (lift[last].logPressure - sample.logPressure) /
+                     (lift[before].logPressure - lift[last].logPressure);
+        sample.parcel = parcel.temperatureAt(sample.pressure, sample.logPressure, guess);
         sample.parcelVirtual = parcel.virtualTemperatureOf(sample.pressure, sample.parcel);
+        const double perLog = 1.0 / (lift[last].logPressure - sample.logPressure);
         for (size_t j = last + 1; j < i; ++j) {
-            const double f = std::log(lift[last].pressure / lift[j].pressure) /
-                             std::log(lift[last].pressure / sample.pressure);
+            const double f = (lift[last].logPressure - lift[j].logPressure) * perLog;
             lift[j].parcel = lift[last].parcel + f * (sample.parcel - lift[last].parcel);
             lift[j].parcelVirtual =
                 lift[last].parcelVirtual + f * (sample.parcelVirtual - lift[last].parcelVirtual);
@@ -135,8 +136,8 @@ void followParcel(const Parcel& parcel, const std::vector<bool>& exact,
 LiftGrid::LiftGrid(const Profile& profile) : m_profile(profile) {
     const std::vector<double>& levels = profile.levelPressures();
     const auto add = [&](double pressure) {
-        m_air.push_back(
-            {pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure)});
+        const double t = *profile.temperature(pressure);
+        m_air.push_back({pressure, std::log(pressure), t, profile.virtualTemperature(pressure, t)});
     };
     add(levels.front());
     for (size_t i = 1; i < levels.size(); ++i) {
@@ -152,18 +153,20 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
     const Profile& profile = grid.profile();
     const double start = parcel.start().pressure, lcl = parcel.lclPressure();
     std::vector<LiftSample> lift;
-    std::vector<bool> exact; // the samples the parcel is worked out at, not interpolated to
+    std::vector<size_t> nodes; // the samples the parcel is worked out at, not interpolated to
     lift.reserve(grid.air().size() + 2);
-    exact.reserve(grid.air().size() + 2);
-    double lastExact = 0;
-    const auto add = [&](double pressure, double air, double airVirtual, bool kink) {
-        exact.push_back(kink || lift.empty() || std::log(lastExact / pressure) >= nodeStep);
-        if (exact.back())
-            lastExact = pressure;
-        lift.push_back({pressure, 0, 0, air, airVirtual});
+    double lastNode = 0; // its logarithm of pressure
+    const auto add = [&](double pressure, double logPressure, double air, double airVirtual,
+                         bool kink) {
+        if (kink || lift.empty() || lastNode - logPressure >= nodeStep) {
+            nodes.push_back(lift.size());
+            lastNode = logPressure;
+        }
+        lift.push_back({pressure, logPressure, 0, 0, air, airVirtual});
     };
     const auto addAt = [&](double pressure) {
-        add(pressure, *profile.temperature(pressure), *profile.virtualTemperature(pressure), true);
+        add(pressure, std::log(pressure), *profile.temperature(pressure),
+            *profile.virtualTemperature(pressure), true);
     };
     addAt(start);
     bool condensed = lcl >= start;
@@ -175,14 +178,15 @@ std::vector<LiftSample> liftThrough(const LiftGrid& grid, const Parcel& parcel) 
             if (lcl > air.pressure) {
                 addAt(lcl);
             } else {
-                add(air.pressure, air.temperature, air.virtualTemperature, true);
+                add(air.pressure, air.logPressure, air.temperature, air.virtualTemperature, true);
                 continue;
             }
         }
-        add(air.pressure, air.temperature, air.virtualTemperature, false);
+        add(air.pressure, air.logPressure, air.temperature, air.virtualTemperature, false);
     }
-    exact.back() = true;
-    followParcel(parcel, exact, lift);
+    if (nodes.back() != lift.size() - 1)
+        nodes.push_back(lift.size() - 1);
+    followParcel(parcel, nodes, lift);
     return lift;
 }
 
@@ -196,7 +200,8 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     size_t first = 0;
     while (first < lift.size() && lift[first].pressure > lclPressure * (1 + 1e-9))
         ++first;
-    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, first, virtualTemperature);
+    const std::vector<double> b = buoyancies(lift, virtualTemperature);
+    const std::vector<BuoyantLayer> layers = buoyantLayers(lift, b, first);
     if (layers.empty())
         return energy;
     for (const BuoyantLayer& layer : layers)
@@ -207,7 +212,7 @@ BuoyantEnergy buoyantEnergy(const std::vector<LiftSample>& lift, double lclPress
     energy.freeConvection = chosen.bottom;
     energy.equilibrium = chosen.top;
     energy.buoyantAtTop = !energy.equilibrium;
-    energy.cin = negativeArea(lift, virtualTemperature, inhibitionFrom, *energy.freeConvection);
+    energy.cin = negativeArea(lift, b, inhibitionFrom, *energy.freeConvection);
     return energy;
 }
 

@@ -8,9 +8,11 @@
 
 namespace nimbrel::sounding {
 
-// A parcel beside the air around it at one pressure (hPa); temperatures in kelvin.
+// A parcel beside the air around it at one pressure (hPa) and its logarithm; temperatures in
+// kelvin.
 struct LiftSample {
     double pressure;
+    double logPressure;
     double parcel;
     double parcelVirtual;
     double environment;
@@ -26,6 +28,7 @@ public:
 
     struct Air {
         double pressure;
+        double logPressure;
         double temperature;
         double virtualTemperature;
     };

@@ -18,9 +18,9 @@ struct Sample {
 };
 
 double thetaEAt(const Profile& profile, double pressure) {
-    return thermo::equivalentPotentialTemperature(
-        pressure, *profile.temperature(pressure),
-        std::min(*profile.dewpoint(pressure), *profile.temperature(pressure)));
+    const double t = *profile.temperature(pressure);
+    return thermo::equivalentPotentialTemperature(pressure, t,
+                                                  std::min(*profile.dewpoint(pressure), t));
 }
 
 // The means of θE over the layers of `depth` hPa whose bases are the samples, from the lowest
@@ -51,11 +51,15 @@ std::vector<double> layerMeans(const std::vector<Sample>& samples, const Profile
 } // namespace
 
 std::optional<double> downdraftCapeSpc(const Profile& profile) {
+    const double surface = profile.surfacePressure();
+    // The levels up to the first at or above the top of the highest layer.
     std::vector<Sample> samples;
-    for (const double pressure : profile.levelPressures())
+    for (const double pressure : profile.levelPressures()) {
+        if (!samples.empty() && samples.back().pressure <= surface - sourceDepth - layerDepth)
+            break;
         if (profile.dewpoint(pressure))
             samples.push_back({pressure, thetaEAt(profile, pressure)});
-    const double surface = profile.surfacePressure();
+    }
     std::optional<double> source;
     double lowest = 0;
     const std::vector<double> means =
@@ -75,15 +79,20 @@ std::optional<double> downdraftCapeSpc(const Profile& profile) {
     for (auto p = profile.levelPressures().rbegin(); p != profile.levelPressures().rend(); ++p)
         if (*p > *source)
             pressures.push_back(*p);
-    double energy = 0;
+    // Each level's parcel temperature is found from the one above it.
+    double parcel = thermo::pseudoAdiabatTemperature(thetaE, *source);
+    const auto deficit = [&](double p) {
+        parcel = thermo::pseudoAdiabatTemperature(thetaE, p, parcel);
+        const double air = *profile.temperature(p);
+        return (air - parcel) / air;
+    };
+    double energy = 0, above = deficit(*source), aboveHeight = *profile.heightAboveGround(*source);
     for (size_t i = 1; i < pressures.size(); ++i) {
-        const auto deficit = [&](double p) {
-            const double air = *profile.temperature(p);
-            return (air - thermo::pseudoAdiabatTemperature(thetaE, p)) / air;
-        };
-        const double dz =
-            *profile.heightAboveGround(pressures[i - 1]) - *profile.heightAboveGround(pressures[i]);
-        energy += thermo::gravity * 0.5 * (deficit(pressures[i - 1]) + deficit(pressures[i])) * dz;
+        const double below = deficit(pressures[i]);
+        const double height = *profile.heightAboveGround(pressures[i]);
+        energy += thermo::gravity * 0.5 * (above + below) * (aboveHeight - height);
+        above = below;
+        aboveHeight = height;
     }
     return energy;
 }

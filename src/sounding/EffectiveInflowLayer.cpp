@@ -17,7 +17,7 @@ constexpr double candidateStep = 0.01;
 // a storm: worked out on demand and kept.
 class Candidates {
 public:
-    explicit Candidates(const SpcParcelLifter& lifter) : m_lifter(lifter) {
+    explicit Candidates(SpcParcelLifter& lifter) : m_lifter(lifter) {
         for (const double pressure : lifter.profile().levelPressures())
             if (lifter.profile().dewpoint(pressure))
                 m_pressures.push_back(pressure);
@@ -61,15 +61,14 @@ public:
     }
 
 private:
-    const SpcParcelLifter& m_lifter;
+    SpcParcelLifter& m_lifter;
     std::vector<double> m_pressures;
     std::vector<std::optional<bool>> m_feeds;
 };
 
 } // namespace
 
-std::optional<EffectiveInflowLayer>
-effectiveInflowLayerThompson2007(const SpcParcelLifter& lifter) {
+std::optional<EffectiveInflowLayer> effectiveInflowLayerThompson2007(SpcParcelLifter& lifter) {
     Candidates levels(lifter);
     size_t highest = 0;
     while (highest + 1 < levels.size() && levels.height(highest + 1) <= highestBase)

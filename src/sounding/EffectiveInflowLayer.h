@@ -17,6 +17,6 @@ struct EffectiveInflowLayer {
     double top;
 };
 
-std::optional<EffectiveInflowLayer> effectiveInflowLayerThompson2007(const SpcParcelLifter& lifter);
+std::optional<EffectiveInflowLayer> effectiveInflowLayerThompson2007(SpcParcelLifter& lifter);
 
 } // namespace nimbrel::sounding

@@ -21,7 +21,7 @@ std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind 
     case LiftedParcelKind::MostUnstable300hPa:
         return mostUnstableParcel(profile, mostUnstableDepth);
     case LiftedParcelKind::MixedLayer100hPa:
-        layer = mixedLayerTo(profile, profile.surfacePressure() - mixedLayerDepth);
+        layer = mixedLayerSpc(profile, profile.surfacePressure() - mixedLayerDepth);
         break;
     case LiftedParcelKind::MixedLayer500m:
         layer = mixedLayer(profile);
@@ -32,9 +32,13 @@ std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind 
     return mixedLayerParcel(profile, *layer);
 }
 
-LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) const {
+LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) {
+    for (const auto& [from, lifted] : m_lifted)
+        if (from.pressure == start.pressure && from.temperature == start.temperature &&
+            from.dewpoint == start.dewpoint)
+            return lifted;
     const Profile& profile = m_grid.profile();
-    const Parcel parcel(start);
+    const Parcel parcel(start, MoistAdiabat::Wobus);
     const BuoyantEnergy energy =
         buoyantEnergy(liftThrough(m_grid, parcel), parcel.lclPressure(), start.pressure, true);
     LiftedParcel lifted;
@@ -47,6 +51,7 @@ LiftedParcel SpcParcelLifter::lift(const ParcelStart& start) const {
     lifted.lfcHeight = heightOf(profile, energy.freeConvection);
     lifted.elPressure = energy.equilibrium;
     lifted.elHeight = heightOf(profile, energy.equilibrium);
+    m_lifted.emplace_back(start, lifted);
     return lifted;
 }
 

@@ -6,6 +6,8 @@
 #include "sounding/Profile.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nimbrel::sounding {
 
@@ -16,11 +18,11 @@ enum class LiftedParcelKind { Surface, MixedLayer100hPa, MostUnstable300hPa, Mix
 
 std::optional<ParcelStart> parcelStart(const Profile& profile, LiftedParcelKind kind);
 
-// A parcel lifted as SPC lifts it: with the virtual-temperature correction; the level of free
-// convection and the equilibrium level bound the positively buoyant layer with the most CAPE;
-// CIN is all the negative area from where the parcel starts up to that level of free
-// convection. A parcel that is nowhere buoyant has CAPE 0 and CIN 0, and no LFC or EL. Heights
-// are metres above the ground.
+// A parcel lifted as SPC lifts it: along the Wobus moist adiabats, with the virtual-temperature
+// correction; the level of free convection and the equilibrium level bound the positively
+// buoyant layer with the most CAPE; CIN is all the negative area from where the parcel starts up
+// to that level of free convection. A parcel that is nowhere buoyant has CAPE 0 and CIN 0, and
+// no LFC or EL. Heights are metres above the ground.
 struct LiftedParcel {
     ParcelStart start;
     double cape = 0; // J/kg
@@ -33,16 +35,19 @@ struct LiftedParcel {
     std::optional<double> elHeight;
 };
 
-// Lifts parcels through one sounding, whose air it works out once for them all.
+// Lifts parcels through one sounding, whose air it works out once for them all; each start
+// once, for the air at the ground is often also the most unstable and the effective inflow
+// layer's base.
 class SpcParcelLifter {
 public:
     explicit SpcParcelLifter(const Profile& profile) : m_grid(profile) {}
 
     const Profile& profile() const { return m_grid.profile(); }
-    LiftedParcel lift(const ParcelStart& start) const;
+    LiftedParcel lift(const ParcelStart& start);
 
 private:
     LiftGrid m_grid;
+    std::vector<std::pair<ParcelStart, LiftedParcel>> m_lifted;
 };
 
 } // namespace nimbrel::sounding

@@ -4,6 +4,7 @@
 #include "sounding/Thermodynamics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel::sounding {
 namespace {
@@ -41,28 +42,72 @@ private:
     double m_lastPressure = 0;
 };
 
+// The mean of the values at a run of points with every stretch between two neighbours counting
+// alike, however deep: the ends once, the points between them twice.
+class StretchMean {
+public:
+    void add(double value) {
+        m_twice += 2 * value;
+        if (m_count++ == 0)
+            m_first = value;
+        m_last = value;
+    }
+    std::optional<double> mean() const {
+        if (m_count == 0)
+            return std::nullopt;
+        if (m_count == 1)
+            return m_first;
+        return (m_twice - m_first - m_last) / (2.0 * (m_count - 1));
+    }
+
+private:
+    double m_twice = 0;
+    int m_count = 0;
+    double m_first = 0;
+    double m_last = 0;
+};
+
+// Calls `visit` with the pressure of each point of the layer from the ground up to `topPressure`:
+// the levels below the top, then the top.
+template <typename Visit>
+void visitLayer(const Profile& profile, double topPressure, const Visit& visit) {
+    for (const double pressure : profile.levelPressures())
+        if (pressure > topPressure)
+            visit(pressure);
+    visit(topPressure);
+}
+
 } // namespace
 
-Parcel::Parcel(const ParcelStart& start) : m_start(start) {
+Parcel::Parcel(const ParcelStart& start, MoistAdiabat adiabat)
+    : m_start(start), m_adiabat(adiabat) {
     // Air cannot hold more vapour than saturates it.
     m_start.dewpoint = std::min(start.dewpoint, start.temperature);
     m_theta = thermo::potentialTemperature(m_start.temperature, m_start.pressure);
     m_mixingRatio = thermo::mixingRatio(vapourPressureOf(m_start.dewpoint), m_start.pressure);
     m_lclTemperature = thermo::lclTemperature(m_start.temperature, m_start.dewpoint);
     m_lclPressure = thermo::lclPressure(m_start.temperature, m_start.pressure, m_lclTemperature);
-    m_thetaE =
-        thermo::equivalentPotentialTemperature(m_lclPressure, m_lclTemperature, m_lclTemperature);
+    m_thetaE = adiabat == MoistAdiabat::Wobus
+                   ? thermo::wobusSaturatedTheta(m_lclTemperature, m_lclPressure)
+                   : thermo::equivalentPotentialTemperature(m_lclPressure, m_lclTemperature,
+                                                            m_lclTemperature);
 }
 
 double Parcel::temperatureAt(double pressure) const {
     if (pressure >= m_lclPressure)
         return thermo::dryAdiabatTemperature(m_theta, pressure);
+    if (m_adiabat == MoistAdiabat::Wobus)
+        return temperatureAt(pressure, std::log(pressure),
+                             thermo::dryAdiabatTemperature(m_theta, pressure));
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure);
 }
 
-double Parcel::temperatureAt(double pressure, double guess) const {
+double Parcel::temperatureAt(double pressure, double logPressure, double guess) const {
     if (pressure >= m_lclPressure)
         return thermo::dryAdiabatTemperature(m_theta, pressure);
+    if (m_adiabat == MoistAdiabat::Wobus)
+        return thermo::wobusMoistAdiabatTemperature(m_thetaE, thermo::wobusExner(logPressure),
+                                                    guess);
     return thermo::pseudoAdiabatTemperature(m_thetaE, pressure, guess);
 }
 
@@ -88,20 +133,34 @@ std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressur
     if (topPressure < profile.topPressure())
         return std::nullopt;
     LayerMean theta, mixing;
-    const auto add = [&](double pressure) {
+    visitLayer(profile, topPressure, [&](double pressure) {
         theta.add(pressure, thermo::potentialTemperature(*profile.temperature(pressure), pressure));
         const std::optional<double> dewpoint = profile.dewpoint(pressure);
         mixing.add(pressure, dewpoint ? std::optional<double>(thermo::mixingRatio(
                                             vapourPressureOf(*dewpoint), pressure))
                                       : std::nullopt);
-    };
-    for (const double pressure : profile.levelPressures())
-        if (pressure > topPressure)
-            add(pressure);
-    add(topPressure);
+    });
     if (!mixing.mean())
         return std::nullopt;
     return MixedLayer{topPressure, *theta.mean(), *mixing.mean()};
+}
+
+std::optional<MixedLayer> mixedLayerSpc(const Profile& profile, double topPressure) {
+    if (topPressure < profile.topPressure())
+        return std::nullopt;
+    StretchMean theta, dewpoint, pressureOfDewpoint;
+    visitLayer(profile, topPressure, [&](double pressure) {
+        theta.add(thermo::potentialTemperature(*profile.temperature(pressure), pressure));
+        if (const std::optional<double> td = profile.dewpoint(pressure)) {
+            dewpoint.add(*td);
+            pressureOfDewpoint.add(pressure);
+        }
+    });
+    if (!dewpoint.mean())
+        return std::nullopt;
+    return MixedLayer{
+        topPressure, *theta.mean(),
+        thermo::mixingRatio(vapourPressureOf(*dewpoint.mean()), *pressureOfDewpoint.mean())};
 }
 
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer) {

@@ -14,11 +14,15 @@ struct ParcelStart {
     double dewpoint;
 };
 
+// The saturated ascent a parcel follows: the pseudo-adiabat of Bolton's eq. 39, or the moist
+// adiabat of SPC's sounding analysis.
+enum class MoistAdiabat { Bolton, Wobus };
+
 // A parcel lifted dry-adiabatically to its lifted condensation level (Bolton's eq. 15) and along
-// the pseudo-adiabat through that level above it.
+// the moist adiabat through that level above it.
 class Parcel {
 public:
-    explicit Parcel(const ParcelStart& start);
+    explicit Parcel(const ParcelStart& start, MoistAdiabat adiabat = MoistAdiabat::Bolton);
 
     const ParcelStart& start() const { return m_start; }
     double lclPressure() const { return m_lclPressure; }
@@ -27,9 +31,10 @@ public:
     // The parcel's temperature and virtual temperature (K) when lifted to `pressure`.
     double temperatureAt(double pressure) const;
     double virtualTemperatureAt(double pressure) const;
-    // The same from `guess`, the parcel's temperature at a pressure near `pressure`; and the
-    // virtual temperature of the parcel at `temperature` there.
-    double temperatureAt(double pressure, double guess) const;
+    // The same from `guess`, the parcel's temperature at a pressure near `pressure`, whose
+    // logarithm a lift knows already; and the virtual temperature of the parcel at
+    // `temperature` there.
+    double temperatureAt(double pressure, double logPressure, double guess) const;
     double virtualTemperatureOf(double pressure, double temperature) const;
 
 private:
@@ -38,7 +43,8 @@ private:
     double m_mixingRatio;
     double m_lclTemperature;
     double m_lclPressure;
-    double m_thetaE; // of the saturated parcel at its condensation level
+    MoistAdiabat m_adiabat;
+    double m_thetaE; // of the saturated parcel at its condensation level, or its Wobus θm
 };
 
 // The mean potential temperature (K) and mixing ratio (kg/kg) of the lowest `depth` metres,
@@ -52,6 +58,13 @@ std::optional<MixedLayer> mixedLayer(const Profile& profile, double depth = 500)
 
 // The same over the layer from the ground up to `topPressure` (hPa).
 std::optional<MixedLayer> mixedLayerTo(const Profile& profile, double topPressure);
+
+// The same as SPC's sounding analysis averages it: the mean potential temperature of the layer's
+// points (the ground, the levels and its top), each stretch between two neighbouring points
+// counting alike, and the mixing ratio of the mean dewpoint at the mean pressure of the points
+// with a dewpoint. It is drier than the mean mixing ratio, which grows faster than linearly with
+// the dewpoint.
+std::optional<MixedLayer> mixedLayerSpc(const Profile& profile, double topPressure);
 
 // The mixed layer as a parcel at the ground.
 ParcelStart mixedLayerParcel(const Profile& profile, const MixedLayer& layer);

@@ -23,10 +23,16 @@ void Profile::Series::add(double pressure, double value) {
 std::optional<double> Profile::Series::at(double pressure) const {
     if (pressures.empty() || pressure > pressures.front() || pressure < pressures.back())
         return std::nullopt;
-    // The first level at or above `pressure`, the pressures falling.
-    const auto above = std::lower_bound(pressures.begin(), pressures.end(), pressure,
-                                        [](double level, double p) { return level > p; });
-    const auto i = static_cast<size_t>(above - pressures.begin());
+    // The first level at or above `pressure`, the pressures falling: halving without branches,
+    // whose outcomes over the thousands of levels of a fine sounding could not be foreseen.
+    const double* first = pressures.data();
+    for (size_t count = pressures.size(); count > 1; count -= count / 2)
+        first += first[count / 2] > pressure ? count / 2 : 0;
+    return between(static_cast<size_t>(first - pressures.data()) + (*first > pressure ? 1 : 0),
+                   pressure);
+}
+
+double Profile::Series::between(size_t i, double pressure) const {
     if (pressures[i] == pressure || i == 0)
         return values[i];
     const double fraction =
@@ -55,13 +61,14 @@ Profile::Profile(const std::vector<SoundingLevel>& levels) {
 
 void Profile::addHeightsAboveGround() {
     const std::vector<double>& pressures = m_temperature.pressures;
+    std::optional<double> above; // the reported height at the level
     for (size_t i = 0; i < pressures.size(); ++i) {
+        const std::optional<double> below = above;
+        above = m_height.at(pressures[i]);
         if (i == 0) {
             m_heightAboveGround.add(pressures[0], 0);
             continue;
         }
-        const std::optional<double> below = m_height.at(pressures[i - 1]);
-        const std::optional<double> above = m_height.at(pressures[i]);
         double thickness = 0;
         if (below && above) {
             thickness = *above - *below;
@@ -102,15 +109,37 @@ std::optional<double> Profile::virtualTemperature(double pressure) const {
     const std::optional<double> t = temperature(pressure);
     if (!t)
         return std::nullopt;
+    return virtualTemperature(pressure, *t);
+}
+
+double Profile::virtualTemperature(double pressure, double kelvin) const {
     const std::optional<double> td = dewpoint(pressure);
     if (!td)
-        return t;
+        return kelvin;
     const double e = thermo::saturationVapourPressure(*td - thermo::zeroCelsius);
-    return thermo::virtualTemperature(*t, thermo::mixingRatio(e, pressure));
+    return thermo::virtualTemperature(kelvin, thermo::mixingRatio(e, pressure));
 }
 
 std::optional<double> Profile::heightAboveGround(double pressure) const {
     return m_heightAboveGround.at(pressure);
+}
+
+std::vector<std::optional<double>>
+Profile::heightsAboveGround(const std::vector<double>& pressures) const {
+    const Series& heights = m_heightAboveGround;
+    std::vector<std::optional<double>> result;
+    result.reserve(pressures.size());
+    size_t i = 0;
+    for (const double pressure : pressures) {
+        if (pressure > heights.pressures.front() || pressure < heights.pressures.back()) {
+            result.push_back(std::nullopt);
+            continue;
+        }
+        while (heights.pressures[i] > pressure)
+            ++i;
+        result.push_back(heights.between(i, pressure));
+    }
+    return result;
 }
 
 std::optional<double> Profile::pressureAboveGround(double metres) const {

@@ -34,10 +34,15 @@ public:
     std::optional<Wind> wind(double pressure) const;
     // The virtual temperature, of dry air where the sounding gives no dewpoint.
     std::optional<double> virtualTemperature(double pressure) const;
+    // The same of the air at `pressure` whose temperature is `kelvin`, the profile's own there.
+    double virtualTemperature(double pressure, double kelvin) const;
 
     // Height above the ground: from the reported heights where both ends of a layer have one,
     // otherwise by the hypsometric equation.
     std::optional<double> heightAboveGround(double pressure) const;
+    // The same at each of `pressures`, falling, found by walking up the levels once.
+    std::vector<std::optional<double>>
+    heightsAboveGround(const std::vector<double>& pressures) const;
     // The pressure `metres` above the ground, or nothing above the top.
     std::optional<double> pressureAboveGround(double metres) const;
 
@@ -48,6 +53,8 @@ private:
         std::vector<double> values;
         void add(double pressure, double value);
         std::optional<double> at(double pressure) const;
+        // The value between levels i - 1 and i, the first level at or above `pressure`.
+        double between(size_t i, double pressure) const;
     };
 
     void addHeightsAboveGround();

@@ -28,13 +28,12 @@ std::optional<double> inMetresPerSecond(std::optional<double> knots) {
     return knots ? std::optional<double>(*knots * metresPerSecondPerKnot) : std::nullopt;
 }
 
-std::optional<LiftedParcel> lifted(const SpcParcelLifter& lifter, LiftedParcelKind kind) {
+std::optional<LiftedParcel> lifted(SpcParcelLifter& lifter, LiftedParcelKind kind) {
     const std::optional<ParcelStart> start = parcelStart(lifter.profile(), kind);
     return start ? std::optional<LiftedParcel>(lifter.lift(*start)) : std::nullopt;
 }
 
-void addParcels(const SpcParcelLifter& lifter, LiftedParcelKind mixedLayer,
-                SevereParameters& severe) {
+void addParcels(SpcParcelLifter& lifter, LiftedParcelKind mixedLayer, SevereParameters& severe) {
     severe.surface = lifted(lifter, LiftedParcelKind::Surface);
     severe.mixedLayer = lifted(lifter, mixedLayer);
     severe.mostUnstable = lifted(lifter, LiftedParcelKind::MostUnstable300hPa);
@@ -74,8 +73,7 @@ void addEffectiveLayer(const WindProfile& winds, const std::optional<EffectiveIn
                         "effective bulk shear."));
 }
 
-void addKinematics(const Sounding& sounding, const SpcParcelLifter& lifter,
-                   SevereParameters& severe) {
+void addKinematics(const Sounding& sounding, SpcParcelLifter& lifter, SevereParameters& severe) {
     const WindProfile winds(sounding.levels, lifter.profile());
     if (winds.empty() || !winds.at(0)) {
         severe.notes << text(QT_TRANSLATE_NOOP(
@@ -168,7 +166,7 @@ SevereParameters analyseSevere(const Sounding& sounding, LiftedParcelKind mixedL
         return severe;
     }
     const Profile profile(sounding.levels);
-    const SpcParcelLifter lifter(profile);
+    SpcParcelLifter lifter(profile);
     addParcels(lifter, mixedLayer, severe);
     addColumn(sounding, profile, severe);
     addKinematics(sounding, lifter, severe);

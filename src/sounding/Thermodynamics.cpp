@@ -45,6 +45,15 @@ ThetaEWithSlope saturatedThetaEWithSlope(double kelvin, double pressure) {
     return {value, value * logSlope, e};
 }
 
+// The Rd/cp that Wobus' moist adiabats are drawn with.
+constexpr double wobusPoissonExponent = 2.0 / 7.0;
+
+double saturatedThetaOnWobus(double kelvin, double exner) {
+    const double celsius = kelvin - zeroCelsius;
+    const double theta = kelvin * exner - zeroCelsius;
+    return theta - wobusFunction(theta) + wobusFunction(celsius);
+}
+
 // The warmest saturated air at `pressure` the iteration looks at: its vapour pressure is half
 // the pressure, far beyond any weather, so that p − e stays positive.
 double warmestSaturated(double pressure) {
@@ -140,6 +149,52 @@ double pseudoAdiabatTemperature(double thetaE, double pressure, double guess) {
     if (const std::optional<double> t = newtonPseudoAdiabat(thetaE, pressure, guess))
         return *t;
     return pseudoAdiabatTemperature(thetaE, pressure);
+}
+
+double wobusFunction(double celsius) {
+    // Two polynomial fits in x = t − 20 °C, one each side of 20 °C.
+    const double x = celsius - 20.0;
+    if (x <= 0) {
+        const double d =
+            1.0 + x * (-8.8416605e-3 +
+                       x * (1.4714143e-4 +
+                            x * (-9.671989e-7 + x * (-3.2607217e-8 + x * -3.8598073e-10))));
+        return 15.13 / (d * d * d * d);
+    }
+    const double tail =
+        x * (4.9618922e-7 +
+             x * (-6.1059365e-9 + x * (3.9401551e-11 + x * (-1.2588129e-13 + x * 1.668828e-16))));
+    const double d = 1.0 + x * (3.6182989e-3 + x * (-1.3603273e-5 + tail));
+    return 29.93 / (d * d * d * d) + 0.96 * x - 14.8;
+}
+
+double wobusExner(double logPressure) {
+    return std::exp(wobusPoissonExponent * (std::log(1000.0) - logPressure));
+}
+
+double wobusSaturatedTheta(double kelvin, double pressure) {
+    return saturatedThetaOnWobus(kelvin, wobusExner(std::log(pressure)));
+}
+
+double wobusMoistAdiabatTemperature(double thetaM, double exner, double guess) {
+    // Secant steps from the guess and a point half the tolerance from it: from a good guess the
+    // first step is below the tolerance and leaves an error far below it, so the point it
+    // reaches is not evaluated again.
+    constexpr int mostSteps = 50;
+    constexpr double tolerance = 1e-3;
+    const auto miss = [&](double kelvin) { return saturatedThetaOnWobus(kelvin, exner) - thetaM; };
+    double t0 = guess, t1 = guess + 0.5 * tolerance;
+    double m0 = miss(t0), m1 = miss(t1);
+    for (int step = 0; step < mostSteps && m1 != m0; ++step) {
+        const double next = t1 - m1 * (t1 - t0) / (m1 - m0);
+        if (std::abs(next - t1) < tolerance)
+            return next;
+        t0 = t1;
+        m0 = m1;
+        t1 = next;
+        m1 = miss(t1);
+    }
+    return t1;
 }
 
 } // namespace nimbrel::sounding::thermo

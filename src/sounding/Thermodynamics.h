@@ -64,4 +64,18 @@ double pseudoAdiabatTemperature(double thetaE, double pressure);
 // or two steps; from the dry adiabat where it would not.
 double pseudoAdiabatTemperature(double thetaE, double pressure, double guess);
 
+// The moist adiabats of SPC's sounding analysis, from the Wobus function W(t) in the two
+// polynomial fits that analysis takes: saturated air keeps its saturated potential temperature
+// θm = θ − W(θ) + W(t), in °C, with θ taken with Rd/cp = 2/7. They run a few tenths of a kelvin
+// warmer aloft than the pseudo-adiabats of eq. 39, and that analysis's CAPE with them.
+double wobusFunction(double celsius);
+double wobusSaturatedTheta(double kelvin, double pressure);
+
+// (1000 / p)^(2/7) at the pressure whose logarithm is `logPressure`.
+double wobusExner(double logPressure);
+
+// The temperature (K) of saturated air on the Wobus moist adiabat θm at the pressure whose
+// (1000 / p)^(2/7) is `exner`, found by the secant method from `guess` to within 0.001 K.
+double wobusMoistAdiabatTemperature(double thetaM, double exner, double guess);
+
 } // namespace nimbrel::sounding::thermo

@@ -44,7 +44,10 @@ std::optional<WindVector> WindProfile::at(double metres) const {
     if (m_heights.empty() || metres < m_heights.front() || metres > m_heights.back())
         return std::nullopt;
     const auto above = std::lower_bound(m_heights.begin(), m_heights.end(), metres);
-    const auto i = static_cast<size_t>(above - m_heights.begin());
+    return between(static_cast<size_t>(above - m_heights.begin()), metres);
+}
+
+WindVector WindProfile::between(size_t i, double metres) const {
     if (i == 0 || m_heights[i] == metres)
         return m_winds[i];
     const double f = (metres - m_heights[i - 1]) / (m_heights[i] - m_heights[i - 1]);
@@ -64,15 +67,23 @@ std::optional<WindVector> WindProfile::meanWind(double bottom, double top, bool 
     const std::optional<double> highPressure = m_profile.pressureAboveGround(top);
     if (!lowPressure || !highPressure || !at(bottom) || !at(top))
         return std::nullopt;
+    std::vector<double> pressures;
+    for (double p = *lowPressure; p >= *highPressure; p -= samplingStep)
+        pressures.push_back(p);
+    const std::vector<std::optional<double>> heights = m_profile.heightsAboveGround(pressures);
     double u = 0, v = 0, weights = 0;
-    for (double p = *lowPressure; p >= *highPressure; p -= samplingStep) {
-        const std::optional<double> height = m_profile.heightAboveGround(p);
-        const std::optional<WindVector> wind = height ? at(*height) : std::nullopt;
-        if (!wind)
+    size_t above = 0; // the first level at or above the sample, the samples rising
+    for (size_t k = 0; k < pressures.size(); ++k) {
+        if (!heights[k] || *heights[k] < m_heights.front() || *heights[k] > m_heights.back())
             continue;
-        const double weight = weighted ? p : 1.0;
-        u += weight * wind->u;
-        v += weight * wind->v;
+        while (above > 0 && m_heights[above - 1] >= *heights[k]) // heights reported falling
+            --above;
+        while (m_heights[above] < *heights[k])
+            ++above;
+        const WindVector wind = between(above, *heights[k]);
+        const double weight = weighted ? pressures[k] : 1.0;
+        u += weight * wind.u;
+        v += weight * wind.v;
         weights += weight;
     }
     if (weights == 0)

@@ -38,6 +38,9 @@ public:
                                                 const WindVector& storm) const;
 
 private:
+    // The wind between levels i - 1 and i, the first level at or above `metres`.
+    WindVector between(size_t i, double metres) const;
+
     const Profile& m_profile;
     std::vector<double> m_heights; // m above the ground, rising
     std::vector<WindVector> m_winds;

@@ -5,7 +5,13 @@
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/DiagramAccessible.h"
+#include "soundingwindow/DiagramDescriptions.h"
+#include "soundingwindow/Hodograph.h"
+#include "soundingwindow/LevelTable.h"
+#include "soundingwindow/NamedRowTable.h"
 #include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SeverePanel.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SoundingFetch.h"
 #include "widgets/ReferenceWindowFrame.h"
@@ -24,15 +30,20 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nimbrel::soundingwindow {
 namespace {
 
-constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
+constexpr geometry::TwipsBox windowPlace{900, 900, 19500, 10500};
+// The widest the Severe page's band may make its column; a longer band takes two lines.
+constexpr int widestBand = 230;
 
-enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
+enum Column { ValueColumn, UnitColumn, BandColumn, Columns };
 
 // The parcels in the order of the list, which is that of ParcelKind.
 constexpr const char* parcelCaptions[] = {
@@ -68,19 +79,19 @@ QString replaceQuestion(const QString& chosen, const QString& written) {
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
-// The line naming the sounding keeps room for the marks over its capitals ("Ö"), which reach past
-// the font's line in some fonts. It is drawn as a plain label: one whose text can be selected
-// cuts whatever reaches above the line.
-void showSource(QLabel* label, const QString& text) {
+// The lines naming the sounding and reading a level keep room for the marks over capitals ("Ö"),
+// which reach past the font's line in some fonts. They are drawn as plain labels: one whose text
+// can be selected cuts whatever reaches above the line.
+void showWhole(QLabel* label, const QString& text) {
     label->setText(text);
     label->setContentsMargins(widgets::inkOverhang(label, text));
 }
 
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(text);
-    return item;
+QStringList indexNames() {
+    QStringList names;
+    for (const sounding::IndexEntry& entry : sounding::indexCatalogue())
+        names << QCoreApplication::translate("Sounding", entry.name);
+    return names;
 }
 
 QString stationAndTime(const sounding::Sounding& sounding) {
@@ -118,6 +129,7 @@ SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon
     : m_messages(messages), m_services(std::move(services)) {
     widgets::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
                                   icon, windowPlace);
+    installDiagramAccessible();
     buildControls();
     fillIndices();
     widgets::closeWithEscapeAndCtrlW(this);
@@ -143,33 +155,33 @@ void SoundingWindow::buildControls() {
     connect(m_parcel, &QComboBox::currentIndexChanged, this, &SoundingWindow::analyse);
 
     m_source = new QLabel(this);
-    showSource(m_source, tr("Open a sounding's file, or copy one and paste it."));
+    showWhole(m_source, tr("Open a sounding's file, or copy one and paste it."));
     m_source->setObjectName(QStringLiteral("lblSource"));
     m_source->setAccessibleDescription(tr("The sounding shown"));
 
-    m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
-    m_indices->setObjectName(QStringLiteral("tblIndices"));
-    m_indices->setAccessibleName(tr("Indices"));
-    m_indices->setHorizontalHeaderLabels(
-        {tr("Index"), tr("Value"), tr("Unit"), tr("Severe page band")});
-    m_indices->verticalHeader()->hide();
-    m_indices->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_indices->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_indices->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_indices->setTabKeyNavigation(false);
-    m_indices->setWordWrap(false);
-    m_indices->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
-            &SoundingWindow::selectionChanged);
+    buildTables();
 
     m_skewT = new SkewT(this);
     m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
+    m_hodograph = new Hodograph(this);
+    m_hodograph->setAccessibleName(tr("Hodograph"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(m_indices);
+    splitter->setAccessibleName(tr("Tables and diagrams"));
+    splitter->addWidget(m_tables);
     splitter->addWidget(m_skewT);
-    splitter->setStretchFactor(1, 1);
+    splitter->addWidget(m_hodograph);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
+    // The first divider, before the first pane, is never shown.
+    splitter->handle(1)->setAccessibleName(tr("Divider between the tables and the skew-T"));
+    splitter->handle(2)->setAccessibleName(tr("Divider between the skew-T and the hodograph"));
     m_splitter = splitter;
+
+    m_readOut = new QLabel(this);
+    m_readOut->setObjectName(QStringLiteral("lblReadOut"));
+    m_readOut->setAccessibleDescription(tr("The level marked on the skew-T diagram"));
+    connect(m_skewT, &SkewT::readOutChanged, this, &SoundingWindow::showReadOut);
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("lblNotes"));
@@ -200,9 +212,58 @@ void SoundingWindow::buildControls() {
     layout->addLayout(top);
     layout->addWidget(m_source);
     layout->addWidget(splitter, 1);
+    layout->addWidget(m_readOut);
     layout->addWidget(m_notes);
     layout->addLayout(bottom);
     open->setFocus();
+}
+
+// The indices, the severe-weather parameters and the levels, one page each.
+void SoundingWindow::buildTables() {
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("tabTables"));
+    m_tables->setAccessibleName(tr("Tables"));
+    auto* indexPage = new QWidget(m_tables);
+    m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
+                                  {tr("Value"), tr("Unit"), tr("Severe page band")});
+    // A band too long for its column takes a second line rather than losing its end.
+    m_indices->setWordWrap(true);
+    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
+            &SoundingWindow::selectionChanged);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(
+        makeTableCaption(indexPage, tr("Stability indices of the chosen parcel"), m_indices));
+    indexLayout->addWidget(m_indices, 1);
+    indexPage->setAccessibleName(tr("Indices"));
+    m_tables->addTab(indexPage, tr("&Indices"));
+    m_severePanel = new SeverePanel(m_tables);
+    m_severePanel->setAccessibleName(tr("Severe weather"));
+    m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
+    m_levels = makeLevelTable(m_tables);
+    fillLevelTable(m_levels, nullptr);
+    m_tables->addTab(m_levels, tr("&Levels"));
+    // The pages' stack, a part of the tab widget that assistive tools also meet.
+    m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
+    m_tables->tabBar()->setAccessibleName(tr("Table pages"));
+    indexPage->installEventFilter(this);
+}
+
+// A tab widget lays out only the page it shows: the hidden page takes the shown one's place
+// too, so that its texts have their room before it is shown, as a check of them expects.
+bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_tables->widget(0)) {
+        m_severePanel->setGeometry(m_tables->widget(0)->geometry());
+        m_severePanel->layout()->setGeometry(m_severePanel->rect());
+        m_levels->setGeometry(m_tables->widget(0)->geometry());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SoundingWindow::showReadOut(const QString& text) {
+    showWhole(m_readOut,
+              text.isEmpty() && m_sounding
+                  ? tr("Point at the skew-T diagram, or press Up or Down in it, to read a level.")
+                  : text);
 }
 
 void SoundingWindow::openFile() {
@@ -249,11 +310,15 @@ void SoundingWindow::analyse() {
     m_analysis = sounding::analyseSounding(
         *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
-    showSource(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
-    const QStringList notes = m_sounding->notes + m_analysis.notes;
+    showWhole(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    m_severe = sounding::analyseSevere(*m_sounding);
+    const QStringList notes = m_sounding->notes + m_analysis.notes + m_severe.notes;
     m_notes->setText(notes.join(u' '));
     m_notes->setVisible(!notes.isEmpty());
     m_skewT->setContent({&*m_sounding, &m_analysis, title});
+    m_hodograph->setContent(hodographContent(*m_sounding, m_severe));
+    m_severePanel->setParameters(&m_severe);
+    fillLevelTable(m_levels, &*m_sounding);
     describeDiagram();
     fillIndices();
     m_save->setEnabled(true);
@@ -274,41 +339,38 @@ void SoundingWindow::fillIndices() {
                 ? calculators::severeBand(*entry.severe, numbers::roundedWhole(*value))
                       .value_or(QString())
                 : QString();
-        m_indices->setItem(row, NameColumn,
-                           cell(QCoreApplication::translate("Sounding", entry.name)));
-        m_indices->setItem(row, ValueColumn, cell(shown));
-        m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_indices->setItem(row, UnitColumn,
-                           cell(value ? QString::fromUtf8(entry.unit) : QString()));
-        m_indices->setItem(row, BandColumn, cell(band));
+        setCellText(m_indices, row, ValueColumn, shown, Qt::AlignRight | Qt::AlignVCenter);
+        setCellText(m_indices, row, UnitColumn, value ? QString::fromUtf8(entry.unit) : QString());
+        setCellText(m_indices, row, BandColumn, band);
     }
     fitIndexColumns();
     selectionChanged();
 }
 
-// Every column in view: the table takes the room of its columns, the diagram the rest.
+// Every column in view: the tables take the room of the indices' columns, the diagrams the rest.
 void SoundingWindow::fitIndexColumns() {
     m_indices->resizeColumnsToContents();
-    int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
+    m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
+    const int rowHeight = m_indices->verticalHeader()->defaultSectionSize();
+    m_indices->resizeRowsToContents();
+    for (int row = 0; row < m_indices->rowCount(); ++row)
+        m_indices->setRowHeight(row, std::max(rowHeight, m_indices->rowHeight(row)));
+    int tableWidth = 2 * m_indices->frameWidth() +
+                     m_indices->verticalScrollBar()->sizeHint().width() +
+                     m_indices->verticalHeader()->sizeHint().width();
     for (int column = 0; column < Columns; ++column)
-        width += m_indices->columnWidth(column);
-    m_indices->setMinimumWidth(width);
-    m_splitter->setSizes({width, std::max(m_splitter->width() - width, 1)});
+        tableWidth += m_indices->columnWidth(column);
+    m_indices->setMinimumWidth(tableWidth);
+    const int width = m_tables->minimumSizeHint().width();
+    const int rest = std::max(m_splitter->width() - width, 2);
+    const int hodograph = std::min(m_splitter->height(), rest * 2 / 5);
+    m_splitter->setSizes({width, std::max(rest - hodograph, 1), std::max(hodograph, 1)});
 }
 
 void SoundingWindow::describeDiagram() {
-    const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
-    const QString first =
-        numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole);
-    const QString last =
-        numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole);
-    // Whole sentences, so that a translation may order their parts as its language does.
-    const std::optional<double> cape = m_analysis.indices.cape;
     m_skewT->setAccessibleDescription(
-        cape ? tr("Temperature and dewpoint from %1 to %2 hPa; the parcel's path, with a CAPE of "
-                  "%3 J/kg.")
-                   .arg(first, last, numbers::formatNumber(*cape, numbers::NumberPattern::Whole))
-             : tr("Temperature and dewpoint from %1 to %2 hPa.").arg(first, last));
+        skewTDescription(*m_sounding, m_analysis, m_severe, m_parcel->currentText()));
+    m_hodograph->setAccessibleDescription(hodographDescription(m_hodograph->content(), m_severe));
 }
 
 std::optional<double>
@@ -340,8 +402,9 @@ void SoundingWindow::savePicture() {
     if (QFileInfo::exists(path) &&
         !m_messages.ask(this, replaceQuestion(chosen, path), tr("Save Picture")))
         return;
-    const system::Outcome<void> saved = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(),
-                                                         palette(), m_services.svgModuleFolders);
+    const system::Outcome<void> saved =
+        saveSoundingPicture(path, {m_skewT->content(), m_hodograph->content()}, m_skewT->size(),
+                            palette(), m_services.svgModuleFolders);
     if (!saved)
         complain(saved.problem);
 }

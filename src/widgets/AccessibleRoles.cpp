@@ -12,7 +12,8 @@ namespace nimbrel::widgets {
 namespace {
 
 QAccessible::Role roleOf(const QString& className, QWidget* widget) {
-    if (className == QLatin1String(LineControl::staticMetaObject.className()))
+    if (className == QLatin1String(LineControl::staticMetaObject.className()) ||
+        className == QLatin1String("QSplitterHandle"))
         return QAccessible::Separator;
     if (className == QLatin1String(StatusLine::staticMetaObject.className()))
         return QAccessible::Notification;

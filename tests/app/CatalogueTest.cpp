@@ -214,10 +214,11 @@ TEST(Catalogue, HoldsEveryTextTheDecoderAndTheSoundingAskFor) {
     soundingwindow::paintSkewT(painter, picture.rect(), content, QPalette());
     painter.end();
     const QTemporaryDir folder;
-    EXPECT_FALSE(soundingwindow::saveSkewTPicture(folder.filePath(QStringLiteral("no/such.png")),
-                                                  content, {64, 48}, QPalette()));
-    EXPECT_FALSE(soundingwindow::saveSkewTPicture(folder.filePath(QStringLiteral("a.svg")), content,
-                                                  {64, 48}, QPalette(), {folder.path()}));
+    const soundingwindow::SoundingPicture saved{content, {}};
+    EXPECT_FALSE(soundingwindow::saveSoundingPicture(folder.filePath(QStringLiteral("no/such.png")),
+                                                     saved, {64, 48}, QPalette()));
+    EXPECT_FALSE(soundingwindow::saveSoundingPicture(folder.filePath(QStringLiteral("a.svg")),
+                                                     saved, {64, 48}, QPalette(), {folder.path()}));
     QCoreApplication::removeTranslator(&recorder);
 
     QSet<QString> held;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 using namespace nimbrel::sounding;
 
@@ -17,7 +18,7 @@ std::vector<LiftSample> liftOf(const std::vector<double>& pressures, const std::
     std::vector<LiftSample> lift;
     for (size_t i = 0; i < pressures.size(); ++i) {
         const double parcel = air[i] * (1 + buoyancy[i]);
-        lift.push_back({pressures[i], parcel, parcel, air[i], air[i]});
+        lift.push_back({pressures[i], std::log(pressures[i]), parcel, parcel, air[i], air[i]});
     }
     return lift;
 }
@@ -92,6 +93,27 @@ TEST(Buoyancy, OnlyAboveTheCondensationLevel) {
                 -0.5 * 0.01 * (1.0 / 3) * thickness(1000, 900, 300, 295) -
                     0.0025 * thickness(900, 800, 295, 290),
                 1e-9);
+}
+
+// A lift from the ground passes every pressure once, falling, the condensation level among
+// them, also where a level of the sounding lies on it.
+TEST(Buoyancy, LiftPassesTheCondensationLevelOnce) {
+    const Parcel parcel({1000, 303.15, 290.15});
+    const double lcl = parcel.lclPressure();
+    for (const double levelAtLcl : {lcl, lcl - 5}) {
+        std::vector<SoundingLevel> levels;
+        for (const auto& [p, t] : std::initializer_list<std::pair<double, double>>{
+                 {1000, 30}, {levelAtLcl, 20}, {700, 5}, {500, -12}})
+            levels.push_back({p, std::nullopt, t, t - 8, std::nullopt, std::nullopt});
+        const Profile profile(levels);
+        const std::vector<LiftSample> lift = liftThrough(profile, Parcel({1000, 303.15, 290.15}));
+        for (size_t i = 1; i < lift.size(); ++i)
+            EXPECT_LT(lift[i].pressure, lift[i - 1].pressure) << levelAtLcl << ' ' << i;
+        EXPECT_EQ(std::count_if(lift.begin(), lift.end(),
+                                [&](const LiftSample& s) { return s.pressure == lcl; }),
+                  1)
+            << levelAtLcl;
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 #include <QFile>
 #include <QString>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <string_view>
 
 using namespace nimbrel::sounding;
 
@@ -16,6 +19,16 @@ inline nimbrel::sounding::Sounding readFixture(const QString& name) {
         nimbrel::sounding::readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/") + name);
     EXPECT_TRUE(read.value) << read.problem.toStdString();
     return read.value.value_or(nimbrel::sounding::Sounding{});
+}
+
+// A name for a row of a table of cases that ctest can print: its letters and digits, the rest
+// as underscores ("14061619.OAX ML LCL" becomes "14061619_OAX_ML_LCL").
+inline std::string caseName(std::string_view text) {
+    std::string name(text);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 // The value the page itself prints beside its sounding, "Lifted index: -8.04", by its label.

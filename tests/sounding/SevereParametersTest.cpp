@@ -61,9 +61,8 @@ const Published published[] = {
      0.5, 0.05},
     {"14061619.OAX", "ML CIN", [](const SevereParameters& s) { return cin(s.mixedLayer); }, -58,
      15.5},
-    // 74 m off: SPC's mixed layer is drier than the pressure-weighted 100 hPa mean.
     {"14061619.OAX", "ML LCL", [](const SevereParameters& s) { return lcl(s.mixedLayer); }, 1003,
-     80},
+     60.5},
     {"14061619.OAX", "ML LFC", [](const SevereParameters& s) { return lfc(s.mixedLayer); }, 2393,
      60.5},
     {"14061619.OAX", "0-3 km lapse rate", [](const SevereParameters& s) { return s.lapseRate03; },
@@ -102,6 +101,10 @@ const Published published[] = {
      13.87, 0, 0.10},
 };
 
+void PrintTo(const Published& p, std::ostream* os) {
+    *os << p.file << ' ' << p.what;
+}
+
 class PublishedValueTest : public testing::TestWithParam<Published> {};
 
 TEST_P(PublishedValueTest, AgreesWithSpc) {
@@ -113,7 +116,10 @@ TEST_P(PublishedValueTest, AgreesWithSpc) {
         << p.file << ' ' << p.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(RealSoundings, PublishedValueTest, testing::ValuesIn(published));
+INSTANTIATE_TEST_SUITE_P(RealSoundings, PublishedValueTest, testing::ValuesIn(published),
+                         [](const testing::TestParamInfo<Published>& info) {
+                             return caseName(std::string(info.param.file) + ' ' + info.param.what);
+                         });
 
 TEST(SevereParameters, OklahomaOutbreak) {
     const SevereParameters severe = analyseSevere(readFixture("OUN_1999050400.html"));
@@ -216,6 +222,42 @@ TEST(SevereParameters, ParcelLayersIncludeTheirEnds) {
     EXPECT_EQ(shallow.mixedLayer->start.pressure, 1000);
     EXPECT_LT(shallow.mixedLayer->start.dewpoint, shallow.surface->start.dewpoint);
     EXPECT_FALSE(analyseSevere(soundingOf({{1000, {}, 20, 15}, {950, {}, 16, 12}})).mixedLayer);
+}
+
+// SPC's mixed layer: every stretch between neighbouring points counts alike, however deep (here
+// 10 hPa and 90 hPa), and the moisture is that of the mean dewpoint at the points' mean pressure.
+TEST(SevereParameters, MixedLayerAveragesAsSpcDoes) {
+    const SevereParameters severe = analyseSevere(
+        soundingOf({{1000, {}, 30, 22}, {990, {}, 29, 21.5}, {900, {}, 22, 12}, {850, {}, 18, 8}}));
+    const auto theta = [](double celsius, double p) {
+        return thermo::potentialTemperature(celsius + thermo::zeroCelsius, p);
+    };
+    const double meanTheta = (theta(30, 1000) + 2 * theta(29, 990) + theta(22, 900)) / 4;
+    const double r = thermo::mixingRatio(
+        thermo::saturationVapourPressure((22 + 2 * 21.5 + 12) / 4.0), (1000 + 2 * 990 + 900) / 4.0);
+    const ParcelStart& start = severe.mixedLayer->start;
+    EXPECT_EQ(start.pressure, 1000);
+    EXPECT_NEAR(start.temperature, thermo::dryAdiabatTemperature(meanTheta, 1000), 1e-9);
+    EXPECT_NEAR(thermo::saturationMixingRatio(start.dewpoint, 1000), r, 1e-9);
+}
+
+// Air saturated at the ground condenses at once; its CAPE is that of air a hair drier.
+TEST(SevereParameters, SaturatedGroundParcel) {
+    const auto severeWithGroundDewpoint = [](double dewpoint) {
+        return analyseSevere(soundingOf({{1000, {}, 25, dewpoint},
+                                         {900, {}, 17, 14},
+                                         {800, {}, 10, 2},
+                                         {700, {}, 2, -8},
+                                         {500, {}, -15, -25},
+                                         {300, {}, -42, -55},
+                                         {200, {}, -58, -70}}));
+    };
+    const LiftedParcel saturated = *severeWithGroundDewpoint(25).surface;
+    const LiftedParcel nearly = *severeWithGroundDewpoint(24.99).surface;
+    EXPECT_EQ(saturated.lclPressure, 1000);
+    EXPECT_NEAR(*saturated.lclHeight, 0, 1e-9);
+    EXPECT_GT(saturated.cape, 1000);
+    EXPECT_NEAR(saturated.cape, nearly.cape, 0.01 * nearly.cape);
 }
 
 // Winds and storm motion on hand-made hodographs.

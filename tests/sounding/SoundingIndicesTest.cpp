@@ -49,6 +49,10 @@ struct RealSounding {
     const char* absent; // an index the file cannot give, or nothing
 };
 
+void PrintTo(const RealSounding& s, std::ostream* os) {
+    *os << s.file;
+}
+
 class RealSoundingTest : public testing::TestWithParam<RealSounding> {};
 
 TEST_P(RealSoundingTest, AgreesWithThePrintedIndices) {
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The CSV leaves out the 1000 hPa level under the ground, and its height.
                     RealSounding{"1999050400-OUN.csv", "OUN_1999050400.html",
                                  "1000 hPa to 500 hPa thickness"},
-                    RealSounding{"OUN_2018122212.html", "OUN_2018122212.html", nullptr}));
+                    RealSounding{"OUN_2018122212.html", "OUN_2018122212.html", nullptr}),
+    [](const testing::TestParamInfo<RealSounding>& info) { return caseName(info.param.file); });
 
 // A stable sounding has neither a level of free convection nor an equilibrium level, and the
 // page prints no CAPE and no CIN for it.

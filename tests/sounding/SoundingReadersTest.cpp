@@ -42,6 +42,10 @@ struct RealFile {
     size_t levels;
 };
 
+void PrintTo(const RealFile& f, std::ostream* os) {
+    *os << f.file;
+}
+
 class RealFileTest : public testing::TestWithParam<RealFile> {};
 
 TEST_P(RealFileTest, ReadsStationTimeAndEveryLevel) {
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealFile{"OUN_2018122212.html", "OUN", "2018-12-22T12:00:00Z", 104},
                     RealFile{"1999050400-OUN.csv", "OUN", "1999-05-04T00:00:00Z", 31},
                     RealFile{"BOI_2010120912.txt", "", "", 132},
-                    RealFile{"14072800.BNA", "BNA", "2014-07-28T00:00:00Z", 87}));
+                    RealFile{"14072800.BNA", "BNA", "2014-07-28T00:00:00Z", 87}),
+    [](const testing::TestParamInfo<RealFile>& info) { return caseName(info.param.file); });
 
 // A blank field is a missing value on its own: the level keeps the rest.
 TEST(SoundingReaders, BlankFieldsAreMissingValuesNotMissingLevels) {
@@ -191,6 +196,12 @@ TEST(SoundingReaders, CsvWithoutItsFileName) {
     EXPECT_EQ(read.value->station, QString());
     EXPECT_EQ(read.value->time->toString(Qt::ISODate), QStringLiteral("1999-05-03T23:02:00Z"));
     EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("names no station")));
+    // The station is what stands between the time and ".csv", one letter or more.
+    const SoundingRead shortName =
+        readSounding(fixtureText("1999050400-OUN.csv"), u"/data/1999050400-K.csv");
+    ASSERT_TRUE(shortName.value);
+    EXPECT_EQ(shortName.value->station, QStringLiteral("K"));
+    EXPECT_EQ(shortName.value->time->toString(Qt::ISODate), QStringLiteral("1999-05-04T00:00:00Z"));
 }
 
 // A CSV with relative humidity but no dewpoint: the dewpoints are worked out from it, close to
@@ -210,6 +221,19 @@ TEST(SoundingReaders, CsvDewpointsFromRelativeHumidity) {
     for (const double p : {959.0, 850.0, 700.0, 500.0})
         EXPECT_NEAR(*levelAt(*read.value, p).dewpoint, *levelAt(listed, p).dewpoint, 0.4) << p;
     EXPECT_TRUE(notesOf(*read.value).contains(QStringLiteral("relative humidity")));
+}
+
+// Where there is a dewpoint column, wherever it stands, the humidity is not used, not even for
+// a row whose dewpoint is blank.
+TEST(SoundingReaders, CsvHumidityBesideADewpointColumn) {
+    const SoundingRead read =
+        readSounding(QStringLiteral("dewpoint_C,pressure_hPa,temperature_C,relative humidity_%\n"
+                                    ",1000,20,50\n"
+                                    "4,900,12,60\n"));
+    ASSERT_TRUE(read.value);
+    EXPECT_FALSE(levelAt(*read.value, 1000).dewpoint);
+    EXPECT_NEAR(*levelAt(*read.value, 900).dewpoint, 4, 1e-9);
+    EXPECT_FALSE(notesOf(*read.value).contains(QStringLiteral("relative humidity")));
 }
 
 // A temperature no air can have is left out before a dewpoint is worked out from it: at
@@ -319,6 +343,18 @@ TEST(SoundingReaders, FieldValues) {
     }
 }
 
+// An SPC text cut short of its %END% gives the levels it has, and says so; a whole one says
+// nothing of it.
+TEST(SoundingReaders, SpcTextWithoutItsEnd) {
+    const SoundingRead cut =
+        readSounding(QStringLiteral("%TITLE%\n BNA 140728/0000\n%RAW%\n989,210,32.6,23.6,265,10\n"
+                                    "982,271,32,24,264,12\n943.75,610,28.1,22.76,260,25\n"));
+    ASSERT_TRUE(cut.value);
+    EXPECT_EQ(cut.value->levels.size(), 3u);
+    EXPECT_TRUE(notesOf(*cut.value).contains(QStringLiteral("no %END%")));
+    EXPECT_FALSE(notesOf(readFixture("14072800.BNA")).contains(QStringLiteral("%END%")));
+}
+
 // Whatever is not a sounding gets a message saying what was expected, or what is wrong.
 TEST(SoundingReaders, TextsThatAreNoSounding) {
     const struct {
@@ -330,6 +366,7 @@ TEST(SoundingReaders, TextsThatAreNoSounding) {
         {QStringLiteral("<html><body>404 Not Found</body></html>"), "not a sounding"},
         {QStringLiteral("a,b\n1,2\n"), "not a sounding"},
         {QStringLiteral("{}"), "not a sounding"},
+        {QStringLiteral("%TITLE%"), "not a sounding"}, // cut after its title
         {QStringLiteral("%RAW%\n%END%\n"), "fewer than two levels"},
         {QStringLiteral("%RAW%\n500,5600,-20,-30,270,40\n900,1000,10,5,180,10\n%END%"),
          "must run upward"},

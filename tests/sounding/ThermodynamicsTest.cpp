@@ -134,4 +134,33 @@ TEST(Thermodynamics, PseudoAdiabatPinnedByBisection) {
     EXPECT_NEAR(pseudoAdiabatTemperature(1e6, 500, 300), warmest, 1e-9);
 }
 
+// The Wobus function at points of its two fits, which meet at 20 °C; SPC's moist adiabats
+// through them, pinned by solving θm = θ − W(θ) + W(t) to 1e-9 K; at 1000 hPa the saturated
+// potential temperature is the temperature itself.
+TEST(Thermodynamics, WobusMoistAdiabat) {
+    const struct {
+        double celsius, w;
+    } fits[] = {
+        {-40, 0.71248462}, {0, 6.41105332}, {20, 15.13}, {20.5, 15.39478088}, {30, 20.85591223}};
+    for (const auto& row : fits)
+        EXPECT_NEAR(wobusFunction(row.celsius), row.w, 1e-7) << row.celsius;
+    EXPECT_NEAR(wobusFunction(20 - 1e-9), wobusFunction(20 + 1e-9), 1e-6);
+    EXPECT_NEAR(wobusSaturatedTheta(290, 1000), 290 - zeroCelsius, 1e-12);
+    const struct {
+        double thetaM, pressure, celsius;
+    } adiabats[] = {{20, 500, -8.47147009}, {30, 300, -12.71894839}};
+    for (const auto& row : adiabats)
+        for (const double offset : {0.0, 0.3, -2.0, 25.0, -40.0})
+            EXPECT_NEAR(wobusMoistAdiabatTemperature(row.thetaM, wobusExner(std::log(row.pressure)),
+                                                     row.celsius + zeroCelsius + offset),
+                        row.celsius + zeroCelsius, 1e-4)
+                << row.thetaM << ' ' << row.pressure << ' ' << offset;
+    for (const double p : {1050.0, 700.0, 300.0, 100.0})
+        for (const double t : {220.0, 260.0, 290.0, 305.0})
+            EXPECT_NEAR(wobusMoistAdiabatTemperature(wobusSaturatedTheta(t, p),
+                                                     wobusExner(std::log(p)), t + 5),
+                        t, 1e-4)
+                << p << " hPa " << t << " K";
+}
+
 } // namespace
