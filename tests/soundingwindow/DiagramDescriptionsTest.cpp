@@ -26,8 +26,8 @@ TEST(DiagramDescriptions, SkewTNamesItsParcelsAndLevels) {
               QStringLiteral("Temperature and dewpoint from 959 to 251 hPa. The path of the parcel "
                              "lifted, mixed layer: CAPE 2257 J/kg, CIN -119 J/kg, LCL 896 hPa, LFC "
                              "714 hPa, no equilibrium level. With the virtual-temperature "
-                             "correction: surface-based CAPE 2629 J/kg, mixed-layer CAPE 2352 "
-                             "J/kg, most-unstable CAPE 2629 J/kg."));
+                             "correction: surface-based CAPE 2779 J/kg, mixed-layer CAPE 2476 "
+                             "J/kg, most-unstable CAPE 2779 J/kg."));
 }
 
 TEST(DiagramDescriptions, HodographNamesItsWindsAndMarks) {

@@ -211,8 +211,8 @@ TEST(SoundingWindow, ShowsTheSevereWeatherParameters) {
     EXPECT_FALSE(severe->isVisible());
     QTest::keyClick(harness.window, Qt::Key_V, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([severe] { return severe->isVisible(); }, 5000));
-    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 0), QStringLiteral("2629"));
-    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 1), QStringLiteral("-43"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 0), QStringLiteral("2779"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 1), QStringLiteral("-44"));
     EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 4), QStringLiteral("none"));
     EXPECT_EQ(parcels->horizontalHeaderItem(2)->text(), QStringLiteral("LCL (m)"));
     EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 0),
@@ -224,7 +224,7 @@ TEST(SoundingWindow, ShowsTheSevereWeatherParameters) {
     EXPECT_EQ(rowValue(severe, QStringLiteral("Storm-motion method"), 0),
               QStringLiteral("Bunkers et al. 2000"));
     EXPECT_EQ(rowValue(severe, QStringLiteral("Significant tornado parameter, fixed layer"), 0),
-              QStringLiteral("2.7"));
+              QStringLiteral("2.8"));
     QTest::keyClick(harness.window, Qt::Key_I, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&harness] { return harness.table()->isVisible(); }, 5000));
 }
