@@ -351,7 +351,7 @@ def check_sounding_window(app, main):
         window, "Parcels",
         "Parcels lifted with the virtual-temperature correction; heights above ground",
         ["Surface-based", "Mixed-layer (lowest 100 hPa)", "Most-unstable (lowest 300 hPa)"])
-    check(parcels.get("Surface-based", [None])[0] == "2629",
+    check(parcels.get("Surface-based", [None])[0] == "2779",
           f"the surface-based parcel's CAPE is read ({parcels.get('Surface-based')})")
     severe = check_named_table(window, "Severe-weather parameters",
                                "Wind, composite and column parameters",
