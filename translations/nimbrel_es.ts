@@ -657,11 +657,11 @@
     </message>
     <message>
         <source>from the temperature and dewpoint to the tenth in the remarks</source>
-        <translation>a partir de la temperatura y el punto de rocío en décimas de las observaciones</translation>
+        <translation>de la temperatura y el punto de rocío en décimas del RMK</translation>
     </message>
     <message>
         <source>from the temperature and dewpoint of the report</source>
-        <translation>a partir de la temperatura y el punto de rocío del informe</translation>
+        <translation>de la temperatura y el punto de rocío del informe</translation>
     </message>
     <message>
         <source>not understood: %1</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>dewpoint depression</source>
-        <translation>depresión del punto de rocío</translation>
+        <translation>depresión de rocío</translation>
     </message>
     <message>
         <source>wind chill</source>
@@ -2682,122 +2682,122 @@
     <name>nimbrel::soundingwindow::Hodograph</name>
     <message>
         <source>0–3 km</source>
-        <translation type="unfinished"></translation>
+        <translation>0–3 km</translation>
     </message>
     <message>
         <source>3–6 km</source>
-        <translation type="unfinished"></translation>
+        <translation>3–6 km</translation>
     </message>
     <message>
         <source>6–9 km</source>
-        <translation type="unfinished"></translation>
+        <translation>6–9 km</translation>
     </message>
     <message>
         <source>9–12 km</source>
-        <translation type="unfinished"></translation>
+        <translation>9–12 km</translation>
     </message>
     <message>
         <source>RM</source>
-        <translation type="unfinished"></translation>
+        <translation>RM</translation>
     </message>
     <message>
         <source>Right mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento con desvío a la derecha</translation>
     </message>
     <message>
         <source>LM</source>
-        <translation type="unfinished"></translation>
+        <translation>LM</translation>
     </message>
     <message>
         <source>Left mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento con desvío a la izquierda</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished"></translation>
+        <translation>MW</translation>
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation type="unfinished">Viento medio 0–6 km</translation>
+        <translation>Viento medio 0–6 km</translation>
     </message>
     <message>
         <source>%1 kt</source>
-        <translation type="unfinished">%1 kt</translation>
+        <translation>%1 kt</translation>
     </message>
     <message>
         <source>Hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodógrafa</translation>
     </message>
     <message>
         <source>%1 (%2) %3°/%4 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) %3°/%4 kt</translation>
     </message>
 </context>
 <context>
     <name>nimbrel::soundingwindow::SeverePanel</name>
     <message>
         <source>Parcels</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcelas</translation>
     </message>
     <message>
         <source>Parcel</source>
-        <translation type="unfinished">Parcela</translation>
+        <translation>Parcela</translation>
     </message>
     <message>
         <source>Surface-based</source>
-        <translation type="unfinished"></translation>
+        <translation>De superficie</translation>
     </message>
     <message>
         <source>Mixed-layer (lowest 100 hPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de mezcla (100 hPa más bajos)</translation>
     </message>
     <message>
         <source>Most-unstable (lowest 300 hPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Más inestable (300 hPa más bajos)</translation>
     </message>
     <message>
         <source>CAPE (J/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE (J/kg)</translation>
     </message>
     <message>
         <source>CIN (J/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN (J/kg)</translation>
     </message>
     <message>
         <source>LCL (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL (m)</translation>
     </message>
     <message>
         <source>LFC (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC (m)</translation>
     </message>
     <message>
         <source>EL (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>EL (m)</translation>
     </message>
     <message>
         <source>Severe-weather parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de tiempo severo</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Parcels lifted with the virtual-temperature correction; heights above ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcelas elevadas con la corrección de temperatura virtual; alturas sobre el suelo</translation>
     </message>
     <message>
         <source>Wind, composite and column parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de viento, compuestos y de columna</translation>
     </message>
 </context>
 <context>
@@ -2816,47 +2816,47 @@
     </message>
     <message>
         <source>LCL</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL</translation>
     </message>
     <message>
         <source>LFC</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished">%1 km</translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>%1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hPa</translation>
     </message>
     <message>
         <source>%1 m (%2 m above ground)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m (%2 m sobre el suelo)</translation>
     </message>
     <message>
         <source>%1 m above ground</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m sobre el suelo</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished">%1 °C</translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>dewpoint %1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de rocío %1 °C</translation>
     </message>
     <message>
         <source>wind %1° %2 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>viento %1° %2 kt</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3065,195 +3065,195 @@ Do you want to replace %2?</source>
     </message>
     <message>
         <source>%1° %2 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° %2 kt</translation>
     </message>
     <message>
         <source>CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE %1 J/kg</translation>
     </message>
     <message>
         <source>CIN %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN %1 J/kg</translation>
     </message>
     <message>
         <source>LCL %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL %1 hPa</translation>
     </message>
     <message>
         <source>LFC %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC %1 hPa</translation>
     </message>
     <message>
         <source>no level of free convection</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nivel de convección libre</translation>
     </message>
     <message>
         <source>EL %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>EL %1 hPa</translation>
     </message>
     <message>
         <source>no equilibrium level</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nivel de equilibrio</translation>
     </message>
     <message>
         <source>The path of the parcel lifted, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trayectoria de la parcela elevada, %1: %2.</translation>
     </message>
     <message>
         <source>surface-based CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE de superficie %1 J/kg</translation>
     </message>
     <message>
         <source>mixed-layer CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE de capa de mezcla %1 J/kg</translation>
     </message>
     <message>
         <source>most-unstable CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE más inestable %1 J/kg</translation>
     </message>
     <message>
         <source>With the virtual-temperature correction: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la corrección de temperatura virtual: %1.</translation>
     </message>
     <message>
         <source>The sounding has too few winds for a hodograph.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sondeo tiene muy pocos vientos para una hodógrafa.</translation>
     </message>
     <message>
         <source>%1 at the ground</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el suelo</translation>
     </message>
     <message>
         <source>%1 at %2 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 km</translation>
     </message>
     <message>
         <source>Winds from the ground to %1 km: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vientos desde el suelo hasta %1 km: %2.</translation>
     </message>
     <message>
         <source>0–6 km shear %1 kt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cizalladura 0–6 km %1 kt.</translation>
     </message>
     <message>
         <source>right mover %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la derecha %1</translation>
     </message>
     <message>
         <source>left mover %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la izquierda %1</translation>
     </message>
     <message>
         <source>0–6 km mean wind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>viento medio 0–6 km %1</translation>
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado: %1.</translation>
     </message>
     <message>
         <source>Storm-relative helicity %1 m²/s² over 0–1 km, %2 m²/s² over 0–3 km.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicidad relativa a la tormenta %1 m²/s² en 0–1 km, %2 m²/s² en 0–3 km.</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <source>Height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (m)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Dewpoint (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de rocío (°C)</translation>
     </message>
     <message>
         <source>Wind from (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viento de (°)</translation>
     </message>
     <message>
         <source>Wind speed (kt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del viento (kt)</translation>
     </message>
     <message>
         <source>The levels as the sounding reports them</source>
-        <translation type="unfinished"></translation>
+        <translation>Los niveles tal como los da el sondeo</translation>
     </message>
     <message>
         <source>%1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hPa</translation>
     </message>
     <message>
         <source>%1° %2</source>
-        <translation type="unfinished">%1: %2. {1°?} {2?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Bunkers et al. 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunkers et al. 2014</translation>
     </message>
     <message>
         <source>Bunkers et al. 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunkers et al. 2000</translation>
     </message>
     <message>
         <source>Hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodógrafa</translation>
     </message>
     <message>
         <source>Tables and diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas y diagramas</translation>
     </message>
     <message>
         <source>Divider between the tables and the skew-T</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre las tablas y el Skew-T</translation>
     </message>
     <message>
         <source>Divider between the skew-T and the hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre el Skew-T y la hodógrafa</translation>
     </message>
     <message>
         <source>The level marked on the skew-T diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel marcado en el diagrama Skew-T</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Stability indices of the chosen parcel</source>
-        <translation type="unfinished"></translation>
+        <translation>Índices de estabilidad de la parcela elegida</translation>
     </message>
     <message>
         <source>&amp;Indices</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndices</translation>
     </message>
     <message>
         <source>Severe weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo severo</translation>
     </message>
     <message>
         <source>Se&amp;vere Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo s&amp;evero</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iveles</translation>
     </message>
     <message>
         <source>Table pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de tablas</translation>
     </message>
     <message>
         <source>Point at the skew-T diagram, or press Up or Down in it, to read a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señale el diagrama Skew-T, o pulse Arriba o Abajo en él, para leer un nivel.</translation>
     </message>
 </context>
 <context>

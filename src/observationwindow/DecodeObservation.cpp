@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -245,10 +246,14 @@ void DecodeObservation::endDecode(bool cancelled) {
 // (its tool tip holds it whole) rather than pushing the meanings out of sight.
 void DecodeObservation::fitGroupColumn() {
     const QFontMetrics fixed(reportFont());
-    const int groups = std::max(
-        fixed.horizontalAdvance(QString(std::min(m_longestGroup, widestGroup), u'M')) +
-            2 * m_table->indentation(),
-        DecodedReports::widestDerivedName(m_table->fontMetrics()) + 3 * m_table->indentation());
+    // The style leaves a margin either side of a cell's text.
+    const int margins =
+        2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1);
+    const int groups =
+        std::max(fixed.horizontalAdvance(QString(std::min(m_longestGroup, widestGroup), u'M')) +
+                     2 * m_table->indentation() + margins,
+                 DecodedReports::widestDerivedName(m_table->fontMetrics()) +
+                     3 * m_table->indentation() + margins);
     const int widest = m_table->viewport()->width() * groupColumnShare / 100;
     m_table->header()->resizeSection(
         0, std::min(std::max(groups, m_table->header()->sectionSizeHint(0)), widest));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -218,6 +219,29 @@ TEST_F(DecodeObservationTest, AVeryLongGroupLeavesRoomForTheMeanings) {
     const int groups = table()->header()->sectionSize(0);
     EXPECT_LE(groups, table()->viewport()->width() / 2);
     EXPECT_GE(groups, table()->fontMetrics().horizontalAdvance("Derived"));
+}
+
+// The names of what follows show whole in the Group column, two levels down the tree, with the
+// margins the style leaves either side of a cell's text.
+TEST_F(DecodeObservationTest, TheLinesOfWhatFollowsShowTheirNamesWhole) {
+    // Wide enough that the column's share of the table holds them, whatever the screen.
+    window.resize(std::max(window.width(), 1000), window.height());
+    typeReports(twoReports);
+    QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+    table()->expandAll();
+    const int margin =
+        table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table()) + 1;
+    for (int report = 0; report < 2; ++report) {
+        const QModelIndex top = model()->index(report, 0);
+        const QModelIndex derived = model()->index(model()->rowCount(top) - 1, 0, top);
+        ASSERT_GT(model()->rowCount(derived), 0);
+        for (int line = 0; line < model()->rowCount(derived); ++line) {
+            const QModelIndex name = model()->index(line, 0, derived);
+            EXPECT_GE(table()->visualRect(name).width() - 2 * margin,
+                      table()->fontMetrics().horizontalAdvance(name.data().toString()))
+                << name.data().toString().toStdString();
+        }
+    }
 }
 
 // However the screen and the scale, the window opens whole on the screen, its frame included.
