@@ -52,7 +52,9 @@ double negativeArea(const std::vector<LiftSample>& lift, const std::vector<doubl
     const double logBottom = std::log(bottom), logTop = std::log(top);
     for (size_t i = 1; i < lift.size(); ++i) {
         const double lower = lift[i - 1].pressure, upper = lift[i].pressure;
-        if (upper >= bottom || lower <= top)
+        if (lower <= top) // the samples' pressures fall
+            break;
+        if (upper >= bottom)
             continue;
         const double logLower = lift[i - 1].logPressure;
         const double span = logLower - lift[i].logPressure;
@@ -135,17 +137,21 @@ void followParcel(const Parcel& parcel, const std::vector<size_t>& nodes,
 
 LiftGrid::LiftGrid(const Profile& profile) : m_profile(profile) {
     const std::vector<double>& levels = profile.levelPressures();
-    const auto add = [&](double pressure) {
-        const double t = *profile.temperature(pressure);
-        m_air.push_back({pressure, std::log(pressure), t, profile.virtualTemperature(pressure, t)});
+    const auto add = [&](double pressure, double logPressure, double t) {
+        m_air.push_back({pressure, logPressure, t, profile.virtualTemperature(pressure, t)});
     };
-    add(levels.front());
+    const auto addLevel = [&](size_t i) {
+        add(levels[i], profile.levelLogPressures()[i], profile.levelTemperatures()[i]);
+    };
+    addLevel(0);
     for (size_t i = 1; i < levels.size(); ++i) {
         const double span = std::log(levels[i - 1] / levels[i]);
         const int steps = std::max(1, static_cast<int>(std::ceil(span / longestStep)));
-        for (int step = 1; step < steps; ++step)
-            add(levels[i - 1] * std::exp(-span * step / steps));
-        add(levels[i]);
+        for (int step = 1; step < steps; ++step) {
+            const double pressure = levels[i - 1] * std::exp(-span * step / steps);
+            add(pressure, std::log(pressure), *profile.temperature(pressure));
+        }
+        addLevel(i);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     double topPressure() const { return m_temperature.pressures.back(); }
     // The pressures of the levels with a temperature, from the ground up.
     const std::vector<double>& levelPressures() const { return m_temperature.pressures; }
+    // Their logarithms and their temperatures (K).
+    const std::vector<double>& levelLogPressures() const { return m_temperature.logPressures; }
+    const std::vector<double>& levelTemperatures() const { return m_temperature.values; }
 
     std::optional<double> temperature(double pressure) const; // K
     std::optional<double> dewpoint(double pressure) const;    // K
