@@ -2682,122 +2682,122 @@
     <name>nimbrel::soundingwindow::Hodograph</name>
     <message>
         <source>0–3 km</source>
-        <translation type="unfinished"></translation>
+        <translation>0–3 km</translation>
     </message>
     <message>
         <source>3–6 km</source>
-        <translation type="unfinished"></translation>
+        <translation>3–6 km</translation>
     </message>
     <message>
         <source>6–9 km</source>
-        <translation type="unfinished"></translation>
+        <translation>6–9 km</translation>
     </message>
     <message>
         <source>9–12 km</source>
-        <translation type="unfinished"></translation>
+        <translation>9–12 km</translation>
     </message>
     <message>
         <source>RM</source>
-        <translation type="unfinished"></translation>
+        <translation>RM</translation>
     </message>
     <message>
         <source>Right mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtszieher</translation>
     </message>
     <message>
         <source>LM</source>
-        <translation type="unfinished"></translation>
+        <translation>LM</translation>
     </message>
     <message>
         <source>Left mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkszieher</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished"></translation>
+        <translation>MW</translation>
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation type="unfinished">Mittlerer Wind 0–6 km</translation>
+        <translation>Mittelwind 0–6 km</translation>
     </message>
     <message>
         <source>%1 kt</source>
-        <translation type="unfinished">%1 kt</translation>
-    </message>
-    <message>
-        <source>Hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kt</translation>
     </message>
     <message>
         <source>%1 (%2) %3°/%4 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) %3°/%4 kt</translation>
+    </message>
+    <message>
+        <source>Hodograph</source>
+        <translation>Hodograph</translation>
     </message>
 </context>
 <context>
     <name>nimbrel::soundingwindow::SeverePanel</name>
     <message>
         <source>Parcels</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>Parcel</source>
-        <translation type="unfinished">Teilchen</translation>
+        <translation>Teilchen</translation>
     </message>
     <message>
         <source>Surface-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Boden</translation>
     </message>
     <message>
         <source>Mixed-layer (lowest 100 hPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischungsschicht (unterste 100 hPa)</translation>
     </message>
     <message>
         <source>Most-unstable (lowest 300 hPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Labilstes Teilchen (unterste 300 hPa)</translation>
     </message>
     <message>
         <source>CAPE (J/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE (J/kg)</translation>
     </message>
     <message>
         <source>CIN (J/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN (J/kg)</translation>
     </message>
     <message>
         <source>LCL (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL (m)</translation>
     </message>
     <message>
         <source>LFC (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC (m)</translation>
     </message>
     <message>
         <source>EL (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>EL (m)</translation>
     </message>
     <message>
         <source>Severe-weather parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Unwetterparameter</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Wert</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished">Einheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Parcels lifted with the virtual-temperature correction; heights above ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilchen mit Korrektur der virtuellen Temperatur gehoben; Höhen über Grund</translation>
     </message>
     <message>
         <source>Wind, composite and column parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind-, Verbund- und Säulenparameter</translation>
     </message>
 </context>
 <context>
@@ -2816,47 +2816,47 @@
     </message>
     <message>
         <source>LCL</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL</translation>
     </message>
     <message>
         <source>LFC</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished">%1 km</translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>%1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hPa</translation>
     </message>
     <message>
         <source>%1 m (%2 m above ground)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m (%2 m über Grund)</translation>
     </message>
     <message>
         <source>%1 m above ground</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m über Grund</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished">%1 °C</translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>dewpoint %1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Taupunkt %1 °C</translation>
     </message>
     <message>
         <source>wind %1° %2 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind %1° %2 kt</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3065,195 +3065,195 @@ Möchten Sie %2 ersetzen?</translation>
     </message>
     <message>
         <source>%1° %2 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° %2 kt</translation>
     </message>
     <message>
         <source>CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE %1 J/kg</translation>
     </message>
     <message>
         <source>CIN %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CIN %1 J/kg</translation>
     </message>
     <message>
         <source>LCL %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>LCL %1 hPa</translation>
     </message>
     <message>
         <source>LFC %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>LFC %1 hPa</translation>
     </message>
     <message>
         <source>no level of free convection</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Niveau der freien Konvektion</translation>
     </message>
     <message>
         <source>EL %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>EL %1 hPa</translation>
     </message>
     <message>
         <source>no equilibrium level</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gleichgewichtsniveau</translation>
     </message>
     <message>
         <source>The path of the parcel lifted, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg des gehobenen Teilchens, %1: %2.</translation>
     </message>
     <message>
         <source>surface-based CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE vom Boden %1 J/kg</translation>
     </message>
     <message>
         <source>mixed-layer CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE der Mischungsschicht %1 J/kg</translation>
     </message>
     <message>
         <source>most-unstable CAPE %1 J/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPE des labilsten Teilchens %1 J/kg</translation>
     </message>
     <message>
         <source>With the virtual-temperature correction: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Korrektur der virtuellen Temperatur: %1.</translation>
     </message>
     <message>
         <source>The sounding has too few winds for a hodograph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufstieg hat zu wenige Winde für einen Hodographen.</translation>
     </message>
     <message>
         <source>%1 at the ground</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 am Boden</translation>
     </message>
     <message>
         <source>%1 at %2 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 km</translation>
     </message>
     <message>
         <source>Winds from the ground to %1 km: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Winde vom Boden bis %1 km: %2.</translation>
     </message>
     <message>
         <source>0–6 km shear %1 kt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherung 0–6 km %1 kt.</translation>
     </message>
     <message>
         <source>right mover %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtszieher %1</translation>
     </message>
     <message>
         <source>left mover %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkszieher %1</translation>
     </message>
     <message>
         <source>0–6 km mean wind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwind 0–6 km %1</translation>
     </message>
     <message>
         <source>Marked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert: %1.</translation>
     </message>
     <message>
         <source>Storm-relative helicity %1 m²/s² over 0–1 km, %2 m²/s² over 0–3 km.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturmrelative Helizität %1 m²/s² über 0–1 km, %2 m²/s² über 0–3 km.</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (m)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Dewpoint (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taupunkt (°C)</translation>
     </message>
     <message>
         <source>Wind from (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind aus (°)</translation>
     </message>
     <message>
         <source>Wind speed (kt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windgeschwindigkeit (kt)</translation>
     </message>
     <message>
         <source>The levels as the sounding reports them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Niveaus, wie der Aufstieg sie meldet</translation>
     </message>
     <message>
         <source>%1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hPa</translation>
     </message>
     <message>
         <source>%1° %2</source>
-        <translation type="unfinished">%1: %2. {1°?} {2?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Bunkers et al. 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunkers u. a. 2014</translation>
     </message>
     <message>
         <source>Bunkers et al. 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunkers u. a. 2000</translation>
     </message>
     <message>
         <source>Hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodograph</translation>
     </message>
     <message>
         <source>Tables and diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen und Diagramme</translation>
     </message>
     <message>
         <source>Divider between the tables and the skew-T</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenner zwischen den Tabellen und dem Skew-T</translation>
     </message>
     <message>
         <source>Divider between the skew-T and the hodograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenner zwischen Skew-T und Hodograph</translation>
     </message>
     <message>
         <source>The level marked on the skew-T diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Das im Skew-T-Diagramm markierte Niveau</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Stability indices of the chosen parcel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilitätsindizes des gewählten Teilchens</translation>
     </message>
     <message>
         <source>&amp;Indices</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indizes</translation>
     </message>
     <message>
         <source>Severe weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Unwetter</translation>
     </message>
     <message>
         <source>Se&amp;vere Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&amp;wetter</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveaus</translation>
     </message>
     <message>
         <source>Table pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenseiten</translation>
     </message>
     <message>
         <source>Point at the skew-T diagram, or press Up or Down in it, to read a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf das Skew-T-Diagramm, oder drücken Sie darin Auf oder Ab, um ein Niveau abzulesen.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,16 @@
 // space runs two pieces of a sentence together.
 #include "observations/ReportDecoder.h"
 #include "observations/ReportText.h"
+#include "sounding/Profile.h"
+#include "sounding/SevereParameters.h"
 #include "sounding/SoundingAnalysis.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/DiagramDescriptions.h"
+#include "soundingwindow/HodographPainter.h"
+#include "soundingwindow/LevelTable.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewTPainter.h"
+#include "soundingwindow/SkewTReadOut.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +23,12 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -186,9 +194,10 @@ public:
     mutable QSet<QString> asked;
 };
 
-// What a decoded report, a read and analysed sounding, its diagram and its pictures' messages ask
-// to be translated is in the catalogue: a text passed through a helper of the program's own, which
-// lupdate cannot read, would be missing, and shown in English in every language.
+// What a decoded report, a read and analysed sounding, its diagrams, their descriptions, its
+// level table and its pictures' messages ask to be translated is in the catalogue: a text passed
+// through a helper of the program's own, which lupdate cannot read, would be missing, and shown in
+// English in every language.
 TEST(Catalogue, HoldsEveryTextTheDecoderAndTheSoundingAskFor) {
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
@@ -210,9 +219,21 @@ TEST(Catalogue, HoldsEveryTextTheDecoderAndTheSoundingAskFor) {
     const sounding::SoundingAnalysis analysis = sounding::analyseSounding(*read.value);
     const soundingwindow::SkewTContent content{&*read.value, &analysis, QStringLiteral("OUN")};
     QImage picture(640, 480, QImage::Format_ARGB32_Premultiplied);
+    const sounding::SevereParameters severe = sounding::analyseSevere(*read.value);
+    const soundingwindow::HodographContent winds =
+        soundingwindow::hodographContent(*read.value, severe);
     QPainter painter(&picture);
     soundingwindow::paintSkewT(painter, picture.rect(), content, QPalette());
+    soundingwindow::paintHodograph(painter, picture.rect(), winds, QPalette());
     painter.end();
+    EXPECT_FALSE(
+        soundingwindow::skewTDescription(*read.value, analysis, severe, QStringLiteral("ML"))
+            .isEmpty());
+    EXPECT_FALSE(soundingwindow::hodographDescription(winds, severe).isEmpty());
+    const sounding::Profile profile(read.value->levels);
+    EXPECT_FALSE(soundingwindow::readOutText(soundingwindow::readOutAt(profile, 850)).isEmpty());
+    std::unique_ptr<QTableWidget> levels(soundingwindow::makeLevelTable(nullptr));
+    soundingwindow::fillLevelTable(levels.get(), &*read.value);
     const QTemporaryDir folder;
     const soundingwindow::SoundingPicture saved{content, {}};
     EXPECT_FALSE(soundingwindow::saveSoundingPicture(folder.filePath(QStringLiteral("no/such.png")),
