@@ -2702,7 +2702,7 @@
     </message>
     <message>
         <source>Right mover</source>
-        <translation>Movimiento con desvío a la derecha</translation>
+        <translation>Derecho</translation>
     </message>
     <message>
         <source>LM</source>
@@ -2710,7 +2710,7 @@
     </message>
     <message>
         <source>Left mover</source>
-        <translation>Movimiento con desvío a la izquierda</translation>
+        <translation>Izquierdo</translation>
     </message>
     <message>
         <source>MW</source>
@@ -2718,7 +2718,7 @@
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation>Viento medio 0–6 km</translation>
+        <translation>Medio 0–6 km</translation>
     </message>
     <message>
         <source>%1 kt</source>
