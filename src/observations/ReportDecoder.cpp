@@ -65,8 +65,8 @@ private:
     // The type word, modifiers, station and time, in any order: true for one of them.
     bool readHeadingGroup(bool& typeWritten) {
         const QStringView w = word();
-        if (const auto kind = readReportKind(w);
-            kind && !typeWritten && m_report.station.isEmpty()) {
+        // EGXE TAF 011221: a type word after the station, before any time.
+        if (const auto kind = readReportKind(w); kind && !typeWritten && !m_timeRead) {
             m_report.kind = kind;
             typeWritten = true;
             m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
@@ -95,12 +95,13 @@ private:
             m_groups.understood(w, [&] { return GroupMeanings::time(*time.time, isTaf()); });
     }
 
-    // A validity period makes a report without a type word a TAF.
+    // A validity period makes a report without a type word a TAF. The older ddhhhh follows the
+    // issue time, or in a bulletin of TAFs the station alone (EGDG 011206).
     void readValidityPeriod() {
         if (!more())
             return;
         auto validity = readValidity(word(), false);
-        if (!validity && isTaf() && m_timeRead)
+        if (!validity && isTaf() && (m_timeRead || !m_report.station.isEmpty()))
             validity = readValidity(word(), true);
         if (!validity)
             return;

@@ -309,8 +309,13 @@ TEST(DecodedValues, RecentWeatherHasNoIntensityAndIsNotKept) {
     ASSERT_TRUE(recent);
     EXPECT_EQ(Descriptors(recent->descriptors.begin(), recent->descriptors.end()),
               Descriptors{WeatherDescriptor::Showers});
-    for (const char* group : {"RE+RA", "RE-RA", "RENSW", "RE//", "RE", "RAEE"})
+    for (const char* group : {"RE+RA", "RE-RA", "RENSW", "RE", "RAEE"})
         EXPECT_FALSE(readRecentWeather(QString::fromUtf8(group))) << group;
+    // An automatic station that could not tell the recent weather writes RE//.
+    const auto unknown = readRecentWeather(u"RE//");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->statement, WeatherStatement::NotObserved);
+    EXPECT_EQ(GroupMeanings::recentWeather(*unknown), "recent weather not observed");
 
     const Report report = decodeReport(u"KXYZ 031200Z + TSRA BR RETSRA");
     ASSERT_EQ(report.observed.weather.size(), 2);

@@ -104,7 +104,9 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
               "ZZZ");
     EXPECT_TRUE(rows(1).contains("SLP261 | sea-level pressure 1026.1 hPa"))
         << qPrintable(rows(1).join("\n"));
-    EXPECT_TRUE(rows(1).contains("$ ZZZ | remark, as written")) << qPrintable(rows(1).join("\n"));
+    EXPECT_TRUE(rows(1).contains("$ | the station needs maintenance"))
+        << qPrintable(rows(1).join("\n"));
+    EXPECT_TRUE(rows(1).contains("ZZZ | remark, as written")) << qPrintable(rows(1).join("\n"));
     EXPECT_EQ(find<QLabel>("lblSummary")->text(),
               "2 report(s) decoded; 0 group(s) not understood.");
     // Tab leaves the reports box, as in every other box, and types nothing into it.
