@@ -7,6 +7,8 @@
 #include "observations/ReportGroups.h"
 #include "observations/WeatherSpells.h"
 
+#include <cmath>
+
 namespace nimbrel::observations {
 namespace {
 
@@ -84,7 +86,7 @@ private:
         }
         if (w.startsWith(u"SLP"))
             return readSeaLevelPressure(w);
-        if (w.size() == 9 && w.startsWith(u'T') && readTemperatures(w))
+        if ((w.size() == 9 || w.size() == 5) && w.startsWith(u'T') && readTemperatures(w))
             return true;
         if (w.size() == 5 && w[0] != u'T')
             if (readFiveFigures(w))
@@ -115,11 +117,25 @@ private:
         return take(1, [&] { return GroupMeanings::seaLevelPressure(hectopascals); });
     }
 
+    // TsTTTsDDD, or TsTTT without the dewpoint. Tenths more than a degree away from the body's
+    // whole degrees contradict them (T01451272 beside 15/12): one of the two is wrong, and the
+    // tenths are used nowhere.
     bool readTemperatures(QStringView w) {
         const auto temperature = tenthsOfDegree(w.sliced(1, 4));
-        const auto dewpoint = tenthsOfDegree(w.sliced(5));
-        if (!temperature || !dewpoint)
+        const auto dewpoint = w.size() == 9 ? tenthsOfDegree(w.sliced(5)) : std::nullopt;
+        if (!temperature || (w.size() == 9 && !dewpoint))
             return false;
+        const auto contradicts = [](const std::optional<double>& tenths,
+                                    const std::optional<double>& whole) {
+            return tenths && whole && std::abs(*tenths - *whole) > 1.0;
+        };
+        if (contradicts(temperature, m_report.temperatureC) ||
+            contradicts(dewpoint, m_report.dewpointC)) {
+            keepFreeText();
+            m_groups.notUnderstood(w, NotUnderstood::Implausible);
+            ++m_at;
+            return true;
+        }
         m_remarks.temperatureC = temperature;
         m_remarks.dewpointC = dewpoint;
         return take(1, [&] { return GroupMeanings::preciseTemperatures(temperature, dewpoint); });

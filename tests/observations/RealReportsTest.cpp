@@ -481,6 +481,16 @@ TEST(RealReports, WhatFeedsAddToTheCodeIsRead) {
         {"metars.cache.csv 2026",
          "SPECI CYZV 201518Z 15008KT 2SM -SN OVC005 M04/M05 A2988 RMK SN2SC6 VIS S HYR SLP124",
          {{"remarks.cloud_layers", R"([{"oktas":2,"type":"SN"},{"oktas":6,"type":"SC"}])"}}},
+        // A T group of the temperature alone; one that contradicts the body is used nowhere.
+        {"metars.cache.csv 2023",
+         "KXNA 180753Z AUTO 11005KT 10SM OVC025 03/ A3014 RMK AO2 SLP212 T0028 $",
+         {{"remarks.temperature_c", "2.8"}, {"remarks.dewpoint_c", "null"}, {"unparsed", "[]"}}},
+        {"metars.cache.csv 2022",
+         "ETOU 231055Z 13005KT 9999 BKN110 OVC130 15/12 A2993 RMK AO2A SLP138 T01451272 $",
+         {{"implausible", R"(["T01451272"])"},
+          {"remarks.temperature_c", "null"},
+          {"remarks.dewpoint_c", "null"},
+          {"derived.dewpoint_depression_c", "3"}}},
         {"metars.cache.csv 2026",
          "SPECI CYBW 201519Z AUTO 15006KT 1SM R35/2800V4000FT/ -RA BR VV002 00/00 A2978 RMK VIS "
          "VRB 1/4-2 1/2 ICE PAST HR PRESFR SLP131",
