@@ -7,14 +7,17 @@
 #include "observations/ReportJson.h"
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
+#include "stations/StationTable.h"
 
 namespace nimbrel::cli {
 namespace {
 
 const QString jsonOption = QStringLiteral("--json");
 
-observations::Report decoded(const observations::RawReport& raw, bool json) {
-    return observations::decodeReport(raw.text, {!json, raw.bulletin});
+// The station table is read on the first report decoded, not when the program starts.
+observations::Report decoded(const observations::RawReport& raw, bool json,
+                             stations::StationTableOnDemand& stations) {
+    return observations::decodeReport(raw.text, {!json, raw.bulletin, stations.table()});
 }
 
 // A text in which not one group could be read holds no report.
@@ -95,7 +98,7 @@ private:
     // Appends the answers to the reports completed so far.
     void decodeDone() {
         for (const observations::RawReport& raw : std::as_const(m_done)) {
-            const observations::Report report = decoded(raw, m_json);
+            const observations::Report report = decoded(raw, m_json, m_stations);
             if (m_json) {
                 observations::appendReportJson(m_buffer, report);
             } else {
@@ -122,6 +125,7 @@ private:
     bool m_json;
     observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
+    stations::StationTableOnDemand m_stations;
     QList<observations::RawReport> m_done;
     QByteArray m_line;
     std::string m_buffer;
@@ -152,10 +156,11 @@ CommandResult decodeCommand(Words words) {
     }
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
+    stations::StationTableOnDemand stations;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (i > 0 && !json)
             result.append({});
-        const observations::Report report = decoded(reports[i], json);
+        const observations::Report report = decoded(reports[i], json, stations);
         anyRecognised = anyRecognised || recognised(report);
         for (const QString& line : answerLines(report, json))
             result.append(line);

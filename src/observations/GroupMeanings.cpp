@@ -146,8 +146,8 @@ QString GroupMeanings::modifier(Modifier modifier) {
     return tr("not in the routine schedule");
 }
 
-QString GroupMeanings::station(const QString& station) {
-    return tr("station %1").arg(station);
+QString GroupMeanings::station(const QString& station, const QString& name) {
+    return name.isEmpty() ? tr("station %1").arg(station) : tr("station %1, %2").arg(station, name);
 }
 
 QString GroupMeanings::time(const DayTime& time, bool issue) {

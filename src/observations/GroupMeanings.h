@@ -16,7 +16,8 @@ class GroupMeanings {
 public:
     static QString kind(ReportKind kind);
     static QString modifier(Modifier modifier);
-    static QString station(const QString& station);
+    // `name` empty for a station not in the table.
+    static QString station(const QString& station, const QString& name);
     static QString time(const DayTime& time, bool issue);
     static QString validity(const std::optional<DayTime>& from, const std::optional<DayTime>& to);
     static QString period(const ForecastPeriod& period);

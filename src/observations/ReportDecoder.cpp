@@ -38,6 +38,7 @@ public:
             m_words.append(word);
         m_report.kind = options.bulletin.kind;
         m_bulletinModifiers = options.bulletin.modifiers;
+        m_stations = options.stations;
     }
 
     Report decode() {
@@ -76,7 +77,11 @@ private:
             return true;
         if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
             m_report.station = w.toString();
-            m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
+            if (const stations::Station* known =
+                    m_stations ? m_stations->find(m_report.station) : nullptr)
+                m_report.stationName = known->name;
+            m_groups.understood(
+                w, [&] { return GroupMeanings::station(m_report.station, m_report.stationName); });
             return true;
         }
         const auto time = m_timeRead ? std::nullopt : readReportTime(w);
@@ -186,6 +191,7 @@ private:
 
     Report m_report;
     QList<Modifier> m_bulletinModifiers;
+    const stations::StationTable* m_stations = nullptr;
     GroupRecorder m_groups;
     Tokens m_words;
     qsizetype m_at = 0;

@@ -312,6 +312,7 @@ void appendReportJson(std::string& out, const Report& report) {
     writeList(json.key("runway_visual_range"), report.runwayVisualRanges, writeRange);
     writeOptional(json.key("sea"), report.sea, writeSea);
     json.key("station").textOrNull(report.station);
+    json.key("station_name").textOrNull(report.stationName);
     json.key("temperature_c").number(report.temperatureC);
     if (taf)
         writeList(json.key("temperatures"), report.forecastTemperatures, writeForecastTemperature);

@@ -415,6 +415,7 @@ struct Report {
     QString text; // the report as read, its words separated by single blanks
     std::optional<ReportKind> kind;
     QString station;
+    QString stationName;         // from the station table; empty for a station not in it
     std::optional<DayTime> time; // of the observation, or a TAF's issue
     QList<Modifier> modifiers;   // in the order written
     Conditions observed;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "observations/ReportSplitter.h"
+#include "stations/StationTable.h"
 
 #include <QWidget>
 
@@ -63,6 +64,8 @@ private:
     int currentReport() const;
     void updateHandOff();
 
+    // Read on the first fetch or decode that names a station, never when the window opens.
+    stations::StationTableOnDemand m_stationTable;
     QPlainTextEdit* m_input = nullptr;
     QPushButton* m_decode = nullptr;
     QPushButton* m_cancel = nullptr;

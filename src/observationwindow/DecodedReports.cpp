@@ -23,10 +23,6 @@ constexpr bool isDerivedLine(quintptr id) {
     return id % 2 == 1;
 }
 
-observations::Report decoded(const observations::RawReport& raw) {
-    return observations::decodeReport(raw.text, {true, raw.bulletin});
-}
-
 } // namespace
 
 QFont reportFont() {
@@ -35,8 +31,12 @@ QFont reportFont() {
     return font;
 }
 
-DecodedReports::DecodedReports(QObject* parent)
-    : QAbstractItemModel(parent), m_fixed(reportFont()) {}
+DecodedReports::DecodedReports(stations::StationTableOnDemand& stations, QObject* parent)
+    : QAbstractItemModel(parent), m_stations(stations), m_fixed(reportFont()) {}
+
+observations::Report DecodedReports::decoded(const observations::RawReport& raw) const {
+    return observations::decodeReport(raw.text, {true, raw.bulletin, m_stations.table()});
+}
 
 const observations::Report& DecodedReports::append(const observations::RawReport& raw) {
     observations::Report report = decoded(raw);

@@ -3,6 +3,7 @@
 
 #include "observations/ReportSplitter.h"
 #include "observations/ReportValues.h"
+#include "stations/StationTable.h"
 
 #include <QAbstractItemModel>
 #include <QCache>
@@ -24,7 +25,8 @@ class DecodedReports : public QAbstractItemModel {
 public:
     static constexpr int notUnderstoodRole = Qt::UserRole + 1;
 
-    explicit DecodedReports(QObject* parent = nullptr);
+    // The reports' stations are named from `stations`, read on the first decode.
+    explicit DecodedReports(stations::StationTableOnDemand& stations, QObject* parent = nullptr);
 
     // Decodes `raw` and adds it; returns it decoded.
     const observations::Report& append(const observations::RawReport& raw);
@@ -61,6 +63,9 @@ private:
     QVariant derivedData(int report, int row, int column, int role) const;
     const observations::Report& cached(int report, observations::Report decoded) const;
 
+    observations::Report decoded(const observations::RawReport& raw) const;
+
+    stations::StationTableOnDemand& m_stations;
     QList<Entry> m_entries;
     qsizetype m_published = 0;
     mutable QCache<int, observations::Report> m_decoded{64};

@@ -7,7 +7,9 @@
 #include "observations/ReportCodes.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportGroups.h"
+#include "observations/ReportJson.h"
 #include "observations/WeatherCodes.h"
+#include "stations/StationTable.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -571,5 +573,23 @@ TEST(DecodedValues, RemarksWeatherBeganAndEnded) {
         const Report r = decodeReport(
             QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(remark)));
         EXPECT_EQ(r.groups.back().meaning, GroupMeanings::freeRemark()) << remark;
+    }
+}
+
+TEST(DecodedValues, TheStationIsNamedFromTheTable) {
+    const std::optional<nimbrel::stations::StationTable> table =
+        nimbrel::stations::StationTable::read(STATION_TABLE);
+    ASSERT_TRUE(table);
+    const DecodeOptions named{true, {}, &*table};
+    const Report oklahomaCity = decodeReport(u"METAR KOKC 041152Z 18012KT 10SM CLR", named);
+    EXPECT_EQ(oklahomaCity.stationName, "WILL ROGERS WORLD AIRPORT");
+    EXPECT_EQ(oklahomaCity.groups[1].meaning, "station KOKC, WILL ROGERS WORLD AIRPORT");
+    EXPECT_TRUE(reportJson(oklahomaCity).contains(R"("station_name":"WILL ROGERS WORLD AIRPORT")"));
+    // A station not in the table, and a decode without the table, have no name.
+    for (const Report& unnamed : {decodeReport(u"METAR KXQZ 041152Z 18012KT", named),
+                                  decodeReport(u"METAR KOKC 041152Z 18012KT")}) {
+        EXPECT_TRUE(unnamed.stationName.isEmpty());
+        EXPECT_EQ(unnamed.groups[1].meaning, "station " + unnamed.station);
+        EXPECT_TRUE(reportJson(unnamed).contains(R"("station_name":null)"));
     }
 }

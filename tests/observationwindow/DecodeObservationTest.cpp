@@ -102,6 +102,8 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
     EXPECT_EQ(text(1, 1),
               "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $ "
               "ZZZ");
+    EXPECT_TRUE(rows(1).contains("KBAB | station KBAB, BEALE AIR FORCE BASE"))
+        << qPrintable(rows(1).join("\n"));
     EXPECT_TRUE(rows(1).contains("SLP261 | sea-level pressure 1026.1 hPa"))
         << qPrintable(rows(1).join("\n"));
     EXPECT_TRUE(rows(1).contains("$ | the station needs maintenance"))

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace nimbrel::fetch {
+namespace nimbrel::stations {
 
 // A station that reports METARs.
 struct Station {
@@ -17,8 +17,8 @@ struct Station {
     std::optional<double> elevationM;
 };
 
-// Nimbrel's list of METAR stations (stations.csv, see its README), read only when a station is
-// first looked up, never at start.
+// Nimbrel's list of METAR stations (stations.csv, see its README): what the fetch checks an
+// identifier against and where a decoded report finds its station's name.
 class StationTable {
 public:
     // The table in the file at `path`, or nothing when it cannot be read.
@@ -35,17 +35,17 @@ private:
     std::vector<Station> m_stations; // sorted by identifier
 };
 
+// The shipped table, read from its standard paths the first time it is asked for and never
+// before: a program that looks no station up never reads it.
+class StationTableOnDemand {
+public:
+    // None when the table is not installed.
+    const StationTable* table();
+
+private:
+    std::optional<std::optional<StationTable>> m_table;
+};
+
 // Whether `text` has the shape of an ICAO identifier (four letters or digits, a letter first).
 bool isIcaoIdentifier(const QString& text);
-// Whether `text` has the shape of an upper-air station: a five-digit WMO number, or three or
-// four letters and digits.
-bool isUpperAirStation(const QString& text);
-
-// The identifiers in `text`, separated by blanks or commas, in capitals.
-QStringList stationWords(const QString& text);
-
-// Why `identifier` is not asked for as a METAR or TAF station, or nothing. Without a table (one
-// not installed) only its shape is checked.
-std::optional<QString> metarStationProblem(const QString& identifier, const StationTable* table);
-
-} // namespace nimbrel::fetch
+} // namespace nimbrel::stations

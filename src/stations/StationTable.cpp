@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "fetch/StationTable.h"
+#include "stations/StationTable.h"
 
-#include "fetch/FetchOutcome.h"
+#include "system/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace nimbrel::fetch {
+namespace nimbrel::stations {
 namespace {
 
 const QString tableName = QStringLiteral("stations.csv");
@@ -52,7 +51,10 @@ std::optional<StationTable> StationTable::read(const QString& path) {
 }
 
 QStringList StationTable::standardPaths() {
-    const QDir program(QCoreApplication::applicationDirPath());
+    const QString folder = system::programFolder();
+    if (folder.isEmpty())
+        return {};
+    const QDir program(folder);
     return {program.filePath(tableName),
             program.filePath(QStringLiteral("../share/nimbrel/") + tableName)};
 }
@@ -72,28 +74,15 @@ const Station* StationTable::find(const QString& icao) const {
     return found != m_stations.end() && found->icao == key ? &*found : nullptr;
 }
 
+const StationTable* StationTableOnDemand::table() {
+    if (!m_table)
+        m_table = StationTable::readFirst(StationTable::standardPaths());
+    return *m_table ? &**m_table : nullptr;
+}
+
 bool isIcaoIdentifier(const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z][A-Za-z0-9]{3}$"));
     return shape.match(text).hasMatch();
 }
 
-bool isUpperAirStation(const QString& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^(\\d{5}|(?=.*[A-Za-z])[A-Za-z0-9]{3,4})$"));
-    return shape.match(text).hasMatch();
-}
-
-QStringList stationWords(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    return text.toUpper().split(separators, Qt::SkipEmptyParts);
-}
-
-std::optional<QString> metarStationProblem(const QString& identifier, const StationTable* table) {
-    if (!isIcaoIdentifier(identifier))
-        return notStationMessage(identifier);
-    if (table && !table->find(identifier))
-        return unknownStationMessage(identifier.toUpper());
-    return std::nullopt;
-}
-
-} // namespace nimbrel::fetch
+} // namespace nimbrel::stations
