@@ -77,8 +77,7 @@ private:
             return true;
         if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
             m_report.station = w.toString();
-            if (const stations::Station* known =
-                    m_stations ? m_stations->find(m_report.station) : nullptr)
+            if (const auto known = m_stations ? m_stations->find(m_report.station) : std::nullopt)
                 m_report.stationName = known->name;
             m_groups.understood(
                 w, [&] { return GroupMeanings::station(m_report.station, m_report.stationName); });

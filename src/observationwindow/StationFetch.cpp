@@ -123,7 +123,7 @@ QString StationFetch::stationNames() {
     QStringList names;
     for (const QString& icao : m_asked) {
         const stations::StationTable* table = m_table.table();
-        const stations::Station* station = table ? table->find(icao) : nullptr;
+        const std::optional<stations::Station> station = table ? table->find(icao) : std::nullopt;
         names.append(station
                          ? tr("%1: %2 (%3°, %4°)")
                                .arg(icao, station->name, locale.toString(station->latitude, 'f', 2),

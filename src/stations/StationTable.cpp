@@ -7,29 +7,53 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace nimbrel::stations {
 namespace {
 
 const QString tableName = QStringLiteral("stations.csv");
 
-std::optional<double> number(QStringView text) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+std::optional<double> number(QByteArrayView text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.isEmpty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
-// One line: identifier, name, latitude, longitude, elevation (maybe empty).
-std::optional<Station> stationOf(QStringView line) {
-    const QList<QStringView> fields = line.split(u',');
-    if (fields.size() != 5 || !isIcaoIdentifier(fields[0].toString()))
+bool isAlphanumeric(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// One line's fields: identifier, name, latitude, longitude, elevation (maybe empty); none unless
+// there are five and the identifier and the place can be read.
+std::optional<std::array<QByteArrayView, 5>> fieldsOf(QByteArrayView line) {
+    std::array<QByteArrayView, 5> fields;
+    size_t field = 0;
+    for (qsizetype comma; (comma = line.indexOf(',')) >= 0 && field < 4; ++field) {
+        fields[field] = line.first(comma);
+        line = line.sliced(comma + 1);
+    }
+    if (field != 4 || line.contains(','))
         return std::nullopt;
-    const std::optional<double> latitude = number(fields[2]);
-    const std::optional<double> longitude = number(fields[3]);
-    if (!latitude || !longitude)
+    fields[4] = line;
+    const QByteArrayView icao = fields[0];
+    if (icao.size() != 4 || !std::isalpha(static_cast<unsigned char>(icao[0])) ||
+        !std::all_of(icao.begin(), icao.end(), isAlphanumeric) || !number(fields[2]) ||
+        !number(fields[3]))
         return std::nullopt;
-    return Station{fields[0].toString(), fields[1].toString(), *latitude, *longitude,
-                   fields[4].isEmpty() ? std::nullopt : number(fields[4])};
+    return fields;
+}
+
+std::array<char, 4> keyOf(QByteArrayView icao) {
+    std::array<char, 4> key{};
+    for (size_t i = 0; i < 4; ++i) {
+        const char c = icao[qsizetype(i)];
+        key[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return key;
 }
 
 } // namespace
@@ -38,15 +62,25 @@ std::optional<StationTable> StationTable::read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromUtf8(file.readAll());
     StationTable table;
-    for (QStringView line : QStringView(text).split(u'\n'))
-        if (std::optional<Station> station = stationOf(line.trimmed()))
-            table.m_stations.push_back(std::move(*station));
-    if (table.m_stations.empty())
+    table.m_text = file.readAll();
+    const QByteArrayView text(table.m_text);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(start, end - start).trimmed();
+        if (fieldsOf(line))
+            table.m_lines.push_back(
+                {keyOf(line), line.data() - text.data(), line.data() + line.size() - text.data()});
+        start = end + 1;
+    }
+    if (table.m_lines.empty())
         return std::nullopt;
-    std::sort(table.m_stations.begin(), table.m_stations.end(),
-              [](const Station& a, const Station& b) { return a.icao < b.icao; });
+    // The shipped table is in order already.
+    const auto before = [](const Line& a, const Line& b) { return a.icao < b.icao; };
+    if (!std::is_sorted(table.m_lines.begin(), table.m_lines.end(), before))
+        std::stable_sort(table.m_lines.begin(), table.m_lines.end(), before);
     return table;
 }
 
@@ -66,12 +100,20 @@ std::optional<StationTable> StationTable::readFirst(const QStringList& paths) {
     return std::nullopt;
 }
 
-const Station* StationTable::find(const QString& icao) const {
-    const QString key = icao.toUpper();
-    const auto found =
-        std::lower_bound(m_stations.begin(), m_stations.end(), key,
-                         [](const Station& s, const QString& k) { return s.icao < k; });
-    return found != m_stations.end() && found->icao == key ? &*found : nullptr;
+std::optional<Station> StationTable::find(const QString& icao) const {
+    if (icao.size() != 4)
+        return std::nullopt;
+    const QByteArray latin = icao.toLatin1();
+    const std::array<char, 4> key = keyOf(latin);
+    const auto found = std::lower_bound(
+        m_lines.begin(), m_lines.end(), key,
+        [](const Line& line, const std::array<char, 4>& k) { return line.icao < k; });
+    if (found == m_lines.end() || found->icao != key)
+        return std::nullopt;
+    const auto fields =
+        *fieldsOf(QByteArrayView(m_text).sliced(found->start, found->end - found->start));
+    return Station{QString::fromLatin1(key.data(), 4), QString::fromUtf8(fields[1]),
+                   *number(fields[2]), *number(fields[3]), number(fields[4])};
 }
 
 const StationTable* StationTableOnDemand::table() {

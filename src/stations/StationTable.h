@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,11 +30,20 @@ public:
     // The first of `paths` that reads.
     static std::optional<StationTable> readFirst(const QStringList& paths);
 
-    const Station* find(const QString& icao) const;
-    qsizetype size() const { return qsizetype(m_stations.size()); }
+    std::optional<Station> find(const QString& icao) const;
+    qsizetype size() const { return qsizetype(m_lines.size()); }
 
 private:
-    std::vector<Station> m_stations; // sorted by identifier
+    // Each good line's identifier and where it begins in the text: only the station looked up is
+    // read in full, so reading the table costs little more than reading the file.
+    struct Line {
+        std::array<char, 4> icao;
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+
+    QByteArray m_text;
+    std::vector<Line> m_lines; // sorted by identifier
 };
 
 // The shipped table, read from its standard paths the first time it is asked for and never

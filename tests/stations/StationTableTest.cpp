@@ -13,7 +13,7 @@ TEST(StationTable, TheShippedTableKnowsMetarStations) {
     const std::optional<StationTable> table = StationTable::read(STATION_TABLE);
     ASSERT_TRUE(table);
     EXPECT_GT(table->size(), 5000);
-    const Station* oklahomaCity = table->find("kokc");
+    const std::optional<Station> oklahomaCity = table->find("kokc");
     ASSERT_TRUE(oklahomaCity);
     EXPECT_EQ(oklahomaCity->icao, "KOKC");
     EXPECT_EQ(oklahomaCity->name, "WILL ROGERS WORLD AIRPORT");
