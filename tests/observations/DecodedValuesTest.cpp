@@ -2,6 +2,7 @@
 // The decoded values themselves, not their JSON: short reports built for the test from the forms
 // of WMO No. 306 (FM 15, FM 16, FM 51) and FMH-1, and two of the real reports of RealReportsTest
 // (denismakhlin/denismakhlin.github.io, weather-map/california.js; WMO No. 49, Example A3-1).
+#include "JsonPath.h"
 #include "QtPrinting.h"
 #include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
@@ -591,5 +592,72 @@ TEST(DecodedValues, TheStationIsNamedFromTheTable) {
         EXPECT_TRUE(unnamed.stationName.isEmpty());
         EXPECT_EQ(unnamed.groups[1].meaning, "station " + unnamed.station);
         EXPECT_TRUE(reportJson(unnamed).contains(R"("station_name":null)"));
+    }
+}
+
+// Each remark group of numbers read into its value; a word of almost its shape is a remark as
+// written, and its value stays unknown.
+TEST(DecodedValues, RemarksOfEachShape) {
+    struct Row {
+        const char* remark;
+        const char* path; // in the report's JSON
+        const char* json;
+    };
+    const Row rows[] = {
+        {"SLP500", "remarks.sea_level_pressure_hpa", "950"},
+        {"SLP499", "remarks.sea_level_pressure_hpa", "1049.9"},
+        {"SLP000", "remarks.sea_level_pressure_hpa", "1000"},
+        {"SLP12", "remarks.sea_level_pressure_hpa", "null"},
+        {"SLPXYZ", "remarks.sea_level_pressure_hpa", "null"},
+        {"P0012", "remarks.precipitation_1h_in", "0.12"},
+        {"P////", "remarks.precipitation_1h_in", "null"},
+        {"60000", "remarks.precipitation_6h_in", "0"},
+        {"70125", "remarks.precipitation_24h_in", "1.25"},
+        {"80125", "remarks.precipitation_24h_in", "null"},
+        {"10142", "remarks.max_temperature_6h_c", "14.2"},
+        {"11023", "remarks.max_temperature_6h_c", "-2.3"},
+        {"10142", "remarks.min_temperature_6h_c", "null"},
+        {"21001", "remarks.min_temperature_6h_c", "-0.1"},
+        {"21001", "remarks.max_temperature_6h_c", "null"},
+        {"12999", "remarks.max_temperature_6h_c", "null"},
+        {"400501021", "remarks.max_temperature_24h_c", "5"},
+        {"400501021", "remarks.min_temperature_24h_c", "-2.1"},
+        {"420501021", "remarks.max_temperature_24h_c", "null"},
+        {"52032", "remarks.pressure_tendency", R"({"change_hpa":3.2,"characteristic":2})"},
+        {"57010", "remarks.pressure_tendency", R"({"change_hpa":-1,"characteristic":7})"},
+        {"54///", "remarks.pressure_tendency", R"({"change_hpa":null,"characteristic":4})"},
+        {"59010", "remarks.pressure_tendency", "null"},
+        {"5////", "remarks.pressure_tendency", "null"},
+        {"53XYZ", "remarks.pressure_tendency", "null"},
+        {"T01000050", "remarks.temperature_c", "10"},
+        {"T00960054", "remarks.dewpoint_c", "5.4"},
+        {"T0103", "remarks.temperature_c", "10.3"},
+        {"T0103", "remarks.dewpoint_c", "null"},
+        {"T01X30050", "remarks.temperature_c", "null"},
+        {"AO2A", "remarks.station_type", "\"AO2\""},
+        {"AO2B", "remarks.station_type", "null"},
+        {"AO1AB", "remarks.station_type", "null"},
+        {"PK WND 28045/15", "remarks.peak_wind",
+         R"({"direction":280,"hour":null,"minute":15,"speed_kt":45})"},
+        {"PK WND 280100/1502", "remarks.peak_wind",
+         R"({"direction":280,"hour":15,"minute":2,"speed_kt":100})"},
+        {"PK WND 36045/1575", "remarks.peak_wind", "null"},
+        {"PK WND 37045/15", "remarks.peak_wind", "null"},
+        {"PK WND 36045/2515", "remarks.peak_wind", "null"},
+        {"PK WND 36045/155", "remarks.peak_wind", "null"},
+        {"PK WND", "remarks.peak_wind", "null"},
+    };
+    for (const Row& row : rows) {
+        const QString text = QStringLiteral("KXYZ 031200Z AUTO 00000KT 10SM CLR 10/05 A3000 RMK ") +
+                             QString::fromUtf8(row.remark);
+        const Report report = decodeReport(text);
+        EXPECT_EQ(jsonAt(parsedObject(reportJson(report)), QString::fromUtf8(row.path)),
+                  QString::fromUtf8(row.json))
+            << row.remark;
+        // Every word is a group, read or as written; none is lost.
+        QStringList written;
+        for (const DecodedGroup& group : report.groups)
+            written << group.text;
+        EXPECT_EQ(written.join(u' '), report.text) << row.remark;
     }
 }
