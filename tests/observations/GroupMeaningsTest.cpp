@@ -37,6 +37,7 @@ TEST(GroupMeanings, TheBodysGroups) {
         {"KXYZ 041152Z VRB03MPS", "VRB03MPS", "wind variable in direction at 3 m/s"},
         {"KXYZ 041152Z 00000KT", "00000KT", "calm"},
         {"KXYZ 041152Z 18010KT 150V210", "150V210", "wind direction varying between 150° and 210°"},
+        {"KXYZ 041152Z 08010KT 050V120", "050V120", "wind direction varying between 050° and 120°"},
         {"KXYZ 041152Z 09010KT 1SM", "1SM", "visibility 1 statute mile (1609 m)"},
         {"KXYZ 041152Z 09010KT 2SM", "2SM", "visibility 2 statute miles (3219 m)"},
         {"KXYZ 041152Z 09010KT 1 3/4SM", "1 3/4SM", "visibility 1 3/4 statute miles (2816 m)"},
