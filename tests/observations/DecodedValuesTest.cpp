@@ -644,6 +644,8 @@ TEST(DecodedValues, RemarksOfEachShape) {
         {"PK WND 36045/15", "remarks.peak_wind",
          R"({"direction":360,"hour":null,"minute":15,"speed_kt":45})"},
         {"PK WND 3604/15", "remarks.peak_wind", "null"},
+        {"PK WND 36X45/15", "remarks.peak_wind", "null"},
+        {"PK WND 36045/1X", "remarks.peak_wind", "null"},
         {"PK WND 3601234/15", "remarks.peak_wind", "null"},
         {"PK WND 36045/1575", "remarks.peak_wind", "null"},
         {"PK WND 37045/15", "remarks.peak_wind", "null"},
