@@ -687,3 +687,39 @@ TEST(DecodedValues, RemarksOfEachShape) {
         EXPECT_EQ(written.join(u' '), report.text) << row.remark;
     }
 }
+
+// A TL or AT time on its own: within a trend it is the trend's, unless the trend has another;
+// before any trend it begins one, as BECMG TL or BECMG AT would.
+TEST(DecodedValues, TrendTimesOnTheirOwn) {
+    const auto withTrend = [](const char* trend) {
+        const QString text = QStringLiteral("METAR UUWW 251250Z 18010KT 9999 BKN030 25/20 Q1012 ") +
+                             QString::fromUtf8(trend);
+        return decodeReport(text);
+    };
+    const Report within = withTrend("TEMPO 3000 SHRA TL1300");
+    ASSERT_EQ(within.trends.size(), 1);
+    EXPECT_EQ(within.trends[0].kind, PeriodKind::Temporary);
+    EXPECT_EQ(within.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+    EXPECT_TRUE(within.unparsed.isEmpty());
+
+    const Report at = withTrend("BECMG 3000 AT1300");
+    ASSERT_EQ(at.trends.size(), 1);
+    EXPECT_EQ(at.trends[0].at, (DayTime{std::nullopt, 13, 0}));
+
+    const Report again = withTrend("TEMPO TL1300 3000 TL1300");
+    EXPECT_TRUE(again.unparsed.isEmpty());
+    EXPECT_EQ(again.trends.size(), 1);
+    const Report other = withTrend("TEMPO TL1300 3000 TL1400");
+    EXPECT_EQ(other.unparsed, QStringList{"TL1400"});
+    EXPECT_EQ(other.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+
+    const Report alone = withTrend("TL1300 BKN010");
+    ASSERT_EQ(alone.trends.size(), 1);
+    EXPECT_EQ(alone.trends[0].kind, PeriodKind::Becoming);
+    EXPECT_EQ(alone.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+    EXPECT_EQ(alone.trends[0].conditions.clouds.size(), 1);
+    EXPECT_EQ(alone.observed.clouds.size(), 1);
+    // A TAF has no trends: TL there is no group.
+    EXPECT_EQ(decodeReport(u"TAF EGLL 251100Z 2512/2618 18010KT 9999 TL1300").unparsed,
+              QStringList{"TL1300"});
+}
