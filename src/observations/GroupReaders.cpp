@@ -89,9 +89,8 @@ qsizetype readLoneTrendTime(GroupReading& r) {
     ForecastPeriod times = trend;
     bool timesRead = true;
     if (!readTrendTime(r.word(), times, timesRead) || (trend.to && times.to != trend.to) ||
-        (trend.at && times.at != trend.at) || (trend.from && times.from != trend.from))
+        (trend.at && times.at != trend.at))
         return 0;
-    trend.from = times.from;
     trend.to = times.to;
     trend.at = times.at;
     return recordChange(r, 1, trend, timesRead);

@@ -705,6 +705,9 @@ TEST(DecodedValues, TrendTimesOnTheirOwn) {
     const Report at = withTrend("BECMG 3000 AT1300");
     ASSERT_EQ(at.trends.size(), 1);
     EXPECT_EQ(at.trends[0].at, (DayTime{std::nullopt, 13, 0}));
+    const Report otherAt = withTrend("BECMG AT1300 3000 AT1400");
+    EXPECT_EQ(otherAt.unparsed, QStringList{"AT1400"});
+    EXPECT_EQ(otherAt.trends[0].at, (DayTime{std::nullopt, 13, 0}));
 
     const Report again = withTrend("TEMPO TL1300 3000 TL1300");
     EXPECT_TRUE(again.unparsed.isEmpty());
