@@ -726,3 +726,45 @@ TEST(DecodedValues, TrendTimesOnTheirOwn) {
     EXPECT_EQ(decodeReport(u"TAF EGLL 251100Z 2512/2618 18010KT 9999 TL1300").unparsed,
               QStringList{"TL1300"});
 }
+
+// The body's groups that services add, at the edges of their shapes.
+TEST(DecodedValues, AddedGroupsAtTheEdgesOfTheirShapes) {
+    struct Row {
+        const char* report;
+        const char* path; // in the report's JSON
+        const char* json;
+    };
+    const Row rows[] = {
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC A2992", "periods.0.altimeter_inhg", "null"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC A2992", "altimeter_inhg", "29.92"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS QNH2990INS", "unparsed",
+         R"(["QNH2990INS"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS BECMG 2414/2416 QNH2990INS",
+         "periods.1.altimeter_inhg", "29.9"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS BECMG 2414/2416 QNH2990INS",
+         "altimeter_inhg", "29.92"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC LAST", "unparsed", R"(["LAST"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC AMD NOT", "unparsed", R"(["NOT"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC NXT FCST BY 00Z", "next_forecast",
+         R"({"day":null,"hour":0,"minute":0})"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC NXT FCST BY 00Z RMK AO2", "unparsed", "[]"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS TKOF RWY27", "wind_shear_runways",
+         R"(["27"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS LDG R09L", "wind_shear_runways",
+         R"(["09L"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS R27X", "unparsed", R"(["WS","R27X"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS RWY2", "wind_shear_runways", "[]"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS ALL", "unparsed", R"(["WS","ALL"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC WS R27L", "unparsed", R"(["WS","R27L"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 W12/S3 W13/S4", "sea",
+         R"({"state":3,"temperature_c":12,"wave_height_dm":null})"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC W12/S3", "unparsed", R"(["W12/S3"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 610353", "unparsed", R"(["610353"])"},
+        {"METAR EGXX 241150Z 18010KT 9999 SKC 10/05 Q1012 GRN WHT AMB", "unparsed", R"(["AMB"])"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(jsonAt(parsedObject(reportJson(decodeReport(QString::fromUtf8(row.report)))),
+                         QString::fromUtf8(row.path)),
+                  QString::fromUtf8(row.json))
+            << row.report;
+}
