@@ -4,640 +4,600 @@
 <context>
     <name>GroupMeanings</name>
     <message>
-        <source>shallow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>partial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>patches of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>low drifting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blowing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>showers of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>thunderstorm with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>freezing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprühregen</translation>
     </message>
     <message>
         <source>rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Regen</translation>
     </message>
     <message>
         <source>snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee</translation>
     </message>
     <message>
         <source>snow grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneegriesel</translation>
     </message>
     <message>
         <source>ice crystals</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisnadeln</translation>
     </message>
     <message>
         <source>ice pellets</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiskörner</translation>
     </message>
     <message>
         <source>hail</source>
-        <translation type="unfinished"></translation>
+        <translation>Hagel</translation>
     </message>
     <message>
         <source>small hail or snow pellets</source>
-        <translation type="unfinished"></translation>
+        <translation>Graupel</translation>
     </message>
     <message>
         <source>unknown precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag unbekannter Art</translation>
     </message>
     <message>
         <source>mist</source>
-        <translation type="unfinished"></translation>
+        <translation>feuchter Dunst</translation>
     </message>
     <message>
         <source>fog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauch</translation>
     </message>
     <message>
         <source>volcanic ash</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkanasche</translation>
     </message>
     <message>
         <source>widespread dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Staub</translation>
     </message>
     <message>
         <source>sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>haze</source>
-        <translation type="unfinished"></translation>
+        <translation>trockener Dunst</translation>
     </message>
     <message>
         <source>spray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gischt</translation>
     </message>
     <message>
         <source>dust or sand whirls</source>
-        <translation type="unfinished"></translation>
+        <translation>Staub- oder Sandwirbel</translation>
     </message>
     <message>
         <source>squalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Böen</translation>
     </message>
     <message>
         <source>funnel cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Trichterwolke</translation>
     </message>
     <message>
         <source>sandstorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandsturm</translation>
     </message>
     <message>
         <source>duststorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Staubsturm</translation>
     </message>
     <message>
         <source>%1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s</translation>
     </message>
     <message>
         <source>%1 km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km/h</translation>
     </message>
     <message>
         <source>%1 kt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kt</translation>
     </message>
     <message>
         <source>less than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>1 statute mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Landmeile</translation>
     </message>
     <message>
         <source>%1 statute miles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Landmeilen</translation>
     </message>
     <message>
         <source>%1 %2 statute miles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Landmeilen</translation>
     </message>
     <message>
         <source>%1 statute mile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Landmeile</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>(a time that cannot be)</source>
-        <translation type="unfinished"></translation>
+        <translation>(eine unmögliche Zeit)</translation>
     </message>
     <message>
         <source>%1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 UTC</translation>
     </message>
     <message>
         <source>day %1, %2 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1, %2 UTC</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>routine weather report (METAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinewettermeldung (METAR)</translation>
     </message>
     <message>
         <source>special weather report (SPECI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderwettermeldung (SPECI)</translation>
     </message>
     <message>
         <source>terminal aerodrome forecast (TAF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplatzvorhersage (TAF)</translation>
     </message>
     <message>
         <source>made by an automatic station</source>
-        <translation type="unfinished"></translation>
+        <translation>von einer automatischen Station erstellt</translation>
     </message>
     <message>
         <source>corrected report</source>
-        <translation type="unfinished"></translation>
+        <translation>berichtigte Meldung</translation>
     </message>
     <message>
         <source>amended forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>geänderte Vorhersage</translation>
     </message>
     <message>
         <source>no report (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Meldung (fehlt)</translation>
     </message>
     <message>
         <source>forecast cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhersage annulliert</translation>
     </message>
     <message>
         <source>not in the routine schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des regulären Termins</translation>
     </message>
     <message>
         <source>station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1</translation>
     </message>
     <message>
         <source>issued %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgegeben %1</translation>
     </message>
     <message>
         <source>observed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beobachtet %1</translation>
     </message>
     <message>
         <source>a day, hour or minute that cannot be</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unmöglicher Tag, eine unmögliche Stunde oder Minute</translation>
     </message>
     <message>
         <source>valid from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>gültig von %1 bis %2</translation>
     </message>
     <message>
         <source>no significant change expected in the next two hours</source>
-        <translation type="unfinished"></translation>
+        <translation>keine wesentliche Änderung in den nächsten zwei Stunden erwartet</translation>
     </message>
     <message>
         <source>from %1 on, conditions change to</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1 ändern sich die Bedingungen zu</translation>
     </message>
     <message>
         <source>becoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang</translation>
     </message>
     <message>
         <source>temporarily</source>
-        <translation type="unfinished"></translation>
+        <translation>vorübergehend</translation>
     </message>
     <message>
         <source>possibly</source>
-        <translation type="unfinished"></translation>
+        <translation>möglicherweise</translation>
     </message>
     <message>
         <source>%1 (probability %2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Wahrscheinlichkeit %2 %)</translation>
     </message>
     <message>
         <source>%1, from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, von %2 bis %3</translation>
     </message>
     <message>
         <source>%1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ab %2</translation>
     </message>
     <message>
         <source>%1, until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bis %2</translation>
     </message>
     <message>
         <source>%1, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, um %2</translation>
     </message>
     <message>
         <source>calm</source>
-        <translation type="unfinished"></translation>
+        <translation>Windstille</translation>
     </message>
     <message>
         <source>wind variable in direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind aus wechselnden Richtungen</translation>
     </message>
     <message>
         <source>wind from %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind aus %1°</translation>
     </message>
     <message>
         <source>wind from a direction not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind aus nicht gemeldeter Richtung</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>%1, speed not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Geschwindigkeit nicht gemeldet</translation>
     </message>
     <message>
         <source>%1, gusts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Böen %2</translation>
     </message>
     <message>
         <source>wind direction varying between %1° and %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichtung wechselnd zwischen %1° und %2°</translation>
     </message>
     <message>
         <source>ceiling and visibility OK: visibility 10 km or more, no cloud below 5000 ft, no cumulonimbus, no significant weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken und Sicht OK (CAVOK): Sicht 10 km oder mehr, keine Wolken unter 5000 ft, kein Cumulonimbus, keine signifikanten Wettererscheinungen</translation>
     </message>
     <message>
         <source>visibility not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicht nicht gemeldet</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder mehr</translation>
     </message>
     <message>
         <source>visibility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicht %1</translation>
     </message>
     <message>
         <source>%1, no directional variation reported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine richtungsabhängigen Unterschiede gemeldet</translation>
     </message>
     <message>
         <source>lowest visibility %1, toward %2</source>
-        <translation type="unfinished"></translation>
+        <translation>geringste Sicht %1, Richtung %2</translation>
     </message>
     <message>
         <source>runway %1: visual range not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste %1: Pistensichtweite nicht gemeldet</translation>
     </message>
     <message>
         <source>%1 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ft</translation>
     </message>
     <message>
         <source>runway %1: visual range %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste %1: Pistensichtweite %2</translation>
     </message>
     <message>
         <source>runway %1: visual range varying from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste %1: Pistensichtweite wechselnd zwischen %2 und %3</translation>
     </message>
     <message>
         <source>%1, rising</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zunehmend</translation>
     </message>
     <message>
         <source>%1, falling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, abnehmend</translation>
     </message>
     <message>
         <source>%1, no distinct change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine deutliche Änderung</translation>
     </message>
     <message>
         <source>no significant weather</source>
-        <translation type="unfinished"></translation>
+        <translation>keine signifikanten Wettererscheinungen</translation>
     </message>
     <message>
         <source>present weather not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>gegenwärtiges Wetter nicht beobachtet</translation>
     </message>
     <message>
         <source>tornado or waterspout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornado oder Wasserhose</translation>
     </message>
     <message>
         <source>thunderstorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewitter</translation>
     </message>
     <message>
         <source>showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schauer</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>%1 in the vicinity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in der Umgebung</translation>
     </message>
     <message>
         <source>recent %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vorangegangenes Wetter: %1</translation>
     </message>
     <message>
         <source>sky clear</source>
-        <translation type="unfinished"></translation>
+        <translation>wolkenlos</translation>
     </message>
     <message>
         <source>no clouds below 12000 ft (automatic station)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wolken unter 12000 ft (automatische Station)</translation>
     </message>
     <message>
         <source>no significant cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>keine signifikanten Wolken</translation>
     </message>
     <message>
         <source>no cloud detected (automatic station)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wolken erfasst (automatische Station)</translation>
     </message>
     <message>
         <source>few clouds (1 to 2 oktas)</source>
-        <translation type="unfinished"></translation>
+        <translation>wenige Wolken (1 bis 2 Achtel)</translation>
     </message>
     <message>
         <source>scattered clouds (3 to 4 oktas)</source>
-        <translation type="unfinished"></translation>
+        <translation>aufgelockerte Bewölkung (3 bis 4 Achtel)</translation>
     </message>
     <message>
         <source>broken clouds (5 to 7 oktas)</source>
-        <translation type="unfinished"></translation>
+        <translation>durchbrochene Bewölkung (5 bis 7 Achtel)</translation>
     </message>
     <message>
         <source>overcast (8 oktas)</source>
-        <translation type="unfinished"></translation>
+        <translation>geschlossene Bewölkung (8 Achtel)</translation>
     </message>
     <message>
         <source>cloud amount not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeckungsgrad nicht beobachtet</translation>
     </message>
     <message>
         <source>%1 at %2 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Wolkenuntergrenze %2 ft</translation>
     </message>
     <message>
         <source>%1, height not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Höhe nicht beobachtet</translation>
     </message>
     <message>
         <source>%1, cumulonimbus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Cumulonimbus</translation>
     </message>
     <message>
         <source>%1, towering cumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Cumulus congestus</translation>
     </message>
     <message>
         <source>sky obscured, vertical visibility not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel nicht erkennbar, Vertikalsicht nicht beobachtet</translation>
     </message>
     <message>
         <source>sky obscured, vertical visibility %1 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel nicht erkennbar, Vertikalsicht %1 ft</translation>
     </message>
     <message>
         <source>not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gemeldet</translation>
     </message>
     <message>
         <source>temperature %1, dewpoint %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur %1, Taupunkt %2</translation>
     </message>
     <message>
         <source>altimeter setting not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessereinstellung nicht gemeldet</translation>
     </message>
     <message>
         <source>altimeter %1 inHg</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessereinstellung %1 inHg</translation>
     </message>
     <message>
         <source>QNH %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>QNH %1 hPa</translation>
     </message>
     <message>
         <source>highest temperature %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttemperatur %1 (%2)</translation>
     </message>
     <message>
         <source>lowest temperature %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefsttemperatur %1 (%2)</translation>
     </message>
     <message>
         <source>wind shear at %1 ft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Windscherung in %1 ft: %2</translation>
     </message>
     <message>
         <source>remarks follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen folgen</translation>
     </message>
     <message>
         <source>automatic station without a precipitation discriminator</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Station ohne Niederschlagsartenerkennung</translation>
     </message>
     <message>
         <source>automatic station with a precipitation discriminator</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Station mit Niederschlagsartenerkennung</translation>
     </message>
     <message>
         <source>sea-level pressure not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck auf Meereshöhe nicht verfügbar</translation>
     </message>
     <message>
         <source>sea-level pressure %1 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck auf Meereshöhe %1 hPa</translation>
     </message>
     <message>
         <source>temperature %1, dewpoint %2, to the tenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur %1, Taupunkt %2, auf ein Zehntel genau</translation>
     </message>
     <message>
         <source>highest temperature of the last %1 hours: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttemperatur der letzten %1 Stunden: %2</translation>
     </message>
     <message>
         <source>lowest temperature of the last %1 hours: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefsttemperatur der letzten %1 Stunden: %2</translation>
     </message>
     <message>
         <source>highest temperature of the last 24 hours: %1, lowest: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttemperatur der letzten 24 Stunden: %1, Tiefsttemperatur: %2</translation>
     </message>
     <message>
         <source>rising, then falling</source>
-        <translation type="unfinished"></translation>
+        <translation>steigend, dann fallend</translation>
     </message>
     <message>
         <source>rising, then steady</source>
-        <translation type="unfinished"></translation>
+        <translation>steigend, dann gleichbleibend</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation type="unfinished"></translation>
+        <translation>steigend</translation>
     </message>
     <message>
         <source>falling or steady, then rising</source>
-        <translation type="unfinished"></translation>
+        <translation>fallend oder gleichbleibend, dann steigend</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>gleichbleibend</translation>
     </message>
     <message>
         <source>falling, then rising</source>
-        <translation type="unfinished"></translation>
+        <translation>fallend, dann steigend</translation>
     </message>
     <message>
         <source>falling, then steady</source>
-        <translation type="unfinished"></translation>
+        <translation>fallend, dann gleichbleibend</translation>
     </message>
     <message>
         <source>falling</source>
-        <translation type="unfinished"></translation>
+        <translation>fallend</translation>
     </message>
     <message>
         <source>steady or rising, then falling</source>
-        <translation type="unfinished"></translation>
+        <translation>gleichbleibend oder steigend, dann fallend</translation>
     </message>
     <message>
         <source>pressure over the last 3 hours: %1, change not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdrucktendenz der letzten 3 Stunden: %1, Änderung nicht gemeldet</translation>
     </message>
     <message>
         <source>pressure over the last 3 hours: %1, change %2 hPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdrucktendenz der letzten 3 Stunden: %1, Änderung %2 hPa</translation>
     </message>
     <message>
         <source>precipitation of the last %1 hours: amount not determined</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag der letzten %1 Stunden: Menge nicht bestimmt</translation>
     </message>
     <message>
         <source>precipitation of the last %1 hours: a trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag der letzten %1 Stunden: Spuren</translation>
     </message>
     <message>
         <source>precipitation of the last %1 hours: %2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag der letzten %1 Stunden: %2 in</translation>
     </message>
     <message>
         <source>minute %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute %1</translation>
     </message>
     <message>
         <source>peak wind from %1° at %2 kt, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwind aus %1° mit %2 kt, um %3</translation>
     </message>
     <message>
         <source>remark, as written</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung im Wortlaut</translation>
     </message>
     <message>
         <source>not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verstanden</translation>
     </message>
     <message>
         <source>relative humidity %1 % (Magnus–Tetens, the Humidity page&apos;s formula)</source>
-        <translation type="unfinished"></translation>
+        <translation>relative Feuchte %1 % (Magnus–Tetens, die Formel der Feuchte-Seite)</translation>
     </message>
     <message>
         <source>dewpoint depression %1 (temperature minus dewpoint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taupunktdifferenz %1 (Temperatur minus Taupunkt)</translation>
     </message>
     <message>
         <source>flight category %1 (FAA bounds of ceiling and visibility)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugwetterkategorie %1 (FAA-Grenzen für Hauptwolkenuntergrenze und Sicht)</translation>
     </message>
     <message>
         <source>altimeter %1 hPa = %2 inHg</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessereinstellung %1 hPa = %2 inHg</translation>
     </message>
     <message>
         <source>from the temperature and dewpoint to the tenth in the remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Temperatur und Taupunkt auf ein Zehntel genau in den Bemerkungen</translation>
     </message>
     <message>
         <source>from the temperature and dewpoint of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Temperatur und Taupunkt der Meldung</translation>
     </message>
     <message>
         <source>not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verstanden: %1</translation>
     </message>
     <message>
         <source>  Not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nicht verstanden: %1</translation>
     </message>
     <message>
         <source>wind chill %1 °C, %2 °F (NWS 2001 formula)</source>
@@ -790,6 +750,70 @@
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1, leicht</translation>
+    </message>
+    <message>
+        <source>heavy %1</source>
+        <translation>%1, stark</translation>
+    </message>
+    <message>
+        <source>shallow %1</source>
+        <translation>flacher %1</translation>
+    </message>
+    <message>
+        <source>partial %1</source>
+        <translation>%1, Teile des Flugplatzes bedeckend</translation>
+    </message>
+    <message>
+        <source>patches of %1</source>
+        <translation>%1 in Schwaden</translation>
+    </message>
+    <message>
+        <source>low drifting %1</source>
+        <translation>fegender %1</translation>
+    </message>
+    <message>
+        <source>blowing %1</source>
+        <translation>treibender %1</translation>
+    </message>
+    <message>
+        <source>showers of %1</source>
+        <translation>%1 in Schauern</translation>
+    </message>
+    <message>
+        <source>thunderstorm with %1</source>
+        <translation>%1 mit Gewitter</translation>
+    </message>
+    <message>
+        <source>freezing %1</source>
+        <translation>gefrierender %1</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Vorhersage für %1</translation>
+    </message>
+    <message>
+        <source>outside the validity</source>
+        <translation>außerhalb der Gültigkeit</translation>
+    </message>
+    <message>
+        <source>the validity is not known</source>
+        <translation>die Gültigkeit ist unbekannt</translation>
+    </message>
+    <message>
+        <source>in force: %1 from %2 to %3</source>
+        <translation>in Kraft: %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>flight category not known (the worst of the conditions in force)</source>
+        <translation>Flugwetterkategorie unbekannt (die ungünstigste der geltenden Bedingungen)</translation>
+    </message>
+    <message>
+        <source>flight category %1 (the worst of the conditions in force)</source>
+        <translation>Flugwetterkategorie %1 (die ungünstigste der geltenden Bedingungen)</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1215,49 @@
             <numerusform>%n Wert außerhalb allem, was die Luft haben kann, wurde weggelassen.</numerusform>
             <numerusform>%n Werte außerhalb allem, was die Luft haben kann, wurden weggelassen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTexts</name>
+    <message>
+        <source>Base forecast</source>
+        <translation>Grundvorhersage</translation>
+    </message>
+    <message>
+        <source>%1/%2:%3Z</source>
+        <translation>%1/%2:%3Z</translation>
+    </message>
+    <message>
+        <source>category unknown</source>
+        <translation>Kategorie unbekannt</translation>
+    </message>
+    <message>
+        <source>ceiling %1 ft</source>
+        <translation>Hauptwolkenuntergrenze %1 ft</translation>
+    </message>
+    <message>
+        <source>no ceiling</source>
+        <translation>keine Hauptwolkenuntergrenze</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2292,13 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::observationwindow::CategoryBadge</name>
+    <message>
+        <source>Flight category</source>
+        <translation>Flugwetterkategorie</translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::observationwindow::DecodeObservation</name>
     <message>
         <source>Decode Observation or Forecast</source>
@@ -2280,16 +2354,16 @@
     </message>
     <message numerus="yes">
         <source>%n report(s) decoded; </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Meldung entschlüsselt; </numerusform>
+            <numerusform>%n Meldungen entschlüsselt; </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n group(s) not understood.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gruppe nicht verstanden.</numerusform>
+            <numerusform>%n Gruppen nicht verstanden.</numerusform>
         </translation>
     </message>
     <message>
@@ -2314,7 +2388,7 @@
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <source>Stop decoding; the reports decoded so far stay listed</source>
@@ -2332,6 +2406,42 @@
         <source>Decoding cancelled: %1</source>
         <translation>Entschlüsseln abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>dewpoint depression</source>
+        <translation>Taupunktdifferenz</translation>
+    </message>
+    <message>
+        <source>wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>heat index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>flight category</source>
+        <translation>Flugwetterkategorie</translation>
+    </message>
+    <message>
+        <source>altimeter</source>
+        <translation>Höhenmessereinstellung</translation>
+    </message>
 </context>
 <context>
     <name>nimbrel::observationwindow::StationFetch</name>
@@ -2345,7 +2455,7 @@
     </message>
     <message>
         <source>ICAO identifiers, such as KOKC EGLL</source>
-        <translation>ICAO-Kennungen, etwa KOKC EGLL</translation>
+        <translation>ICAO, z. B. KOKC EGLL</translation>
     </message>
     <message>
         <source>Pa&amp;st hours:</source>
@@ -2398,6 +2508,60 @@
     <message>
         <source>%1: %2 (%3°, %4°)</source>
         <translation>%1: %2 (%3°, %4°)</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelinePanel</name>
+    <message>
+        <source>TAF timeline</source>
+        <translation>TAF-Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The forecast&apos;s periods and their flight categories; the arrow keys, Home and End move the time cursor</source>
+        <translation>Die Zeiträume der Vorhersage und ihre Flugwetterkategorien; die Pfeiltasten, Pos1 und Ende bewegen den Zeitcursor</translation>
+    </message>
+    <message>
+        <source>What is forecast at the cursor&apos;s time</source>
+        <translation>Was zur Zeit des Cursors vorhergesagt ist</translation>
+    </message>
+    <message>
+        <source>Conditions at %1: none forecast</source>
+        <translation>Bedingungen um %1: keine vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Conditions at %1 (%2): %3.</source>
+        <translation>Bedingungen um %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::observationwindow::TafTimelineView</name>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Prevailing</source>
+        <translation>Vorherrschend</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: %4</source>
+        <translation>%1, %2 bis %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 after BECMG</source>
+        <translation>%1 nach BECMG</translation>
+    </message>
+    <message>
+        <source>after BECMG</source>
+        <translation>nach BECMG</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +2679,175 @@
     </message>
 </context>
 <context>
+    <name>nimbrel::soundingwindow::Hodograph</name>
+    <message>
+        <source>0–3 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3–6 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6–9 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9–12 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind</source>
+        <translation type="unfinished">Mittlerer Wind 0–6 km</translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::soundingwindow::SeverePanel</name>
+    <message>
+        <source>Parcels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation type="unfinished">Teilchen</translation>
+    </message>
+    <message>
+        <source>Surface-based</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-layer (lowest 100 hPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most-unstable (lowest 300 hPa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE (J/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN (J/kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCL (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe-weather parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished">Einheit</translation>
+    </message>
+    <message>
+        <source>Parcels lifted with the virtual-temperature correction; heights above ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind, composite and column parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nimbrel::soundingwindow::SkewT</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Dewpoint</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Parcel</source>
+        <translation>Teilchen</translation>
+    </message>
+    <message>
+        <source>LCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation type="unfinished">%1 km</translation>
+    </message>
+    <message>
+        <source>%1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m (%2 m above ground)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m above ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation type="unfinished">%1 °C</translation>
+    </message>
+    <message>
+        <source>dewpoint %1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind %1° %2 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nimbrel::soundingwindow::SoundingFetch</name>
     <message>
         <source>Fetch Sounding</source>
@@ -2538,7 +2871,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>What the fetch brought</source>
@@ -2648,31 +2981,19 @@
         <translation>&amp;Bild speichern...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no text. Copy a sounding&apos;s table first.</source>
         <translation>Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst die Tabelle eines Aufstiegs.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Niveau</numerusform>
+            <numerusform>%1: %n Niveaus</numerusform>
         </translation>
     </message>
     <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-    <message>
-        <source>Temperature and dewpoint from %1 to %2 hPa</source>
-        <translation>Temperatur und Taupunkt von %1 bis %2 hPa</translation>
-    </message>
-    <message>
-        <source>; the parcel&apos;s path, with a CAPE of %1 J/kg</source>
-        <translation>; der Weg des Teilchens, mit einer CAPE von %1 J/kg</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -2693,6 +3014,234 @@ Möchten Sie %2 ersetzen?</translation>
     <message>
         <source>&amp;Fetch...</source>
         <translation>&amp;Abrufen...</translation>
+    </message>
+    <message>
+        <source>No SVG drawing can be made: Nimbrel&apos;s part for it (%1) is missing. Save a PNG picture, or install Nimbrel again.</source>
+        <translation>Es kann keine SVG-Zeichnung erstellt werden: Nimbrels Bestandteil dafür (%1) fehlt. Speichern Sie ein PNG-Bild, oder installieren Sie Nimbrel erneut.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;: %2</source>
+        <translation>Das Bild konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown station</source>
+        <translation>Unbekannte Station</translation>
+    </message>
+    <message>
+        <source>%1, %2 UTC</source>
+        <translation>%1, %2 UTC</translation>
+    </message>
+    <message>
+        <source>Open Sounding</source>
+        <translation>Aufstieg öffnen</translation>
+    </message>
+    <message>
+        <source>Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)</source>
+        <translation>Aufstiege (*.html *.htm *.txt *.csv *.BNA);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Temperature and dewpoint from %1 to %2 hPa.</source>
+        <translation>Temperatur und Taupunkt von %1 bis %2 hPa.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1° %2 kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIN %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCL %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LFC %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no level of free convection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL %1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no equilibrium level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of the parcel lifted, %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surface-based CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed-layer CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>most-unstable CAPE %1 J/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the virtual-temperature correction: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sounding has too few winds for a hodograph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winds from the ground to %1 km: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km shear %1 kt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right mover %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left mover %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0–6 km mean wind %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storm-relative helicity %1 m²/s² over 0–1 km, %2 m²/s² over 0–3 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dewpoint (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind from (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind speed (kt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels as the sounding reports them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation type="unfinished">%1: %2. {1°?} {2?}</translation>
+    </message>
+    <message>
+        <source>Bunkers et al. 2014</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bunkers et al. 2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables and diagrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the tables and the skew-T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the skew-T and the hodograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level marked on the skew-T diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability indices of the chosen parcel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;vere Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at the skew-T diagram, or press Up or Down in it, to read a level.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

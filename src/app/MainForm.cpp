@@ -203,10 +203,38 @@ void MainForm::buildClientArea() {
 }
 
 // Pages whose translated texts need more room grow, and the tab strip and the window with them.
+// The design's pages lie below the rows of its English captions; translated captions on the wider
+// strip may wrap into more rows: the pages move down below them, and the strip and the window
+// grow by as much.
 void MainForm::makeRoomForTranslation() {
+    if (widgets::inDesignedLanguage())
+        return;
     for (QWidget* page : m_pages)
         m_textGrowth = m_textGrowth.expandedTo(widgets::makeRoomForText(page));
+    widgets::TabStrip designed;
+    designed.setFont(m_tabs->font());
+    designed.setGeometry(m_tabs->geometry());
+    for (const PageLayout& layout : pageLayouts)
+        designed.addTab(QString::fromLatin1(layout.caption), {});
+    const int designedBottom = movePagesBelow(designed);
     m_tabs->resize(m_tabs->size() + m_textGrowth);
+    const int lower = std::max(0, movePagesBelow(*m_tabs) - designedBottom);
+    m_textGrowth.rheight() += lower;
+    m_tabs->resize(m_tabs->width(), m_tabs->height() + lower);
+}
+
+// Each page starts where its design says, or below the strip's tab headers if they reach lower.
+// Returns the bottom of the lowest page.
+int MainForm::movePagesBelow(const widgets::TabStrip& strip) {
+    const int headersBottom = m_tabs->y() + strip.pageArea().top();
+    int lowest = 0;
+    for (int i = 0; i < pageCount; ++i) {
+        QWidget* page = m_pages[i];
+        page->move(page->x(),
+                   std::max(geometry::twipsToPixels(pageLayouts[i].box.top), headersBottom));
+        lowest = std::max(lowest, page->geometry().bottom());
+    }
+    return lowest;
 }
 
 void MainForm::buildPages() {

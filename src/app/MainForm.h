@@ -108,6 +108,7 @@ private:
     void buildClientArea();
     void buildPages();
     void makeRoomForTranslation();
+    int movePagesBelow(const widgets::TabStrip& strip);
     void buildMenus();
     void buildPopupMenu();
     void load();

@@ -98,8 +98,9 @@ ProgramArguments readProgramArguments(const QStringList& arguments) {
 QString programHelpText() {
     return QStringLiteral(R"(usage: nimbrel [--help | --version] [Qt options]
 Weather tools for observers, storm spotters and forecasters: unit conversions, wind chill,
-heat index, humidity, dewpoint, stability indices, UTC and map times. If Nimbrel already
-runs in this desktop session, its window comes forward instead of a second copy starting.
+heat index, humidity, dewpoint, stability indices, UTC and map times, a METAR and TAF decoder
+and a sounding analysis (Reference menu). If Nimbrel already runs in this desktop session,
+its window comes forward instead of a second copy starting.
 
   -h, --help     print this help and exit
   -v, --version  print the version and exit

@@ -31,6 +31,7 @@ QByteArrayView statusWord(CommandResult::Status status) {
     case CommandResult::Status::None:
         return "none";
     case CommandResult::Status::Usage:
+    case CommandResult::Status::Help:
         break;
     }
     return "usage";

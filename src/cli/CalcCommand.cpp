@@ -2,6 +2,7 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
 #include "cli/DecodeCommand.h"
 #include "cli/FetchCommand.h"
 #include "cli/SoundingCommand.h"
@@ -17,6 +18,7 @@
 #include "timetools/MapTime.h"
 #include "timetools/Module1.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 namespace nimbrel::cli {
@@ -24,40 +26,28 @@ namespace {
 
 using Status = CommandResult::Status;
 
-const QString metric = QStringLiteral("--metric");
-const QString celsius = QStringLiteral("--celsius");
-const QString offsetOption = QStringLiteral("--offset");
-const QStringList allOptions{metric,
-                             celsius,
-                             offsetOption,
-                             QStringLiteral("--batch"),
-                             QStringLiteral("--help"),
-                             QStringLiteral("--version")};
-
-// Every option begins with two hyphens, so a negative number is never looked up.
-bool isOption(const QString& word) {
-    return word.size() > 2 && word[0] == u'-' && word[1] == u'-' && allOptions.contains(word);
-}
+constexpr OptionName metric[]{{u"--metric", {}}};
+constexpr OptionName celsius[]{{u"--celsius", {}}};
+constexpr OptionName offsetOption[]{{u"--offset", u"whole hours, such as -5 or 2"}};
 
 // Compares the lengths first, where most names differ, without a call.
 bool sameText(QStringView a, QStringView b) {
     return a.size() == b.size() && a == b;
 }
 
-// Room for every command's words without a heap allocation.
 struct Arguments {
-    QVarLengthArray<QString, 4> values;
-    QVarLengthArray<QString, 2> flags;
-    std::optional<QString> offset; // the word after --offset
+    CommandWords words;
     const QLocale* locale = nullptr;
     const numbers::NumberSigns* signs = nullptr;
+
+    const QString& value(qsizetype i) const { return words.operands[i]; }
 };
 
 struct Command {
     QStringView name;
     QStringView synopsis;
     qsizetype valueCount;
-    QStringList flags;
+    std::span<const OptionName> options;
     // A complaint when the words name no unit or index the command knows; none: all are known.
     QString (*complaint)(const Arguments&);
     CommandResult (*run)(const Arguments&);
@@ -82,16 +72,17 @@ CommandResult answerOf(const widgets::PageResult<Values, Box>& result, Show show
     return answer;
 }
 
-calculators::UnitFamily familyOf(const Arguments& arguments, const QString& flag) {
-    return arguments.flags.contains(flag) ? calculators::UnitFamily::Celsius
-                                          : calculators::UnitFamily::Fahrenheit;
+// The one flag of the commands that have one chooses the metric units.
+calculators::UnitFamily familyOf(const Arguments& arguments) {
+    return arguments.words.options.isEmpty() ? calculators::UnitFamily::Fahrenheit
+                                             : calculators::UnitFamily::Celsius;
 }
 
 QString unknownUnit(const Arguments& a) {
-    if (calculators::conversionUnits().contains(a.values[1]))
+    if (calculators::conversionUnits().contains(a.value(1)))
         return {};
     return QStringLiteral("unknown UNIT \"%1\"; UNIT is one of: %2")
-        .arg(a.values[1], calculators::conversionUnits().join(QStringLiteral(", ")));
+        .arg(a.value(1), calculators::conversionUnits().join(QStringLiteral(", ")));
 }
 
 const QStringList& severeIndexNames() {
@@ -100,17 +91,17 @@ const QStringList& severeIndexNames() {
 }
 
 QString unknownIndex(const Arguments& a) {
-    if (severeIndexNames().contains(a.values[0]))
+    if (severeIndexNames().contains(a.value(0)))
         return {};
     return QStringLiteral("unknown INDEX \"%1\"; INDEX is one of: %2")
-        .arg(a.values[0], severeIndexNames().join(QStringLiteral(", ")));
+        .arg(a.value(0), severeIndexNames().join(QStringLiteral(", ")));
 }
 
 CommandResult severeCommand(const Arguments& a) {
     const auto index =
-        static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.values[0]));
+        static_cast<calculators::SevereIndex>(severeIndexNames().indexOf(a.value(0)));
     return answerOf(
-        calculators::interpretSevereIndex(index, a.values[1], *a.locale),
+        calculators::interpretSevereIndex(index, a.value(1), *a.locale),
         [](const std::optional<calculators::SevereAnswer>& answer, CommandResult& texts) {
             if (answer)
                 texts.append(QString(answer->title + u": " + answer->band));
@@ -119,22 +110,23 @@ CommandResult severeCommand(const Arguments& a) {
 
 std::optional<int> offsetHours(const Arguments& a) {
     bool whole = false;
-    const int hours = a.offset->toInt(&whole);
+    const int hours = a.words.value(u"--offset")->toInt(&whole);
     return whole ? std::optional<int>(hours) : std::nullopt;
 }
 
 QString offsetNotWhole(const Arguments& a) {
-    if (!a.offset || offsetHours(a))
+    if (!a.words.has(u"--offset") || offsetHours(a))
         return {};
-    return QStringLiteral("--offset takes whole hours, such as -5 or 2");
+    return takesText(offsetOption[0]);
 }
 
 // Whole hours east of UTC when given, otherwise this computer's zone.
 CommandResult maptimeCommand(const Arguments& a) {
-    const qint32 minutes = a.offset ? (*offsetHours(a) % 24) * 60
-                                    : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
+    const qint32 minutes = a.words.has(u"--offset")
+                               ? (*offsetHours(a) % 24) * 60
+                               : timetools::zoneOffsetMinutes(system::SystemTimeZone().read());
     return answerOf(
-        timetools::mapTime(a.values[0], minutes, *a.locale),
+        timetools::mapTime(a.value(0), minutes, *a.locale),
         [](QTime local, CommandResult& texts) { texts.append(timetools::mapTimeText(local)); });
 }
 
@@ -145,7 +137,7 @@ CommandResult zoneCommand(const Arguments&) {
 }
 
 CommandResult convertCommand(const Arguments& a) {
-    return answerOf(calculators::convert(a.values[0], a.values[1], *a.locale),
+    return answerOf(calculators::convert(a.value(0), a.value(1), *a.locale),
                     [](const calculators::ConvertedLines& lines, CommandResult& texts) {
                         for (const QString& line : lines)
                             texts.append(line);
@@ -153,86 +145,78 @@ CommandResult convertCommand(const Arguments& a) {
 }
 
 CommandResult windChillCommand(const Arguments& a) {
-    return answerOf(
-        calculators::windChill(a.values[0], a.values[1], familyOf(a, metric), *a.locale),
-        [&a](const calculators::WindChill& chill, CommandResult& texts) {
-            texts.append(calculators::shownWindChill(chill), *a.signs);
-        });
+    return answerOf(calculators::windChill(a.value(0), a.value(1), familyOf(a), *a.locale),
+                    [&a](const calculators::WindChill& chill, CommandResult& texts) {
+                        texts.append(calculators::shownWindChill(chill), *a.signs);
+                    });
 }
 
 CommandResult heatIndexCommand(const Arguments& a) {
-    return answerOf(
-        calculators::heatIndex(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
-        [&a](const calculators::HeatIndex& index, CommandResult& texts) {
-            texts.append(calculators::shownHeatIndex(index.fahrenheit), *a.signs, u" °F");
-            texts.append(calculators::shownHeatIndex(index.celsius), *a.signs, u" °C");
-        });
+    return answerOf(calculators::heatIndex(a.value(0), a.value(1), familyOf(a), *a.locale),
+                    [&a](const calculators::HeatIndex& index, CommandResult& texts) {
+                        texts.append(calculators::shownHeatIndex(index.fahrenheit), *a.signs,
+                                     u" °F");
+                        texts.append(calculators::shownHeatIndex(index.celsius), *a.signs, u" °C");
+                    });
 }
 
 CommandResult humidityCommand(const Arguments& a) {
-    return answerOf(
-        calculators::relativeHumidity(a.values[0], a.values[1], familyOf(a, celsius), *a.locale),
-        [&a](double percent, CommandResult& texts) {
-            texts.append(calculators::shownHumidity(percent), *a.signs);
-        });
+    return answerOf(calculators::relativeHumidity(a.value(0), a.value(1), familyOf(a), *a.locale),
+                    [&a](double percent, CommandResult& texts) {
+                        texts.append(calculators::shownHumidity(percent), *a.signs);
+                    });
 }
 
 CommandResult moistureCommand(const Arguments& a) {
-    return answerOf(calculators::psychrometric(a.values[0], a.values[1], a.values[2],
-                                               familyOf(a, metric), *a.locale),
-                    [&a](const calculators::Moisture& moisture, CommandResult& texts) {
-                        texts.append(calculators::shownDewpoint(moisture), *a.signs);
-                        texts.append(calculators::shownMoistureHumidity(moisture.humidity),
-                                     *a.signs);
-                    });
+    return answerOf(
+        calculators::psychrometric(a.value(0), a.value(1), a.value(2), familyOf(a), *a.locale),
+        [&a](const calculators::Moisture& moisture, CommandResult& texts) {
+            texts.append(calculators::shownDewpoint(moisture), *a.signs);
+            texts.append(calculators::shownMoistureHumidity(moisture.humidity), *a.signs);
+        });
 }
 
 const QList<Command>& commands() {
     static const QList<Command> table{
         {u"convert", u"VALUE UNIT", 2, {}, unknownUnit, convertCommand},
-        {u"windchill", u"SPEED TEMPERATURE [--metric]", 2, {metric}, nullptr, windChillCommand},
-        {u"heatindex",
-         u"HUMIDITY TEMPERATURE [--celsius]",
-         2,
-         {celsius},
-         nullptr,
-         heatIndexCommand},
-        {u"humidity", u"TEMPERATURE DEWPOINT [--celsius]", 2, {celsius}, nullptr, humidityCommand},
-        {u"moisture",
-         u"DRYBULB WETBULB PRESSURE [--metric]",
-         3,
-         {metric},
-         nullptr,
-         moistureCommand},
+        {u"windchill", u"SPEED TEMPERATURE [--metric]", 2, metric, nullptr, windChillCommand},
+        {u"heatindex", u"HUMIDITY TEMPERATURE [--celsius]", 2, celsius, nullptr, heatIndexCommand},
+        {u"humidity", u"TEMPERATURE DEWPOINT [--celsius]", 2, celsius, nullptr, humidityCommand},
+        {u"moisture", u"DRYBULB WETBULB PRESSURE [--metric]", 3, metric, nullptr, moistureCommand},
         {u"severe", u"INDEX VALUE", 2, {}, unknownIndex, severeCommand},
-        {u"maptime", u"HHMM [--offset HOURS]", 1, {offsetOption}, offsetNotWhole, maptimeCommand},
+        {u"maptime", u"HHMM [--offset HOURS]", 1, offsetOption, offsetNotWhole, maptimeCommand},
         {u"zone", u"", 0, {}, nullptr, zoneCommand},
     };
     return table;
 }
 
-CommandResult usageError(const QString& complaint) {
-    return answerOf(Status::Usage, complaint);
+// The words of the synopses that stand for values, with what each may be.
+QList<std::pair<QString, QString>> placeholders() {
+    return {
+        {QStringLiteral("UNIT"), calculators::conversionUnits().join(QStringLiteral(", "))},
+        {QStringLiteral("INDEX"), QStringLiteral("tt, ki, li, sweat, cape")},
+        {QStringLiteral("HOURS"),
+         QStringLiteral("whole hours east of UTC; default: this computer's zone")},
+        {QStringLiteral("REPORT"),
+         QStringLiteral("METAR, SPECI or TAF reports, one or several a word; none or -: "
+                        "the reports of standard input")},
+        {QStringLiteral("DDHHMM"),
+         QStringLiteral("a day of the month, an hour and a minute in UTC: with --at, each TAF "
+                        "also says what it forecasts then")},
+        {QStringLiteral("FILE"),
+         QStringLiteral("a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
+                        "none or -: standard input")},
+        {QStringLiteral("STATION"),
+         QStringLiteral("an ICAO identifier (fetch metar, taf), a WMO number or an upper-air "
+                        "identifier (fetch sounding)")},
+        {QStringLiteral("URL"),
+         QStringLiteral("the service's base address, https:// (or http:// on this computer); "
+                        "default: the settings file's [Services], else the public one")},
+    };
 }
 
-// A word that is one of the listed options is an option wherever it stands; any other word,
-// "-5" among them, is a value. The word after --offset is the offset. False when --offset has
-// no word after it or comes twice.
-bool splitArguments(Words words, Arguments& arguments) {
-    for (size_t i = 1; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (!isOption(word)) {
-            arguments.values.append(word);
-            continue;
-        }
-        arguments.flags.append(word);
-        if (word == offsetOption) {
-            if (i + 1 == words.size() || arguments.offset)
-                return false;
-            arguments.offset = words[++i];
-        }
-    }
-    return true;
+CommandResult usageError(const QString& complaint) {
+    return answerOf(Status::Usage, complaint);
 }
 
 QString synopsisOf(const Command& command) {
@@ -241,13 +225,10 @@ QString synopsisOf(const Command& command) {
 
 CommandResult run(const Command& command, Words words, const QLocale& locale,
                   const numbers::NumberSigns& signs) {
-    Arguments arguments;
-    arguments.locale = &locale;
-    arguments.signs = &signs;
-    bool fits = splitArguments(words, arguments) && arguments.values.size() == command.valueCount;
-    for (qsizetype i = 0; fits && i < arguments.flags.size(); ++i)
-        fits = command.flags.contains(arguments.flags[i]);
-    if (!fits)
+    const Arguments arguments{readCommandWords(words.subspan(1), command.options), &locale, &signs};
+    if (arguments.words.help)
+        return helpAnswer({synopsisOf(command).trimmed()});
+    if (arguments.words.problem || arguments.words.operands.size() != command.valueCount)
         return usageError(QStringLiteral("usage: ") + synopsisOf(command).trimmed());
     if (command.complaint)
         if (const QString complaint = command.complaint(arguments); !complaint.isEmpty())
@@ -297,27 +278,45 @@ CommandResult runCommand(Words words, const QLocale& locale, const numbers::Numb
     return usageError(QStringLiteral("unknown command \"%1\"").arg(words[0]));
 }
 
+QStringList helpLines(const QStringList& synopses) {
+    QStringList lines;
+    for (const QString& synopsis : synopses)
+        lines << (lines.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
+                     synopsis;
+    static const QRegularExpression notLetters(QStringLiteral("[^A-Z]+"));
+    const QStringList words = synopses.join(u' ').split(notLetters, Qt::SkipEmptyParts);
+    for (const auto& [word, text] : placeholders())
+        if (words.contains(word))
+            lines << word + QStringLiteral(": ") + text;
+    lines << QStringLiteral("Options may stand anywhere after the command, --NAME VALUE or "
+                            "--NAME=VALUE; -- ends them.");
+    return lines;
+}
+
+CommandResult helpAnswer(const QStringList& synopses) {
+    CommandResult result;
+    result.status = Status::Help;
+    for (const QString& line : helpLines(synopses))
+        result.append(line);
+    return result;
+}
+
 QString usageText() {
     QStringList lines{QStringLiteral("usage:")};
     for (const Command& command : commands())
         lines.append(QStringLiteral("  ") + synopsisOf(command).trimmed());
-    lines << QStringLiteral("  nimbrel-calc decode [--json] [REPORT...]   with no REPORT: "
-                            "the reports of standard input");
+    lines << QStringLiteral("  ") + QLatin1String(decodeSynopsis)
+          << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
+          << QStringLiteral("  ") + QLatin1String(fetchReportsSynopsis)
+          << QStringLiteral("  ") + QLatin1String(fetchSoundingSynopsis)
+          << QStringLiteral("  nimbrel-calc --batch")
+          << QStringLiteral("  nimbrel-calc -h | --help | --version")
+          << QStringLiteral("  nimbrel-calc COMMAND -h | --help   that command's usage");
+    for (const auto& [word, text] : placeholders())
+        lines << word + QStringLiteral(": ") + text;
     lines
-        << QStringLiteral("  ") + QLatin1String(soundingSynopsis)
-        << QStringLiteral("  ") + QLatin1String(fetchReportsSynopsis)
-        << QStringLiteral("  ") + QLatin1String(fetchSoundingSynopsis)
-        << QStringLiteral("  nimbrel-calc --batch")
-        << QStringLiteral("  nimbrel-calc -h | --help | --version")
-        << QStringLiteral("UNIT: ") + calculators::conversionUnits().join(QStringLiteral(", "))
-        << QStringLiteral("INDEX: tt, ki, li, sweat, cape")
-        << QStringLiteral("HOURS: whole hours east of UTC; default: this computer's zone")
-        << QStringLiteral("FILE: a sounding (University of Wyoming text or CSV, SPC %RAW% text); "
-                          "default: standard input")
-        << QStringLiteral("STATION: an ICAO identifier (fetch metar, taf), a WMO number or an "
-                          "upper-air identifier (fetch sounding)")
-        << QStringLiteral("URL: the service's base address, https:// (or http:// on this "
-                          "computer); default: the settings file's [Services], else the public one")
+        << QStringLiteral("Options may stand anywhere after the command, --NAME VALUE or "
+                          "--NAME=VALUE; -- ends them, so that a value may begin with a hyphen.")
         << QString()
         << QStringLiteral("--batch reads one command a line, its words separated by TABs, and "
                           "writes one line for each:")

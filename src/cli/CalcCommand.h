@@ -20,7 +20,8 @@ public:
         Ok,      // results: the texts the page shows
         Message, // the page would show a validation message
         None,    // the page would show nothing at all
-        Usage    // the words do not form a command
+        Usage,   // the words do not form a command
+        Help     // the command's usage, asked for with -h or --help
     };
     Status status = Status::None;
 
@@ -51,5 +52,12 @@ CommandResult runCommand(Words words, const QLocale& locale, const numbers::Numb
 
 // The short usage text, listing every command and what each accepts.
 QString usageText();
+
+// The usage of one command, each of its forms given by its synopsis: the forms, then what the
+// words that stand for values may be.
+QStringList helpLines(const QStringList& synopses);
+
+// The same as the answer to a command.
+CommandResult helpAnswer(const QStringList& synopses);
 
 } // namespace nimbrel::cli

@@ -2,6 +2,8 @@
 #include "cli/DecodeCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
+#include "cli/ProgramOutput.h"
 #include "observations/LineEnds.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
@@ -12,7 +14,50 @@
 namespace nimbrel::cli {
 namespace {
 
-const QString jsonOption = QStringLiteral("--json");
+constexpr OptionName atOption{
+    u"--at", u"DDHHMM, a day 01 to 31, an hour 00 to 23 and a minute 00 to 59 in UTC"};
+constexpr OptionName decodeOptions[]{
+    {u"--json", {}},
+    atOption,
+};
+
+// DDHHMM: a day of the month, an hour and a minute in UTC.
+std::optional<observations::DayTime> readDayTime(const QString& word) {
+    if (word.size() != 6 ||
+        !std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int day = word.first(2).toInt();
+    const int hour = word.sliced(2, 2).toInt();
+    const int minute = word.sliced(4).toInt();
+    if (day < 1 || day > 31 || hour > 23 || minute > 59)
+        return std::nullopt;
+    return observations::DayTime{day, hour, minute};
+}
+
+// The words after "decode", how they ask the reports to be written, and what is wrong with them.
+struct DecodeWords {
+    CommandWords words;
+    DecodeOutput output;
+    QString complaint;
+};
+
+DecodeWords readDecodeWords(Words words) {
+    DecodeWords read{readCommandWords(words.subspan(1), decodeOptions), {}, {}};
+    read.output.json = read.words.has(u"--json");
+    if (read.words.problem) {
+        read.complaint = problemText(*read.words.problem, u"decode");
+    } else if (const QString* at = read.words.value(atOption.name)) {
+        read.output.at = readDayTime(*at);
+        if (!read.output.at)
+            read.complaint = takesText(atOption);
+    }
+    return read;
+}
+
+// No report, or "-" alone.
+bool readsStandardInput(const CommandWords& words) {
+    return words.operands.isEmpty() || (words.operands.size() == 1 && words.operands[0] == u"-");
+}
 
 // The station table is read on the first report decoded, not when the program starts.
 observations::Report decoded(const observations::RawReport& raw, bool json,
@@ -30,15 +75,19 @@ QString noReportMessage() {
     return QStringLiteral("No report recognised in the text.");
 }
 
-// The lines of one report, as text or as one line of JSON.
-QStringList answerLines(const observations::Report& report, bool json) {
-    if (json)
-        return {QString::fromUtf8(observations::reportJson(report))};
-    return observations::reportLines(report);
+// The readable lines of one report, a TAF's with what it forecasts for the time asked.
+QStringList textLines(const observations::Report& report, const DecodeOutput& how) {
+    QStringList lines = observations::reportLines(report);
+    if (how.at && report.kind == observations::ReportKind::Taf)
+        lines << observations::forecastAtLines(report, *how.at);
+    return lines;
 }
 
-bool wantsJson(Words words) {
-    return std::find(words.begin() + 1, words.end(), jsonOption) != words.end();
+// The lines of one report, as text or as one line of JSON.
+QStringList answerLines(const observations::Report& report, const DecodeOutput& how) {
+    if (how.json)
+        return {QString::fromUtf8(observations::reportJson(report, how.at))};
+    return textLines(report, how);
 }
 
 // Reads standard input a chunk at a time; a line longer than the longest report is read in
@@ -46,7 +95,7 @@ bool wantsJson(Words words) {
 // chunk are written together, when it has been read.
 class StreamDecoder {
 public:
-    StreamDecoder(std::FILE* output, bool json) : m_output(output), m_json(json) {}
+    StreamDecoder(std::FILE* output, const DecodeOutput& how) : m_output(output), m_how(how) {}
 
     void take(QByteArrayView chunk) {
         m_lines.take(
@@ -98,14 +147,14 @@ private:
     // Appends the answers to the reports completed so far.
     void decodeDone() {
         for (const observations::RawReport& raw : std::as_const(m_done)) {
-            const observations::Report report = decoded(raw, m_json, m_stations);
-            if (m_json) {
-                observations::appendReportJson(m_buffer, report);
+            const observations::Report report = decoded(raw, m_how.json, m_stations);
+            if (m_how.json) {
+                observations::appendReportJson(m_buffer, report, m_how.at);
             } else {
                 // Plain reports are parted by a blank line.
                 if (m_count > 0)
                     m_buffer += '\n';
-                m_buffer += observations::reportLines(report).join(u'\n').toStdString();
+                m_buffer += textLines(report, m_how).join(u'\n').toStdString();
             }
             m_buffer += '\n';
             ++m_count;
@@ -122,7 +171,7 @@ private:
     }
 
     std::FILE* m_output;
-    bool m_json;
+    DecodeOutput m_how;
     observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
     stations::StationTableOnDemand m_stations;
@@ -136,33 +185,46 @@ private:
 
 } // namespace
 
-bool decodesStandardInput(Words words) {
-    return !words.empty() && words[0] == u"decode" &&
-           std::all_of(words.begin() + 1, words.end(),
-                       [](const QString& word) { return word == jsonOption; });
+std::optional<DecodeOutput> standardInputDecode(Words words) {
+    if (words.empty() || words[0] != u"decode")
+        return std::nullopt;
+    const DecodeWords read = readDecodeWords(words);
+    if (read.words.help || !read.complaint.isEmpty() || !readsStandardInput(read.words))
+        return std::nullopt;
+    return read.output;
 }
 
 CommandResult decodeCommand(Words words) {
-    const bool json = wantsJson(words);
+    const DecodeWords read = readDecodeWords(words);
+    if (read.words.help)
+        return helpAnswer({QLatin1String(decodeSynopsis)});
     CommandResult result;
     result.status = CommandResult::Status::Usage;
-    QList<observations::RawReport> reports;
-    for (size_t i = 1; i < words.size(); ++i)
-        if (words[i] != jsonOption)
-            reports += observations::splitReports(words[i]);
-    if (decodesStandardInput(words)) {
-        result.append(u"usage: nimbrel-calc decode [--json] REPORT...");
+    if (!read.complaint.isEmpty()) {
+        result.append(read.complaint);
         return result;
     }
+    // A batch line has no standard input of its own.
+    if (readsStandardInput(read.words)) {
+        result.append(u"usage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
+        return result;
+    }
+    if (read.words.operands.contains(u"-")) {
+        result.append(u"decode reads either its REPORT words or standard input (-)");
+        return result;
+    }
+    QList<observations::RawReport> reports;
+    for (const QString& word : read.words.operands)
+        reports += observations::splitReports(word);
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
     stations::StationTableOnDemand stations;
     for (qsizetype i = 0; i < reports.size(); ++i) {
-        if (i > 0 && !json)
+        if (i > 0 && !read.output.json)
             result.append({});
-        const observations::Report report = decoded(reports[i], json, stations);
+        const observations::Report report = decoded(reports[i], read.output.json, stations);
         anyRecognised = anyRecognised || recognised(report);
-        for (const QString& line : answerLines(report, json))
+        for (const QString& line : answerLines(report, read.output))
             result.append(line);
     }
     if (reports.isEmpty() || anyRecognised)
@@ -173,8 +235,8 @@ CommandResult decodeCommand(Words words) {
     return message;
 }
 
-int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool json) {
-    StreamDecoder decoder(output, json);
+int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, const DecodeOutput& how) {
+    StreamDecoder decoder(output, how);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     size_t read = 0;
     while (!decoder.failed() &&
@@ -196,8 +258,7 @@ int decodeStream(std::FILE* input, std::FILE* output, std::FILE* errors, bool js
         return 3;
     if (decoder.anyRecognised())
         return 0;
-    const QByteArray message = noReportMessage().toUtf8();
-    std::fprintf(errors, "%s\n", message.constData());
+    printError(errors, noReportMessage());
     return 1;
 }
 

@@ -2,6 +2,8 @@
 #include "cli/FetchCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
+#include "cli/ProgramOutput.h"
 #include "fetch/AddressPolicy.h"
 #include "fetch/Fetcher.h"
 #include "fetch/ServiceAddress.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -31,16 +34,18 @@ struct FetchArguments {
     std::chrono::milliseconds timeout{20000};
 };
 
-void printLine(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
-}
-
 int complain(std::FILE* errors, const QString& text, int status) {
-    printLine(errors, QStringLiteral("nimbrel-calc: ") + text);
+    printError(errors, text);
     return status;
 }
+
+constexpr OptionName hoursOption{u"--hours", u"a whole number of hours from 1 to 96"};
+constexpr OptionName timeOption{u"--time", u"a time in UTC, YYYY-MM-DDTHH"};
+constexpr OptionName fromOption{u"--from", u"the service's base address"};
+constexpr OptionName timeoutOption{u"--timeout", u"seconds, more than 0 and at most 3600"};
+constexpr std::array<OptionName, 3> metarOptions{hoursOption, fromOption, timeoutOption};
+constexpr std::array<OptionName, 2> tafOptions{fromOption, timeoutOption};
+constexpr std::array<OptionName, 3> soundingOptions{timeOption, fromOption, timeoutOption};
 
 std::optional<fetch::Service> serviceNamed(const QString& word) {
     if (word == u"metar")
@@ -61,68 +66,69 @@ std::optional<std::chrono::milliseconds> timeoutOf(const QString& text) {
     return std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
-// The value after the option at `i`, or nothing when it is the last word.
-std::optional<QString> valueAfter(Words words, size_t& i) {
-    if (i + 1 >= words.size())
-        return std::nullopt;
-    return words[++i];
+std::span<const OptionName> optionsOf(std::optional<fetch::Service> service) {
+    if (!service)
+        return {};
+    switch (*service) {
+    case fetch::Service::Metar:
+        return metarOptions;
+    case fetch::Service::Taf:
+        return tafOptions;
+    case fetch::Service::Sounding:
+        break;
+    }
+    return soundingOptions;
 }
 
-// The arguments after "fetch", or what is wrong with them.
-std::optional<FetchArguments> parsed(Words words, QString& complaint) {
+QStringList synopsesOf(std::optional<fetch::Service> service) {
+    QStringList synopses;
+    if (service != fetch::Service::Sounding)
+        synopses << QLatin1String(fetchReportsSynopsis);
+    if (!service || service == fetch::Service::Sounding)
+        synopses << QLatin1String(fetchSoundingSynopsis);
+    return synopses;
+}
+
+std::optional<int> hoursOf(const QString& text) {
+    bool ok = false;
+    const int hours = text.toInt(&ok);
+    return ok && hours >= 1 && hours <= 96 ? std::optional<int>(hours) : std::nullopt;
+}
+
+// The arguments after "fetch" and what it fetches, or what is wrong with them.
+std::optional<FetchArguments> parsed(const CommandWords& words, fetch::Service service,
+                                     QStringView serviceName, QString& complaint) {
+    if (words.problem) {
+        complaint = problemText(*words.problem, QString(u"fetch " + serviceName));
+        return std::nullopt;
+    }
     FetchArguments arguments;
-    const std::optional<fetch::Service> service =
-        words.size() > 1 ? serviceNamed(words[1]) : std::nullopt;
-    if (!service) {
-        complaint = QStringLiteral("fetch what? metar, taf or sounding");
-        return std::nullopt;
+    arguments.service = service;
+    if (const QString* hours = words.value(hoursOption.name)) {
+        arguments.hours = hoursOf(*hours);
+        if (!arguments.hours)
+            complaint = takesText(hoursOption);
     }
-    arguments.service = *service;
-    const bool sounding = *service == fetch::Service::Sounding;
-    for (size_t i = 2; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (word == u"--hours" && *service == fetch::Service::Metar) {
-            const std::optional<QString> value = valueAfter(words, i);
-            bool ok = false;
-            const int hours = value ? value->toInt(&ok) : 0;
-            if (!ok || hours < 1 || hours > 96) {
-                complaint = QStringLiteral("--hours takes a whole number of hours from 1 to 96");
-                return std::nullopt;
-            }
-            arguments.hours = hours;
-        } else if (word == u"--time" && sounding) {
-            const std::optional<QString> value = valueAfter(words, i);
-            arguments.time = value ? fetch::readSoundingTime(*value) : std::nullopt;
-            if (!arguments.time) {
-                complaint = QStringLiteral("--time takes a time in UTC, YYYY-MM-DDTHH");
-                return std::nullopt;
-            }
-        } else if (word == u"--from") {
-            arguments.from = valueAfter(words, i);
-            if (!arguments.from) {
-                complaint = QStringLiteral("--from takes the service's base address");
-                return std::nullopt;
-            }
-        } else if (word == u"--timeout") {
-            const std::optional<QString> value = valueAfter(words, i);
-            const auto timeout = value ? timeoutOf(*value) : std::nullopt;
-            if (!timeout) {
-                complaint = QStringLiteral("--timeout takes seconds, more than 0 and at most 3600");
-                return std::nullopt;
-            }
-            arguments.timeout = *timeout;
-        } else if (word.startsWith(u"--")) {
-            complaint = QStringLiteral("fetch %1 has no option %2").arg(words[1], word);
-            return std::nullopt;
-        } else {
-            arguments.stations.append(word.toUpper());
-        }
+    if (const QString* time = words.value(timeOption.name)) {
+        arguments.time = fetch::readSoundingTime(*time);
+        if (!arguments.time)
+            complaint = takesText(timeOption);
     }
-    if (arguments.stations.isEmpty() || (sounding && arguments.stations.size() > 1)) {
-        complaint = QLatin1String(sounding ? fetchSoundingSynopsis : fetchReportsSynopsis);
-        return std::nullopt;
+    if (const QString* from = words.value(fromOption.name))
+        arguments.from = *from;
+    if (const QString* timeout = words.value(timeoutOption.name)) {
+        const std::optional<std::chrono::milliseconds> milliseconds = timeoutOf(*timeout);
+        arguments.timeout = milliseconds.value_or(arguments.timeout);
+        if (!milliseconds)
+            complaint = takesText(timeoutOption);
     }
-    return arguments;
+    for (const QString& station : words.operands)
+        arguments.stations.append(station.toUpper());
+    const bool sounding = service == fetch::Service::Sounding;
+    if (complaint.isEmpty() &&
+        (arguments.stations.isEmpty() || (sounding && arguments.stations.size() > 1)))
+        complaint = synopsesOf(service).first();
+    return complaint.isEmpty() ? std::optional<FetchArguments>(arguments) : std::nullopt;
 }
 
 // Why a station is not asked for, or nothing.
@@ -172,10 +178,7 @@ QString subjectOf(const FetchArguments& arguments, const QDateTime& time) {
 
 int writeOutput(std::FILE* output, std::FILE* errors, const QString& text) {
     printLine(output, text.endsWith(u'\n') ? text.chopped(1) : text);
-    if (std::fflush(output) == 0 && !std::ferror(output))
-        return fetched;
-    reportFailure(errors, "write the output", lastFailure());
-    return inputOutputFailure;
+    return checkedOutput(output, errors, fetched);
 }
 
 int fetchAndPrint(const FetchArguments& arguments, std::FILE* output, std::FILE* errors) {
@@ -209,8 +212,17 @@ int fetchAndPrint(const FetchArguments& arguments, std::FILE* output, std::FILE*
 } // namespace
 
 int runFetch(Words words, std::FILE* output, std::FILE* errors) {
+    const std::optional<fetch::Service> service =
+        words.size() > 1 ? serviceNamed(words[1]) : std::nullopt;
+    const CommandWords read = readCommandWords(words.subspan(service ? 2 : 1), optionsOf(service));
+    if (read.help) {
+        printLine(output, helpLines(synopsesOf(service)).join(u'\n'));
+        return checkedOutput(output, errors, fetched);
+    }
+    if (!service)
+        return complain(errors, QStringLiteral("fetch what? metar, taf or sounding"), usageError);
     QString complaint;
-    const std::optional<FetchArguments> arguments = parsed(words, complaint);
+    const std::optional<FetchArguments> arguments = parsed(read, *service, words[1], complaint);
     if (!arguments)
         return complain(errors, complaint, usageError);
     // The command line has no application object until it fetches: nothing else needs one.

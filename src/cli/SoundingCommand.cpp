@@ -2,6 +2,8 @@
 #include "cli/SoundingCommand.h"
 
 #include "cli/Batch.h"
+#include "cli/CommandOptions.h"
+#include "cli/ProgramOutput.h"
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SevereCatalogue.h"
@@ -44,48 +46,53 @@ struct SoundingArguments {
     std::optional<QString> file;
 };
 
-// The arguments after "sounding", or what is wrong with them.
-std::optional<SoundingArguments> parsed(Words words, QString& complaint) {
-    SoundingArguments arguments;
-    for (size_t i = 1; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (word == u"--json") {
-            arguments.json = true;
-        } else if (word == u"--parcel") {
-            const auto known = [&](const ParcelName& name) {
-                return i + 1 < words.size() && words[i + 1] == QLatin1String(name.word);
-            };
-            const auto name = std::find_if(parcelNames.begin(), parcelNames.end(), known);
-            if (name == parcelNames.end()) {
-                complaint = QStringLiteral("--parcel takes mixed, surface or most-unstable");
-                return std::nullopt;
-            }
-            arguments.parcel = name->kind;
-            ++i;
-        } else if (word == u"--mixed-layer") {
-            const QString depth = i + 1 < words.size() ? words[i + 1] : QString();
-            if (depth != u"100hpa" && depth != u"500m") {
-                complaint = QStringLiteral("--mixed-layer takes 100hpa or 500m");
-                return std::nullopt;
-            }
-            arguments.severeMixedLayer = depth == u"500m"
-                                             ? sounding::LiftedParcelKind::MixedLayer500m
-                                             : sounding::LiftedParcelKind::MixedLayer100hPa;
-            ++i;
-        } else if (word.startsWith(u"--") || arguments.file) {
-            complaint = QStringLiteral("usage: ") + QLatin1String(soundingSynopsis);
-            return std::nullopt;
-        } else {
-            arguments.file = word;
-        }
-    }
-    return arguments;
+constexpr std::array<OptionName, 3> soundingOptions{{
+    {u"--json", {}},
+    {u"--parcel", u"mixed, surface or most-unstable"},
+    {u"--mixed-layer", u"100hpa or 500m"},
+}};
+
+const OptionName& optionNamed(QStringView name) {
+    return *std::find_if(soundingOptions.begin(), soundingOptions.end(),
+                         [name](const OptionName& option) { return option.name == name; });
 }
 
-void printLine(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fputc('\n', stream);
+std::optional<sounding::ParcelKind> parcelKind(const QString* word) {
+    for (const ParcelName& name : parcelNames)
+        if (!word || *word == QLatin1String(name.word))
+            return name.kind;
+    return std::nullopt;
+}
+
+std::optional<sounding::LiftedParcelKind> mixedLayerKind(const QString* word) {
+    if (!word || *word == u"100hpa")
+        return sounding::LiftedParcelKind::MixedLayer100hPa;
+    if (*word == u"500m")
+        return sounding::LiftedParcelKind::MixedLayer500m;
+    return std::nullopt;
+}
+
+// The arguments after "sounding", or what is wrong with them.
+std::optional<SoundingArguments> parsed(const CommandWords& words, QString& complaint) {
+    if (words.problem) {
+        complaint = problemText(*words.problem, u"sounding");
+        return std::nullopt;
+    }
+    if (words.operands.size() > 1) {
+        complaint = QStringLiteral("usage: ") + QLatin1String(soundingSynopsis);
+        return std::nullopt;
+    }
+    const std::optional<sounding::ParcelKind> parcel = parcelKind(words.value(u"--parcel"));
+    const std::optional<sounding::LiftedParcelKind> mixedLayer =
+        mixedLayerKind(words.value(u"--mixed-layer"));
+    if (!parcel || !mixedLayer) {
+        complaint = takesText(optionNamed(parcel ? u"--mixed-layer" : u"--parcel"));
+        return std::nullopt;
+    }
+    SoundingArguments arguments{words.has(u"--json"), *parcel, *mixedLayer, std::nullopt};
+    if (!words.operands.isEmpty())
+        arguments.file = words.operands.first();
+    return arguments;
 }
 
 // Everything on `input`, up to one byte more than a sounding may be long; nothing when it
@@ -210,12 +217,6 @@ QString jsonText(const sounding::Sounding& sounding, const sounding::SoundingAna
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)).trimmed();
 }
 
-int usageError(std::FILE* errors, const QString& complaint) {
-    printLine(errors, QStringLiteral("nimbrel-calc: ") + complaint);
-    printLine(errors, QStringLiteral("Run \"nimbrel-calc --help\" for every command."));
-    return 2;
-}
-
 // The sounding's bytes and its file name, or the exit status of a failed read.
 struct Source {
     QByteArray bytes;
@@ -232,7 +233,7 @@ std::optional<Source> sourceOf(const SoundingArguments& arguments, std::FILE* in
     }
     sounding::SoundingFile file = sounding::loadSoundingFile(*arguments.file);
     if (!file) {
-        printLine(errors, QStringLiteral("nimbrel-calc: ") + file.problem);
+        printError(errors, file.problem);
         return std::nullopt;
     }
     return Source{std::move(*file.value), QFileInfo(*arguments.file).fileName()};
@@ -242,16 +243,21 @@ std::optional<Source> sourceOf(const SoundingArguments& arguments, std::FILE* in
 
 int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* errors,
                 const QLocale& locale) {
+    const CommandWords given = readCommandWords(words.subspan(1), soundingOptions);
+    if (given.help) {
+        printLine(output, helpLines({QLatin1String(soundingSynopsis)}).join(u'\n'));
+        return checkedOutput(output, errors, 0);
+    }
     QString complaint;
-    const std::optional<SoundingArguments> arguments = parsed(words, complaint);
+    const std::optional<SoundingArguments> arguments = parsed(given, complaint);
     if (!arguments)
-        return usageError(errors, complaint);
+        return usageFailure(errors, complaint);
     const std::optional<Source> source = sourceOf(*arguments, input, errors);
     if (!source)
         return inputOutputFailure;
     const sounding::SoundingRead read = sounding::readSoundingBytes(source->bytes, source->name);
     if (!read.value) {
-        printLine(errors, QStringLiteral("nimbrel-calc: ") + read.problem);
+        printError(errors, read.problem);
         return 1;
     }
     const sounding::SoundingAnalysis analysis =
@@ -263,13 +269,9 @@ int runSounding(Words words, std::FILE* input, std::FILE* output, std::FILE* err
     } else {
         printLine(output, plainText(*read.value, analysis, severe, locale));
         for (const QString& note : notesOf(*read.value, analysis, severe))
-            printLine(errors, QStringLiteral("nimbrel-calc: note: ") + note);
+            printError(errors, QString(u"note: " + note));
     }
-    if (std::fflush(output) != 0 || std::ferror(output)) {
-        reportFailure(errors, "write the output", lastFailure());
-        return inputOutputFailure;
-    }
-    return 0;
+    return checkedOutput(output, errors, 0);
 }
 
 } // namespace nimbrel::cli

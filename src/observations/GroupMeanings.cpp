@@ -313,22 +313,24 @@ QString GroupMeanings::weather(const Weather& weather) {
         weather.descriptors.isEmpty() && weather.phenomena.size() == 1 &&
         weather.phenomena[0] == Phenomenon::FunnelCloud)
         return tr("tornado or waterspout");
-    QStringList words;
-    if (weather.intensity != Intensity::Moderate)
-        words << (weather.intensity == Intensity::Light ? tr("light") : tr("heavy"));
-    for (WeatherDescriptor descriptor : weather.descriptors)
-        words << tr(observations::words(descriptor));
-    if (weather.phenomena.isEmpty() && !weather.descriptors.isEmpty()) {
+    auto descriptors = weather.descriptors;
+    QString text;
+    if (weather.phenomena.isEmpty() && !descriptors.isEmpty()) {
         // A descriptor alone: "thunderstorm with" becomes "thunderstorm", "showers of" "showers".
-        words.last() = weather.descriptors.back() == WeatherDescriptor::Thunderstorm
-                           ? tr("thunderstorm")
-                           : tr("showers");
+        text = descriptors.last() == WeatherDescriptor::Thunderstorm ? tr("thunderstorm")
+                                                                     : tr("showers");
+        descriptors.removeLast();
+    } else {
+        QStringList things;
+        for (Phenomenon phenomenon : weather.phenomena)
+            things << tr(observations::words(phenomenon));
+        text = things.join(tr(" and "));
     }
-    QStringList things;
-    for (Phenomenon phenomenon : weather.phenomena)
-        things << tr(observations::words(phenomenon));
-    words << things.join(tr(" and "));
-    QString text = words.join(u' ').trimmed();
+    // Each word wraps what follows it, so a language may put it before or after.
+    for (auto descriptor = descriptors.crbegin(); descriptor != descriptors.crend(); ++descriptor)
+        text = tr(observations::words(*descriptor)).arg(text);
+    if (weather.intensity != Intensity::Moderate)
+        text = (weather.intensity == Intensity::Light ? tr("light %1") : tr("heavy %1")).arg(text);
     if (weather.vicinity)
         text = tr("%1 in the vicinity").arg(text);
     return text;
@@ -688,6 +690,34 @@ QString GroupMeanings::categoryName(FlightCategory category) {
 QString GroupMeanings::flightCategory(FlightCategory category) {
     return tr("flight category %1 (FAA bounds of ceiling and visibility)")
         .arg(categoryName(category));
+}
+
+QString GroupMeanings::forecastFor(const DayTime& time) {
+    return tr("Forecast for %1").arg(dayClock(time));
+}
+
+QString GroupMeanings::outsideValidity() {
+    return tr("outside the validity");
+}
+
+QString GroupMeanings::validityUnknown() {
+    return tr("the validity is not known");
+}
+
+QString GroupMeanings::inForce(const ForecastPeriod& period) {
+    QString kind = code(period.kind).toString();
+    if (period.probability)
+        kind = period.kind == PeriodKind::Probability
+                   ? QStringLiteral("PROB%1").arg(*period.probability)
+                   : QStringLiteral("PROB%1 %2").arg(*period.probability).arg(kind);
+    return tr("in force: %1 from %2 to %3").arg(kind, dayClock(period.from), dayClock(period.to));
+}
+
+QString GroupMeanings::worstCategory(const std::optional<FlightCategory>& category) {
+    if (!category)
+        return tr("flight category not known (the worst of the conditions in force)");
+    return tr("flight category %1 (the worst of the conditions in force)")
+        .arg(categoryName(*category));
 }
 
 QString GroupMeanings::altimeterBoth(double hectopascals, double inches) {

@@ -77,6 +77,13 @@ public:
     static QString altimeterBoth(double hectopascals, double inches);
     static QString derivedFrom(bool precise);
 
+    // What a TAF forecasts for one time.
+    static QString forecastFor(const DayTime& time);
+    static QString outsideValidity();
+    static QString validityUnknown();
+    static QString inForce(const ForecastPeriod& period);
+    static QString worstCategory(const std::optional<FlightCategory>& category);
+
     static QString categoryName(FlightCategory category);
     static QString kindName(ReportKind kind);
 };

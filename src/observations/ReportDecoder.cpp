@@ -155,7 +155,14 @@ private:
             if (const qsizetype taken = read(r))
                 return taken;
         m_groups.notUnderstood(word());
+        markUnread(isTaf() ? m_report.periods : m_report.trends);
         return 1;
+    }
+
+    // What a period forecasts is not known in full when one of its groups could not be read.
+    void markUnread(QList<ForecastPeriod>& periods) {
+        for (ForecastPeriod& period : periods)
+            period.unreadGroups = period.unreadGroups || &period.conditions == m_target;
     }
 
     // "TAF AMD" above the reports amends each of them, unless one says so itself.

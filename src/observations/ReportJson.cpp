@@ -5,6 +5,7 @@
 #include "observations/JsonWriter.h"
 #include "observations/ReportCodes.h"
 #include "observations/RunwayStates.h"
+#include "observations/TafTimeline.h"
 #include "observations/WeatherCodes.h"
 
 namespace nimbrel::observations {
@@ -127,24 +128,79 @@ void writeColour(JsonWriter& json, const Colour& colour) {
                            : code(colour.state).toString());
 }
 
-void writePeriod(JsonWriter& json, const ForecastPeriod& period) {
+void writeCategory(JsonWriter& json, FlightCategory category) {
+    json.text(GroupMeanings::categoryName(category));
+}
+
+// The members of forecast conditions that follow "to" in alphabetical order.
+void writeConditionsTail(JsonWriter& json, const Conditions& c) {
+    writeOptional(json.key("vertical_visibility_ft"), c.verticalVisibility,
+                  writeVerticalVisibility);
+    writeOptional(json.key("visibility"), c.visibility, writeVisibility);
+    writeList(json.key("weather"), c.weather, writeWeather);
+    writeOptional(json.key("wind"), c.wind, writeWind);
+    writeOptional(json.key("wind_shear"), c.windShear, writeWindShear);
+}
+
+// A TAF's period has a flight category, a METAR's trend none.
+void writePeriod(JsonWriter& json, const ForecastPeriod& period,
+                 const std::optional<std::optional<FlightCategory>>& category) {
     json.beginObject();
     json.key("altimeter_inhg").number(period.conditions.lowestAltimeterInHg);
     writeOptional(json.key("at"), period.at, writeTime);
     writeList(json.key("clouds"), period.conditions.clouds, writeCloud);
+    if (category)
+        writeOptional(json.key("flight_category"), *category, writeCategory);
     writeOptional(json.key("from"), period.from, writeTime);
     writeList(json.key("hazards"), period.conditions.hazards, writeHazard);
     json.key("kind").text(code(period.kind));
     json.key("probability").number(period.probability);
     writeOptional(json.key("to"), period.to, writeTime);
-    writeOptional(json.key("vertical_visibility_ft"), period.conditions.verticalVisibility,
-                  writeVerticalVisibility);
-    writeOptional(json.key("visibility"), period.conditions.visibility, writeVisibility);
-    writeList(json.key("weather"), period.conditions.weather, writeWeather);
-    writeOptional(json.key("wind"), period.conditions.wind, writeWind);
-    writeOptional(json.key("wind_shear"), period.conditions.windShear, writeWindShear);
+    writeConditionsTail(json, period.conditions);
     json.endObject();
 }
+
+void writeTrend(JsonWriter& json, const ForecastPeriod& period) {
+    writePeriod(json, period, std::nullopt);
+}
+
+void writeTafPeriods(JsonWriter& json, const Report& report) {
+    const auto categories = periodCategories(report);
+    json.beginArray();
+    for (qsizetype i = 0; i < report.periods.size(); ++i)
+        writePeriod(json, report.periods[i], categories[i]);
+    json.endArray();
+}
+
+void writeConditions(JsonWriter& json, const Conditions& c) {
+    json.beginObject();
+    writeList(json.key("clouds"), c.clouds, writeCloud);
+    writeConditionsTail(json, c);
+    json.endObject();
+}
+
+void writeIndex(JsonWriter& json, int index) {
+    json.number(index);
+}
+
+// What the TAF forecasts for `time`; within_validity is null where the validity is not known.
+void writeForecastAt(JsonWriter& json, const Report& report, const DayTime& time) {
+    const auto at = forecastAt(report, time);
+    json.beginObject();
+    writeOptional(json.key("conditions"), at ? std::optional(at->conditions) : std::nullopt,
+                  writeConditions);
+    writeOptional(json.key("flight_category"), at ? at->category : std::nullopt, writeCategory);
+    writeList(json.key("in_force"), at ? at->inForce : QList<int>{}, writeIndex);
+    writeTime(json.key("time"), time);
+    if (at)
+        json.key("within_validity").boolean(true);
+    else if (tafTimeline(report))
+        json.key("within_validity").boolean(false);
+    else
+        json.key("within_validity").null();
+    json.endObject();
+}
+
 void writeRunwayState(JsonWriter& json, const RunwayState& state) {
     const auto writeName = [](JsonWriter& json, auto value) { json.text(name(value)); };
     json.beginObject();
@@ -256,10 +312,6 @@ void writeRemarks(JsonWriter& json, const Remarks& r) {
     json.endObject();
 }
 
-void writeCategory(JsonWriter& json, FlightCategory category) {
-    json.text(GroupMeanings::categoryName(category));
-}
-
 void writeDerived(JsonWriter& json, const DerivedValues& d) {
     json.beginObject();
     json.key("dewpoint_depression_c").number(d.dewpointDepressionC);
@@ -286,7 +338,8 @@ void writeKind(JsonWriter& json, ReportKind kind) {
 
 } // namespace
 
-void appendReportJson(std::string& out, const Report& report) {
+void appendReportJson(std::string& out, const Report& report,
+                      const std::optional<DayTime>& forecastTime) {
     const bool taf = report.kind == ReportKind::Taf;
     const Conditions& c = report.observed;
     JsonWriter json(out);
@@ -297,6 +350,8 @@ void appendReportJson(std::string& out, const Report& report) {
     writeOptional(json.key("colour"), c.colour, writeColour);
     writeDerived(json.key("derived"), report.derived);
     json.key("dewpoint_c").number(report.dewpointC);
+    if (taf && forecastTime)
+        writeForecastAt(json.key("forecast_at"), report, *forecastTime);
     writeList(json.key("implausible"), report.implausible, writeText);
     if (taf)
         writeOptional(json.key("issued"), report.time, writeTime);
@@ -305,7 +360,7 @@ void appendReportJson(std::string& out, const Report& report) {
     if (taf)
         writeOptional(json.key("next_forecast"), report.nextForecast, writeTime);
     if (taf)
-        writeList(json.key("periods"), report.periods, writePeriod);
+        writeTafPeriods(json.key("periods"), report);
     writeRemarks(json.key("remarks"), report.remarks);
     json.key("report").text(report.text);
     writeList(json.key("runway_state"), report.runwayStates, writeRunwayState);
@@ -317,7 +372,7 @@ void appendReportJson(std::string& out, const Report& report) {
     if (taf)
         writeList(json.key("temperatures"), report.forecastTemperatures, writeForecastTemperature);
     writeOptional(json.key("time"), report.time, writeTime);
-    writeList(json.key("trends"), report.trends, writePeriod);
+    writeList(json.key("trends"), report.trends, writeTrend);
     writeList(json.key("unparsed"), report.unparsed, writeText);
     if (taf) {
         json.key("valid").beginObject();
@@ -334,9 +389,9 @@ void appendReportJson(std::string& out, const Report& report) {
     json.endObject();
 }
 
-QByteArray reportJson(const Report& report) {
+QByteArray reportJson(const Report& report, const std::optional<DayTime>& forecastTime) {
     std::string out;
-    appendReportJson(out, report);
+    appendReportJson(out, report, forecastTime);
     return QByteArray(out.data(), qsizetype(out.size()));
 }
 

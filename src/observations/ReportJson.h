@@ -9,9 +9,12 @@
 namespace nimbrel::observations {
 
 // The decoded report as one line of compact JSON, UTF-8: every member always present, null where
-// the report does not give the value, lists empty where it gives none.
-QByteArray reportJson(const Report& report);
+// the report does not give the value, lists empty where it gives none. With `forecastTime`, a
+// TAF's object gains what it forecasts for that time.
+QByteArray reportJson(const Report& report,
+                      const std::optional<DayTime>& forecastTime = std::nullopt);
 // The same, appended to `out`.
-void appendReportJson(std::string& out, const Report& report);
+void appendReportJson(std::string& out, const Report& report,
+                      const std::optional<DayTime>& forecastTime = std::nullopt);
 
 } // namespace nimbrel::observations

@@ -255,6 +255,7 @@ struct ForecastPeriod {
     std::optional<DayTime> to;
     std::optional<DayTime> at;
     Conditions conditions;
+    bool unreadGroups = false; // a group among the period's could not be read
 };
 
 struct ForecastTemperature {

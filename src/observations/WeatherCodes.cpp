@@ -16,14 +16,14 @@ struct Code {
 
 // In the order of the enumerations.
 constexpr std::array<Code, 8> descriptors{{
-    {u"MI", QT_TRANSLATE_NOOP("GroupMeanings", "shallow")},
-    {u"PR", QT_TRANSLATE_NOOP("GroupMeanings", "partial")},
-    {u"BC", QT_TRANSLATE_NOOP("GroupMeanings", "patches of")},
-    {u"DR", QT_TRANSLATE_NOOP("GroupMeanings", "low drifting")},
-    {u"BL", QT_TRANSLATE_NOOP("GroupMeanings", "blowing")},
-    {u"SH", QT_TRANSLATE_NOOP("GroupMeanings", "showers of")},
-    {u"TS", QT_TRANSLATE_NOOP("GroupMeanings", "thunderstorm with")},
-    {u"FZ", QT_TRANSLATE_NOOP("GroupMeanings", "freezing")},
+    {u"MI", QT_TRANSLATE_NOOP("GroupMeanings", "shallow %1")},
+    {u"PR", QT_TRANSLATE_NOOP("GroupMeanings", "partial %1")},
+    {u"BC", QT_TRANSLATE_NOOP("GroupMeanings", "patches of %1")},
+    {u"DR", QT_TRANSLATE_NOOP("GroupMeanings", "low drifting %1")},
+    {u"BL", QT_TRANSLATE_NOOP("GroupMeanings", "blowing %1")},
+    {u"SH", QT_TRANSLATE_NOOP("GroupMeanings", "showers of %1")},
+    {u"TS", QT_TRANSLATE_NOOP("GroupMeanings", "thunderstorm with %1")},
+    {u"FZ", QT_TRANSLATE_NOOP("GroupMeanings", "freezing %1")},
 }};
 constexpr std::array<Code, 22> phenomena{{
     {u"DZ", QT_TRANSLATE_NOOP("GroupMeanings", "drizzle")},

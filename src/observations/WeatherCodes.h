@@ -10,7 +10,9 @@
 namespace nimbrel::observations {
 
 // The codes of present weather and the words of their meanings, one table that the reader and
-// the meanings share. The words are untranslated, in the context of `GroupMeanings`.
+// the meanings share. The words are untranslated, in the context of `GroupMeanings`; a
+// descriptor's words are a pattern around what it describes ("showers of %1"), so that a language
+// may put it after the noun.
 QStringView code(WeatherDescriptor descriptor);
 QStringView code(Phenomenon phenomenon);
 const char* words(WeatherDescriptor descriptor);

@@ -4,10 +4,14 @@
 #include "desktop/WindowPlacement.h"
 #include "observations/DerivedValues.h"
 #include "observations/ReportStream.h"
+#include "observationwindow/CategoryBadge.h"
 #include "observationwindow/DecodedReports.h"
 #include "observationwindow/StationFetch.h"
+#include "observationwindow/TafTimelinePanel.h"
+#include "observationwindow/TafTimelineView.h"
 #include "widgets/PaletteShades.h"
 #include "widgets/ReferenceWindowFrame.h"
+#include "widgets/StatusLine.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,10 +40,11 @@ constexpr qsizetype widestGroup = 40;
 } // namespace
 
 DecodeObservation::DecodeObservation(const QIcon& icon) {
-    // A size that fits a screen 1600 pixels wide at a scale of 2; the table scrolls.
+    // Room for an observation's groups and derived values, or a TAF's timeline of 30 hours,
+    // without scrolling; a smaller screen, or one at a scale of 2, gets a smaller window.
     widgets::setUpReferenceWindow(this, QStringLiteral("DecodeObservation"),
                                   tr("Decode Observation or Forecast"), icon,
-                                  {1500, 1500, 9600, 6600});
+                                  {1500, 900, 12000, 9600});
     auto* layout = new QVBoxLayout(this);
     auto* stations = new StationFetch(m_stationTable, this);
     layout->addWidget(stations);
@@ -85,13 +90,13 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     buttons->addStretch();
     QPushButton* close =
         widgets::makeCloseButton(this, QStringLiteral("cmdClose"), {0, 0, 975, 315});
-    close->setText(tr("Close"));
+    close->setText(tr("&Close"));
     close->setToolTip(tr("Close"));
     close->setMinimumSize(close->size());
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    m_summary = new QLabel;
+    m_summary = new widgets::StatusLine;
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setAccessibleDescription(tr("What was decoded"));
     layout->addWidget(m_summary);
@@ -105,7 +110,14 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     m_table->setAlternatingRowColors(true);
     m_table->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->header()->setStretchLastSection(true);
-    layout->addWidget(m_table, 1);
+    m_category = new CategoryBadge;
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(m_table, 1);
+    tableRow->addWidget(m_category, 0, Qt::AlignTop);
+    layout->addLayout(tableRow, 1);
+    m_timeline = new TafTimelinePanel;
+    m_timeline->setVisible(false);
+    layout->addWidget(m_timeline);
 
     m_steps.setSingleShot(true);
     m_steps.setInterval(0);
@@ -115,10 +127,20 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     connect(m_handOff, &QPushButton::clicked, this, &DecodeObservation::handOffClicked);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DecodeObservation::updateHandOff);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &DecodeObservation::showCurrentReport);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 &DecodeObservation::decodeClicked);
+    widgets::closeWithEscapeAndCtrlW(this);
+    // The keyboard follows the layout: the Close button is made before the buttons beside it.
+    QWidget* previous = m_input;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{m_decode, m_cancel, m_handOff, close, m_table}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     m_input->setFocus();
     desktop::fitOnScreen(this);
 }
@@ -138,7 +160,7 @@ void DecodeObservation::decodeClicked() {
     m_progress->setValue(0);
     m_decode->setEnabled(false);
     m_cancel->setEnabled(true);
-    m_summary->setText(tr("Decoding..."));
+    m_summary->setStatus(tr("Decoding..."));
     // The first step at once: a text of a few reports is decoded before the click returns.
     decodeStep();
 }
@@ -205,11 +227,9 @@ void DecodeObservation::endDecode(bool cancelled) {
     const int count = int(m_model->reportCount());
     const QString decoded = tr("%n report(s) decoded; ", nullptr, count) +
                             tr("%n group(s) not understood.", nullptr, m_notUnderstood);
-    if (cancelled)
-        m_summary->setText(tr("Decoding cancelled: %1").arg(decoded));
-    else
-        m_summary->setText(count == 0 ? tr("No report to decode.") : decoded);
-    m_summary->setAccessibleName(m_summary->text());
+    m_summary->announce(cancelled    ? tr("Decoding cancelled: %1").arg(decoded)
+                        : count == 0 ? tr("No report to decode.")
+                                     : decoded);
     fitGroupColumn();
     paintNotUnderstood();
     if (count > 0 && isVisible()) {
@@ -217,6 +237,7 @@ void DecodeObservation::endDecode(bool cancelled) {
         m_table->setFocus();
     }
     updateHandOff();
+    showCurrentReport();
     Q_EMIT decodeFinished();
 }
 
@@ -224,9 +245,10 @@ void DecodeObservation::endDecode(bool cancelled) {
 // (its tool tip holds it whole) rather than pushing the meanings out of sight.
 void DecodeObservation::fitGroupColumn() {
     const QFontMetrics fixed(reportFont());
-    const int groups =
+    const int groups = std::max(
         fixed.horizontalAdvance(QString(std::min(m_longestGroup, widestGroup), u'M')) +
-        2 * m_table->indentation();
+            2 * m_table->indentation(),
+        DecodedReports::widestDerivedName(m_table->fontMetrics()) + 3 * m_table->indentation());
     const int widest = m_table->viewport()->width() * groupColumnShare / 100;
     m_table->header()->resizeSection(
         0, std::min(std::max(groups, m_table->header()->sectionSizeHint(0)), widest));
@@ -275,6 +297,19 @@ void DecodeObservation::handOffClicked() {
     const observations::AirTemperatures air = observations::airTemperatures(m_model->report(index));
     if (air.temperatureC && air.dewpointC)
         Q_EMIT humidityRequested(*air.temperatureC, *air.dewpointC);
+}
+
+// A TAF as its timeline, an observation's flight category beside the table.
+void DecodeObservation::showCurrentReport() {
+    const int index = currentReport();
+    const observations::Report* report =
+        index >= 0 && index < m_model->reportCount() ? &m_model->report(index) : nullptr;
+    const bool taf = report && report->kind == observations::ReportKind::Taf;
+    if (taf)
+        m_timeline->setReport(*report);
+    // A TAF without a validity that can be placed (NIL, CNL) has no timeline to show.
+    m_timeline->setVisible(taf && m_timeline->view()->timeline());
+    m_category->setCategory(report && !taf ? report->derived.flightCategory : std::nullopt);
 }
 
 } // namespace nimbrel::observationwindow

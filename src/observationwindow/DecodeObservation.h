@@ -22,9 +22,15 @@ namespace nimbrel::observations {
 class ReportStream;
 }
 
+namespace nimbrel::widgets {
+class StatusLine;
+}
+
 namespace nimbrel::observationwindow {
 
+class CategoryBadge;
 class DecodedReports;
+class TafTimelinePanel;
 
 // Decodes the reports pasted or typed into it: a table of each report's groups and what they
 // mean, the groups not understood marked, and what follows from the report. The temperature
@@ -63,6 +69,7 @@ private:
     void paintNotUnderstood();
     int currentReport() const;
     void updateHandOff();
+    void showCurrentReport();
 
     // Read on the first fetch or decode that names a station, never when the window opens.
     stations::StationTableOnDemand m_stationTable;
@@ -72,8 +79,10 @@ private:
     QPushButton* m_handOff = nullptr;
     QProgressBar* m_progress = nullptr;
     QTreeView* m_table = nullptr;
-    QLabel* m_summary = nullptr;
+    widgets::StatusLine* m_summary = nullptr;
     DecodedReports* m_model = nullptr;
+    CategoryBadge* m_category = nullptr;
+    TafTimelinePanel* m_timeline = nullptr;
     std::unique_ptr<observations::ReportStream> m_stream;
     QTextBlock m_block; // the next line of the text to decode
     QTimer m_steps;

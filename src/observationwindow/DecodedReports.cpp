@@ -23,6 +23,30 @@ constexpr bool isDerivedLine(quintptr id) {
     return id % 2 == 1;
 }
 
+// How a screen reader reads a row from its first cell: what the row is, then what it says.
+QString readAloud(const QString& name, const QString& meaning) {
+    return DecodeObservation::tr("%1, %2").arg(name, meaning);
+}
+
+QString meaningOf(const observations::DecodedGroup& group) {
+    if (group.understood())
+        return group.meaning;
+    // The meaning says why where the shape was right but the values cannot be.
+    return group.notUnderstood == observations::NotUnderstood::UnknownShape
+               ? DecodeObservation::tr("Not understood")
+               : DecodeObservation::tr("Not understood: %1").arg(group.meaning);
+}
+
+constexpr observations::DerivedQuantity derivedQuantities[]{
+    observations::DerivedQuantity::Basis,
+    observations::DerivedQuantity::RelativeHumidity,
+    observations::DerivedQuantity::DewpointDepression,
+    observations::DerivedQuantity::WindChill,
+    observations::DerivedQuantity::HeatIndex,
+    observations::DerivedQuantity::FlightCategory,
+    observations::DerivedQuantity::Altimeter,
+};
+
 } // namespace
 
 QFont reportFont() {
@@ -41,7 +65,7 @@ observations::Report DecodedReports::decoded(const observations::RawReport& raw)
 const observations::Report& DecodedReports::append(const observations::RawReport& raw) {
     observations::Report report = decoded(raw);
     Entry entry{raw, report.kind, int(report.groups.size()),
-                !observations::derivedLines(report).isEmpty()};
+                !observations::derivedValueLines(report).isEmpty()};
     m_entries.append(std::move(entry));
     return cached(int(m_entries.size() - 1), std::move(report));
 }
@@ -92,6 +116,33 @@ void DecodedReports::setNotUnderstoodColour(const QColor& colour) {
     m_notUnderstood = colour;
 }
 
+QString DecodedReports::derivedName(observations::DerivedQuantity quantity) {
+    switch (quantity) {
+    case observations::DerivedQuantity::Basis:
+        return DecodeObservation::tr("basis");
+    case observations::DerivedQuantity::RelativeHumidity:
+        return DecodeObservation::tr("relative humidity");
+    case observations::DerivedQuantity::DewpointDepression:
+        return DecodeObservation::tr("dewpoint depression");
+    case observations::DerivedQuantity::WindChill:
+        return DecodeObservation::tr("wind chill");
+    case observations::DerivedQuantity::HeatIndex:
+        return DecodeObservation::tr("heat index");
+    case observations::DerivedQuantity::FlightCategory:
+        return DecodeObservation::tr("flight category");
+    case observations::DerivedQuantity::Altimeter:
+        break;
+    }
+    return DecodeObservation::tr("altimeter");
+}
+
+int DecodedReports::widestDerivedName(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const observations::DerivedQuantity quantity : derivedQuantities)
+        widest = std::max(widest, metrics.horizontalAdvance(derivedName(quantity)));
+    return widest;
+}
+
 QModelIndex DecodedReports::index(int row, int column, const QModelIndex& parent) const {
     if (row < 0 || column < 0 || column > 1 || row >= rowCount(parent))
         return {};
@@ -123,7 +174,7 @@ int DecodedReports::rowCount(const QModelIndex& parent) const {
     const int report = reportOfId(parent.internalId());
     if (parent.row() != m_entries[report].groups)
         return 0;
-    return int(observations::derivedLines(this->report(report)).size());
+    return int(derivedLinesOf(report).size());
 }
 
 int DecodedReports::columnCount(const QModelIndex&) const {
@@ -153,30 +204,33 @@ QVariant DecodedReports::reportData(int report, int column, int role) const {
         return m_fixed;
     if (column == 1 && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
         return entry.raw.text;
-    if (column == 0 && role == Qt::DisplayRole)
-        return entry.kind ? observations::GroupMeanings::kindName(*entry.kind)
-                          : DecodeObservation::tr("Report");
+    if (column != 0)
+        return {};
+    const QString kind = entry.kind ? observations::GroupMeanings::kindName(*entry.kind)
+                                    : DecodeObservation::tr("Report");
+    if (role == Qt::DisplayRole)
+        return kind;
+    if (role == Qt::AccessibleTextRole)
+        return readAloud(kind, entry.raw.text);
     return {};
 }
 
 QVariant DecodedReports::groupData(int report, int row, int column, int role) const {
     if (row == m_entries[report].groups) {
+        const QString name = DecodeObservation::tr("Derived");
+        const QString meaning = DecodeObservation::tr("What follows from the report");
+        if (role == Qt::AccessibleTextRole && column == 0)
+            return readAloud(name, meaning);
         if (role != Qt::DisplayRole)
             return {};
-        return column == 0 ? DecodeObservation::tr("Derived")
-                           : DecodeObservation::tr("What follows from the report");
+        return column == 0 ? name : meaning;
     }
     const observations::DecodedGroup& group = this->report(report).groups[row];
     switch (role) {
     case Qt::DisplayRole:
-        if (column == 0)
-            return group.text;
-        if (group.understood())
-            return group.meaning;
-        // The meaning says why where the shape was right but the values cannot be.
-        return group.notUnderstood == observations::NotUnderstood::UnknownShape
-                   ? DecodeObservation::tr("Not understood")
-                   : DecodeObservation::tr("Not understood: %1").arg(group.meaning);
+        return column == 0 ? group.text : meaningOf(group);
+    case Qt::AccessibleTextRole:
+        return column == 0 ? QVariant(readAloud(group.text, meaningOf(group))) : QVariant();
     case Qt::ToolTipRole:
         return column == 0 ? QVariant(group.text) : QVariant();
     case Qt::FontRole:
@@ -192,13 +246,24 @@ QVariant DecodedReports::groupData(int report, int row, int column, int role) co
 }
 
 QVariant DecodedReports::derivedData(int report, int row, int column, int role) const {
-    if (column != 1 || role != Qt::DisplayRole)
+    const QList<observations::DerivedLine>& lines = derivedLinesOf(report);
+    if (row >= lines.size())
         return {};
-    if (const QStringList* lines = m_derivedLines.object(report))
-        return lines->value(row);
-    auto* lines = new QStringList(observations::derivedLines(this->report(report)));
+    const observations::DerivedLine& line = lines[row];
+    if (role == Qt::DisplayRole)
+        return column == 0 ? derivedName(line.quantity) : line.text;
+    if (role == Qt::AccessibleTextRole && column == 0)
+        return readAloud(derivedName(line.quantity), line.text);
+    return {};
+}
+
+const QList<observations::DerivedLine>& DecodedReports::derivedLinesOf(int report) const {
+    if (const QList<observations::DerivedLine>* lines = m_derivedLines.object(report))
+        return *lines;
+    auto* lines =
+        new QList<observations::DerivedLine>(observations::derivedValueLines(this->report(report)));
     m_derivedLines.insert(report, lines);
-    return lines->value(row);
+    return *lines;
 }
 
 } // namespace nimbrel::observationwindow

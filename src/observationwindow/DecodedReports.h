@@ -2,6 +2,7 @@
 #pragma once
 
 #include "observations/ReportSplitter.h"
+#include "observations/ReportText.h"
 #include "observations/ReportValues.h"
 #include "stations/StationTable.h"
 
@@ -16,9 +17,10 @@ namespace nimbrel::observationwindow {
 QFont reportFont();
 
 // The decoded reports as a tree: each report, under it its groups and what they mean, and what
-// follows from it under "Derived". Only each report's text is kept; a report is decoded again
-// when its groups are asked for, a few kept at a time, so a paste of many megabytes takes little
-// more memory than its text.
+// follows from it under "Derived", each line named by what it gives. A screen reader reads the
+// first cell of a row with the second: a group with its meaning. Only each report's text is kept; a
+// report is decoded again when its groups are asked for, a few kept at a time, so a paste of many
+// megabytes takes little more memory than its text.
 class DecodedReports : public QAbstractItemModel {
     Q_OBJECT
 
@@ -43,6 +45,11 @@ public:
 
     void setNotUnderstoodColour(const QColor& colour);
 
+    // The Group column's name of a line under Derived.
+    static QString derivedName(observations::DerivedQuantity quantity);
+    // The width the longest of those names takes.
+    static int widestDerivedName(const QFontMetrics& metrics);
+
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -62,6 +69,7 @@ private:
     QVariant groupData(int report, int row, int column, int role) const;
     QVariant derivedData(int report, int row, int column, int role) const;
     const observations::Report& cached(int report, observations::Report decoded) const;
+    const QList<observations::DerivedLine>& derivedLinesOf(int report) const;
 
     observations::Report decoded(const observations::RawReport& raw) const;
 
@@ -69,7 +77,7 @@ private:
     QList<Entry> m_entries;
     qsizetype m_published = 0;
     mutable QCache<int, observations::Report> m_decoded{64};
-    mutable QCache<int, QStringList> m_derivedLines{64};
+    mutable QCache<int, QList<observations::DerivedLine>> m_derivedLines{64};
     QFont m_fixed;
     QColor m_notUnderstood;
 };

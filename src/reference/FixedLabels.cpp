@@ -2,6 +2,7 @@
 #include "reference/FixedLabels.h"
 
 #include "widgets/Controls.h"
+#include "widgets/RoomForText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,8 +15,10 @@ const char* const referenceTextProperty = "nimbrelReferenceText";
 
 void giveRoom(QLabel* label) {
     const QFontMetrics metrics(label->font());
+    const QMargins overhang = widgets::inkOverhang(label, label->text());
+    label->setContentsMargins(overhang);
     label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text()) + 1),
-                  std::max(label->height(), metrics.height()));
+                  std::max(label->height(), metrics.height() + overhang.top() + overhang.bottom()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktop/Placement.h"
 #include "widgets/PageKeys.h"
 #include "widgets/ReferenceWindowFrame.h"
+#include "widgets/RoomForText.h"
 #include "widgets/TabStrip.h"
 
 #include <QIcon>
@@ -41,6 +42,8 @@ TabbedReferenceWindow::TabbedReferenceWindow(const QString& name, const QString&
     QPushButton* close = widgets::makeCloseButton(this, QStringLiteral("Command1"), closeBox);
     close->move(close->x(), close->y() + m_extraRowsHeight);
     resize(width(), height() + m_extraRowsHeight);
+    // The pages' tables are English in every language; the Close button's caption is not.
+    widgets::makeRoomForText(this);
 }
 
 QWidget* TabbedReferenceWindow::addPage(geometry::TwipsBox box) {

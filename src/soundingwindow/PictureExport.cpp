@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "soundingwindow/PictureExport.h"
 
+#include "soundingwindow/HodographPainter.h"
 #include "soundingwindow/SvgDrawing.h"
 #include "system/ModuleFunction.h"
 
@@ -22,11 +23,18 @@ SvgDrawingFunction svgDrawing(const QStringList& folders) {
         system::moduleFunction(folders, svgModuleName, svgDrawingSymbol));
 }
 
-QByteArray pngPicture(const SkewTContent& content, QSize size, const QPalette& palette) {
-    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+void paintPicture(QPainter& painter, const SoundingPicture& picture, QSize skewTSize,
+                  const QPalette& palette) {
+    paintSkewT(painter, QRectF(QPointF(0, 0), skewTSize), picture.skewT, palette);
+    const double side = skewTSize.height();
+    paintHodograph(painter, QRectF(skewTSize.width(), 0, side, side), picture.hodograph, palette);
+}
+
+QByteArray pngPicture(const SoundingPicture& picture, QSize skewTSize, const QPalette& palette) {
+    QImage image(soundingPictureSize(skewTSize) * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     QPainter painter(&image);
-    paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
+    paintPicture(painter, picture, skewTSize, palette);
     painter.end();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -52,27 +60,34 @@ QStringList standardSvgModuleFolders() {
     return system::standardModuleFolders();
 }
 
-system::Outcome<void> saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
-                                       const QPalette& palette,
-                                       const QStringList& svgModuleFolders) {
+QSize soundingPictureSize(QSize skewTSize) {
+    return {skewTSize.width() + skewTSize.height(), skewTSize.height()};
+}
+
+system::Outcome<void> saveSoundingPicture(const QString& path, const SoundingPicture& picture,
+                                          QSize skewTSize, const QPalette& palette,
+                                          const QStringList& svgModuleFolders) {
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const SvgDrawingFunction drawing = svgDrawing(svgModuleFolders);
         if (!drawing)
-            return {exportText("No SVG drawing can be made: Nimbrel's part for it (%1) is "
-                               "missing. Save a PNG picture, or install Nimbrel again.")
+            return {exportText(QT_TRANSLATE_NOOP(
+                                   "nimbrel::soundingwindow::SoundingWindow",
+                                   "No SVG drawing can be made: Nimbrel's part for it (%1) is "
+                                   "missing. Save a PNG picture, or install Nimbrel again."))
                         .arg(QLatin1String(svgModuleName))};
-        bytes = drawing(size, content.title, [&](QPainter& painter) {
-            paintSkewT(painter, QRectF(QPointF(0, 0), size), content, palette);
-        });
+        bytes =
+            drawing(soundingPictureSize(skewTSize), picture.skewT.title,
+                    [&](QPainter& painter) { paintPicture(painter, picture, skewTSize, palette); });
     } else {
-        bytes = pngPicture(content, size, palette);
+        bytes = pngPicture(picture, skewTSize, palette);
     }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && writeWhole(file, bytes) && file.commit())
         return {};
-    return {
-        exportText("The picture could not be saved in \"%1\": %2").arg(path, file.errorString())};
+    return {exportText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
+                                         "The picture could not be saved in \"%1\": %2"))
+                .arg(path, file.errorString())};
 }
 
 } // namespace nimbrel::soundingwindow

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "soundingwindow/HodographContent.h"
 #include "soundingwindow/SkewTPainter.h"
 #include "system/Outcome.h"
 
@@ -16,12 +17,21 @@ namespace nimbrel::soundingwindow {
 // folder of the library folder, where it is installed. Nowhere else: a module is code.
 QStringList standardSvgModuleFolders();
 
-// Saves the diagram, drawn at `size`, as an SVG drawing when `path` ends in ".svg" (by the SVG
-// module, looked for in `svgModuleFolders`) and as a PNG picture (at twice the size, for sharp
-// print) otherwise. The file is written whole or not at all.
+// What a saved picture shows: the skew-T and, beside it, the hodograph.
+struct SoundingPicture {
+    SkewTContent skewT;
+    HodographContent hodograph;
+};
+
+// The picture's size for a skew-T of `skewTSize`: the hodograph is a square as tall as it.
+QSize soundingPictureSize(QSize skewTSize);
+
+// Saves the picture, its skew-T drawn at `skewTSize`, as an SVG drawing when `path` ends in
+// ".svg" (by the SVG module, looked for in `svgModuleFolders`) and as a PNG picture (at twice
+// the size, for sharp print) otherwise. The file is written whole or not at all.
 system::Outcome<void>
-saveSkewTPicture(const QString& path, const SkewTContent& content, QSize size,
-                 const QPalette& palette,
-                 const QStringList& svgModuleFolders = standardSvgModuleFolders());
+saveSoundingPicture(const QString& path, const SoundingPicture& picture, QSize skewTSize,
+                    const QPalette& palette,
+                    const QStringList& svgModuleFolders = standardSvgModuleFolders());
 
 } // namespace nimbrel::soundingwindow

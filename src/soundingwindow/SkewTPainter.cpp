@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "soundingwindow/SkewTPainter.h"
 
-#include "sounding/Thermodynamics.h"
+#include "numbers/NumberFormat.h"
+#include "sounding/Profile.h"
+#include "soundingwindow/SkewTBackground.h"
 #include "soundingwindow/SkewTGeometry.h"
 #include "soundingwindow/WindBarb.h"
 #include "widgets/PaletteShades.h"
@@ -10,16 +12,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace nimbrel::soundingwindow {
 namespace {
 
-using sounding::thermo::zeroCelsius;
-
 constexpr double isobars[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
-constexpr double mixingRatios[] = {1, 2, 4, 7, 10, 16, 24}; // g/kg
 constexpr double barbLength = 30;
 
 QString text(const char* source) {
@@ -32,73 +31,23 @@ QColor onDiagram(const QColor& designed, const QPalette& palette) {
                                       widgets::readableContrast);
 }
 
-// The colours of the diagram: lines of the background in mid tones that show on white and on
-// black; the sounding's own lines in shades that keep their contrast on the palette.
+// The colours of the sounding's own lines, in shades that keep their contrast on the palette.
 struct Colours {
     QColor text;
-    QColor grid;
-    QColor dryAdiabat{190, 110, 40, 130};
-    QColor moistAdiabat{40, 150, 70, 130};
-    QColor mixingRatio{70, 120, 210, 150};
     QColor temperature;
     QColor dewpoint;
     QColor cape{255, 110, 0, 80};
+    QColor cin{40, 90, 230, 70};
 
     explicit Colours(const QPalette& palette)
-        : text(palette.color(QPalette::Text)), grid(text),
-          temperature(onDiagram(QColor(210, 0, 0), palette)),
-          dewpoint(onDiagram(QColor(0, 140, 0), palette)) {
-        grid.setAlpha(70);
-    }
+        : text(palette.color(QPalette::Text)), temperature(onDiagram(QColor(210, 0, 0), palette)),
+          dewpoint(onDiagram(QColor(0, 140, 0), palette)) {}
 };
-
-// A curve through the pressures of the diagram, one point every few hPa.
-QPolygonF curve(const SkewTGeometry& geometry, double from, double to,
-                const std::function<double(double)>& celsiusAt) {
-    QPolygonF line;
-    const int steps = 48;
-    for (int i = 0; i <= steps; ++i) {
-        const double p = from * std::pow(to / from, double(i) / steps);
-        line << geometry.point(p, celsiusAt(p));
-    }
-    return line;
-}
 
 // Draws what of `line` lies on the plot.
 void drawOnPlot(QPainter& painter, const SkewTGeometry& geometry, const QPolygonF& line) {
     for (const QPolygonF& part : clipPolyline(line, geometry.plot()))
         painter.drawPolyline(part);
-}
-
-void drawBackground(QPainter& painter, const SkewTGeometry& geometry, const Colours& colours) {
-    const double bottom = SkewTGeometry::bottomPressure, top = SkewTGeometry::topPressure;
-    painter.setPen(QPen(colours.grid, 1));
-    for (const double p : isobars)
-        painter.drawLine(QPointF(geometry.plot().left(), geometry.y(p)),
-                         QPointF(geometry.plot().right(), geometry.y(p)));
-    for (double t = -130; t <= 50; t += 10) {
-        painter.setPen(QPen(colours.grid, t == 0 ? 2 : 1));
-        drawOnPlot(painter, geometry, {geometry.point(bottom, t), geometry.point(top, t)});
-    }
-    painter.setPen(QPen(colours.dryAdiabat, 1));
-    for (double theta = 230; theta <= 470; theta += 10)
-        drawOnPlot(painter, geometry, curve(geometry, bottom, top, [theta](double p) {
-                       return sounding::thermo::dryAdiabatTemperature(theta, p) - zeroCelsius;
-                   }));
-    painter.setPen(QPen(colours.moistAdiabat, 1, Qt::DashLine));
-    for (double t = -20; t <= 36; t += 4) {
-        const double thetaE = sounding::thermo::equivalentPotentialTemperature(
-            1000, t + zeroCelsius, t + zeroCelsius);
-        drawOnPlot(painter, geometry, curve(geometry, bottom, 200, [thetaE](double p) {
-                       return sounding::thermo::pseudoAdiabatTemperature(thetaE, p) - zeroCelsius;
-                   }));
-    }
-    painter.setPen(QPen(colours.mixingRatio, 1, Qt::DotLine));
-    for (const double grams : mixingRatios)
-        drawOnPlot(painter, geometry, curve(geometry, bottom, 600, [grams](double p) {
-                       return sounding::thermo::dewpointFromVapourPressure(
-                           sounding::thermo::vapourPressure(grams / 1000, p));
-                   }));
 }
 
 void drawProfile(QPainter& painter, const SkewTGeometry& geometry,
@@ -112,23 +61,21 @@ void drawProfile(QPainter& painter, const SkewTGeometry& geometry,
     drawOnPlot(painter, geometry, line);
 }
 
-// The CAPE: where the parcel is warmer than the air, from the level of free convection to the
-// equilibrium level (or the top).
-void shadeCape(QPainter& painter, const SkewTGeometry& geometry,
-               const sounding::SoundingAnalysis& analysis, const QColor& colour) {
-    const std::optional<double> lfc = analysis.indices.freeConvectionPressure;
-    if (!lfc)
-        return;
-    const double el = analysis.indices.equilibriumPressure.value_or(0);
-    const std::vector<sounding::ParcelPathPoint>& path = analysis.parcelPath;
+// Shades between the parcel and the air from `bottom` up to `top` (hPa) where the parcel is
+// warmer (`warmer`) or colder than the air: the CAPE from the level of free convection to the
+// equilibrium level, the CIN from the parcel's start up to the level of free convection.
+void shadeBuoyancy(QPainter& painter, const SkewTGeometry& geometry,
+                   const std::vector<sounding::ParcelPathPoint>& path, double bottom, double top,
+                   bool warmer, const QColor& colour) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
+    const double sign = warmer ? 1 : -1;
     for (size_t i = 1; i < path.size(); ++i) {
         const sounding::ParcelPathPoint& a = path[i - 1];
         const sounding::ParcelPathPoint& b = path[i];
-        if (a.pressure > *lfc + 1e-6 || b.pressure < el - 1e-6)
+        if (a.pressure > bottom + 1e-6 || b.pressure < top - 1e-6)
             continue;
-        const double ba = a.parcel - a.environment, bb = b.parcel - b.environment;
+        const double ba = sign * (a.parcel - a.environment), bb = sign * (b.parcel - b.environment);
         if (ba <= 0 && bb <= 0)
             continue;
         QPolygonF area;
@@ -140,13 +87,24 @@ void shadeCape(QPainter& painter, const SkewTGeometry& geometry,
             const double f = ba / (ba - bb);
             const double p = a.pressure * std::pow(b.pressure / a.pressure, f);
             const double t = a.environment + f * (b.environment - a.environment);
-            const sounding::ParcelPathPoint& warm = ba > 0 ? a : b;
-            area << geometry.point(p, t) << geometry.point(warm.pressure, warm.parcel)
-                 << geometry.point(warm.pressure, warm.environment);
+            const sounding::ParcelPathPoint& inside = ba > 0 ? a : b;
+            area << geometry.point(p, t) << geometry.point(inside.pressure, inside.parcel)
+                 << geometry.point(inside.pressure, inside.environment);
         }
         painter.drawPolygon(area.intersected(QPolygonF(geometry.plot())));
     }
     painter.setBrush(Qt::NoBrush);
+}
+
+void shadeCapeAndCin(QPainter& painter, const SkewTGeometry& geometry,
+                     const sounding::SoundingAnalysis& analysis, const Colours& colours) {
+    const std::optional<double> lfc = analysis.indices.freeConvectionPressure;
+    if (!lfc || analysis.parcelPath.empty())
+        return;
+    shadeBuoyancy(painter, geometry, analysis.parcelPath, *lfc,
+                  analysis.indices.equilibriumPressure.value_or(0), true, colours.cape);
+    shadeBuoyancy(painter, geometry, analysis.parcelPath, analysis.parcelPath.front().pressure,
+                  *lfc, false, colours.cin);
 }
 
 void drawParcel(QPainter& painter, const SkewTGeometry& geometry,
@@ -156,6 +114,79 @@ void drawParcel(QPainter& painter, const SkewTGeometry& geometry,
         line << geometry.point(point.pressure, point.parcel);
     painter.setPen(QPen(colour, 1.5, Qt::DashLine));
     drawOnPlot(painter, geometry, line);
+}
+
+// The parcel's temperature at `pressure`, along its path.
+std::optional<double> parcelAt(const std::vector<sounding::ParcelPathPoint>& path,
+                               double pressure) {
+    for (size_t i = 1; i < path.size(); ++i)
+        if (path[i].pressure <= pressure && path[i - 1].pressure >= pressure) {
+            const double f = std::log(path[i - 1].pressure / pressure) /
+                             std::log(path[i - 1].pressure / path[i].pressure);
+            return path[i - 1].parcel + f * (path[i].parcel - path[i - 1].parcel);
+        }
+    return std::nullopt;
+}
+
+// The parcel's lifted condensation level, level of free convection and equilibrium level: a
+// stroke across its path and the level's name beside it.
+void markParcelLevels(QPainter& painter, const SkewTGeometry& geometry,
+                      const sounding::SoundingAnalysis& analysis, const QColor& colour) {
+    const struct {
+        std::optional<double> pressure;
+        const char* name;
+    } levels[] = {
+        {analysis.indices.lclPressure, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "LCL")},
+        {analysis.indices.freeConvectionPressure,
+         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "LFC")},
+        {analysis.indices.equilibriumPressure,
+         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "EL")},
+    };
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(colour, 2));
+    for (const auto& level : levels) {
+        if (!level.pressure)
+            continue;
+        const std::optional<double> parcel = parcelAt(analysis.parcelPath, *level.pressure);
+        if (!parcel)
+            continue;
+        const QPointF at = geometry.point(*level.pressure, *parcel);
+        if (!geometry.plot().contains(at))
+            continue;
+        painter.drawLine(at - QPointF(10, 0), at + QPointF(10, 0));
+        const QString name = text(level.name);
+        const QRectF box(at.x() + 13, at.y() - metrics.height() / 2,
+                         metrics.horizontalAdvance(name) + 2, metrics.height());
+        painter.drawText(box.intersected(geometry.plot()), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+}
+
+// Heights above the ground every kilometre, inside the plot's left edge, beside the pressures.
+void drawHeights(QPainter& painter, const SkewTGeometry& geometry,
+                 const sounding::Sounding& sounding, const QColor& colour) {
+    if (std::count_if(sounding.levels.begin(), sounding.levels.end(),
+                      [](const sounding::SoundingLevel& l) { return l.temperature.has_value(); }) <
+        2)
+        return;
+    const sounding::Profile profile(sounding.levels);
+    const QFontMetricsF metrics(painter.font());
+    const QRectF& plot = geometry.plot();
+    painter.setPen(colour);
+    double lastY = std::numeric_limits<double>::max();
+    for (int km = 1;; ++km) {
+        const std::optional<double> pressure = profile.pressureAboveGround(km * 1000.0);
+        if (!pressure || *pressure < SkewTGeometry::topPressure)
+            break;
+        const double y = geometry.y(*pressure);
+        if (y > plot.bottom() || lastY - y < metrics.height())
+            continue;
+        painter.drawText(
+            QRectF(plot.left() + 4, y - metrics.height() / 2, plot.width() / 3, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "%1 km"))
+                .arg(numbers::formatNumber(km, numbers::NumberPattern::Whole)));
+        lastY = y;
+    }
 }
 
 // Barbs down the right side, thinned so that they do not overlap.
@@ -185,16 +216,45 @@ void drawScales(QPainter& painter, const SkewTGeometry& geometry, const Colours&
         painter.drawText(
             QRectF(0, geometry.y(p) - metrics.height() / 2, plot.left() - 4, metrics.height()),
             Qt::AlignRight | Qt::AlignVCenter, QString::number(p));
-    for (double t = SkewTGeometry::coldest; t <= SkewTGeometry::warmest; t += 10) {
+    // Every isotherm's label where there is room for it, every second where there is not.
+    const double tenDegrees = plot.width() / (geometry.warmest() - geometry.coldest()) * 10;
+    const double every =
+        tenDegrees >= metrics.horizontalAdvance(QStringLiteral("-100")) + 6 ? 10 : 20;
+    const double unitLeft = plot.right() + 12;
+    for (double t = std::ceil(geometry.coldest() / every) * every; t <= geometry.warmest();
+         t += every) {
         const double x = geometry.point(SkewTGeometry::bottomPressure, t).x();
+        if (x + 15 > unitLeft)
+            continue;
         painter.drawText(QRectF(x - 30, plot.bottom() + 2, 60, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(t));
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         numbers::formatNumber(t, numbers::NumberPattern::Whole));
     }
     painter.drawText(
         QRectF(0, plot.top() - metrics.height() - 4, plot.left() - 4, metrics.height()),
         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("hPa"));
-    painter.drawText(QRectF(plot.right() + 12, plot.bottom() + 2, 60, metrics.height()),
+    painter.drawText(QRectF(unitLeft, plot.bottom() + 2, 60, metrics.height()),
                      Qt::AlignLeft | Qt::AlignTop, QStringLiteral("°C"));
+}
+
+// The temperatures the diagram must hold: the sounding's and the parcel's.
+std::vector<SkewTSample> samplesOf(const SkewTContent& content) {
+    std::vector<SkewTSample> samples;
+    if (!content.sounding)
+        return samples;
+    for (const sounding::SoundingLevel& level : content.sounding->levels) {
+        if (level.pressure < SkewTGeometry::topPressure ||
+            level.pressure > SkewTGeometry::bottomPressure)
+            continue;
+        for (const std::optional<double>& celsius : {level.temperature, level.dewpoint})
+            if (celsius)
+                samples.push_back({level.pressure, *celsius});
+    }
+    if (content.analysis)
+        for (const sounding::ParcelPathPoint& point : content.analysis->parcelPath)
+            if (point.pressure >= SkewTGeometry::topPressure)
+                samples.push_back({point.pressure, point.parcel});
+    return samples;
 }
 
 // What the lines are, in the top left corner of the plot.
@@ -205,9 +265,12 @@ void drawLegend(QPainter& painter, const SkewTGeometry& geometry, const Colours&
         QString name;
         QPen pen;
     } entries[] = {
-        {text("Temperature"), QPen(colours.temperature, 2.5)},
-        {text("Dewpoint"), QPen(colours.dewpoint, 2.5)},
-        {text("Parcel"), QPen(colours.text, 1.5, Qt::DashLine)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Temperature")),
+         QPen(colours.temperature, 2.5)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Dewpoint")),
+         QPen(colours.dewpoint, 2.5)},
+        {text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SkewT", "Parcel")),
+         QPen(colours.text, 1.5, Qt::DashLine)},
     };
     double width = 0;
     for (const auto& entry : entries)
@@ -230,6 +293,15 @@ void drawLegend(QPainter& painter, const SkewTGeometry& geometry, const Colours&
 
 } // namespace
 
+SkewTGeometry skewTGeometry(const QRectF& area, const QFont& font, const SkewTContent& content) {
+    const QFontMetricsF metrics(font);
+    const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("1000")) + 10;
+    const double top = area.top() + metrics.height() + 8;
+    const QRectF plot(QPointF(left, top), QPointF(area.right() - barbLength * 2 - 8,
+                                                  area.bottom() - metrics.height() - 6));
+    return fittedSkewTGeometry(plot, samplesOf(content));
+}
+
 void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& content,
                 const QPalette& palette) {
     painter.save();
@@ -237,22 +309,21 @@ void paintSkewT(QPainter& painter, const QRectF& area, const SkewTContent& conte
     const Colours colours(palette);
     painter.fillRect(area, palette.color(QPalette::Base));
     const QFontMetricsF metrics(painter.font());
-    const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("1000")) + 10;
-    const double top = area.top() + metrics.height() + 8;
-    const QRectF plot(QPointF(left, top), QPointF(area.right() - barbLength * 2 - 8,
-                                                  area.bottom() - metrics.height() - 6));
-    const SkewTGeometry geometry(plot);
+    const SkewTGeometry geometry = skewTGeometry(area, painter.font(), content);
+    const QRectF& plot = geometry.plot();
     painter.setPen(colours.text);
-    painter.drawText(QRectF(left, area.top() + 2, plot.width(), metrics.height()),
+    painter.drawText(QRectF(plot.left(), area.top() + 2, plot.width(), metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, content.title);
-    drawBackground(painter, geometry, colours);
+    drawSkewTBackground(painter, geometry, palette);
     if (content.sounding && content.analysis) {
-        shadeCape(painter, geometry, *content.analysis, colours.cape);
+        shadeCapeAndCin(painter, geometry, *content.analysis, colours);
         drawProfile(painter, geometry, *content.sounding, &sounding::SoundingLevel::dewpoint,
                     colours.dewpoint);
         drawProfile(painter, geometry, *content.sounding, &sounding::SoundingLevel::temperature,
                     colours.temperature);
         drawParcel(painter, geometry, *content.analysis, colours.text);
+        markParcelLevels(painter, geometry, *content.analysis, colours.text);
+        drawHeights(painter, geometry, *content.sounding, colours.text);
     }
     painter.setPen(QPen(colours.text, 1));
     painter.drawRect(plot);

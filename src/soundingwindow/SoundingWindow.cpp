@@ -5,10 +5,17 @@
 #include "numbers/NumberFormat.h"
 #include "sounding/IndexCatalogue.h"
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/DiagramAccessible.h"
+#include "soundingwindow/DiagramDescriptions.h"
+#include "soundingwindow/Hodograph.h"
+#include "soundingwindow/LevelTable.h"
+#include "soundingwindow/NamedRowTable.h"
 #include "soundingwindow/PictureExport.h"
+#include "soundingwindow/SeverePanel.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SoundingFetch.h"
 #include "widgets/ReferenceWindowFrame.h"
+#include "widgets/RoomForText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -23,21 +30,20 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nimbrel::soundingwindow {
 namespace {
 
-constexpr geometry::TwipsBox windowPlace{900, 900, 17400, 9900};
-// The widest the Severe page's band may make its column; the whole band is in the cell's tip.
+constexpr geometry::TwipsBox windowPlace{900, 900, 19500, 10500};
+// The widest the Severe page's band may make its column; a longer band takes two lines.
 constexpr int widestBand = 230;
 
-enum Column { NameColumn, ValueColumn, UnitColumn, BandColumn, Columns };
-
-QString windowText(const char* source) {
-    return QCoreApplication::translate("nimbrel::soundingwindow::SoundingWindow", source);
-}
+enum Column { ValueColumn, UnitColumn, BandColumn, Columns };
 
 // The parcels in the order of the list, which is that of ParcelKind.
 constexpr const char* parcelCaptions[] = {
@@ -66,49 +72,56 @@ QString writtenFile(const QString& chosen) {
 QString replaceQuestion(const QString& chosen, const QString& written) {
     const QString shownWritten = QDir::toNativeSeparators(written);
     if (QFileInfo(chosen).absoluteFilePath() == written)
-        return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
-                                            "%1 already exists.\nDo you want to replace it?"))
+        return SoundingWindow::tr("%1 already exists.\nDo you want to replace it?")
             .arg(shownWritten);
-    return windowText(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::SoundingWindow",
-                                        "%1 is a link to %2, which already exists.\n"
-                                        "Do you want to replace %2?"))
+    return SoundingWindow::tr("%1 is a link to %2, which already exists.\n"
+                              "Do you want to replace %2?")
         .arg(QDir::toNativeSeparators(chosen), shownWritten);
 }
 
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(text);
-    return item;
+// The line naming the sounding keeps room for the marks over its capitals ("Ö"), which reach past
+// the font's line in some fonts. It is drawn as a plain label: one whose text can be selected
+// cuts whatever reaches above the line.
+void showSource(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setContentsMargins(widgets::inkOverhang(label, text));
+}
+
+QStringList indexNames() {
+    QStringList names;
+    for (const sounding::IndexEntry& entry : sounding::indexCatalogue())
+        names << QCoreApplication::translate("Sounding", entry.name);
+    return names;
 }
 
 QString stationAndTime(const sounding::Sounding& sounding) {
     const QString station =
-        sounding.station.isEmpty() ? windowText("Unknown station") : sounding.station;
+        sounding.station.isEmpty() ? SoundingWindow::tr("Unknown station") : sounding.station;
     if (!sounding.time)
         return station;
-    return windowText("%1, %2 UTC")
+    return SoundingWindow::tr("%1, %2 UTC")
         .arg(station, sounding.time->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 } // namespace
 
 SoundingWindowServices standardServices() {
-    return {[](QWidget* parent) {
-                return QFileDialog::getOpenFileName(
-                    parent, windowText("Open Sounding"), QString(),
-                    windowText("Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)"));
-            },
-            [](QWidget* parent) {
-                QString filter;
-                // The window asks before replacing a file, once it knows the name it will write.
-                const QString path = QFileDialog::getSaveFileName(
-                    parent, windowText("Save Picture"), QString(),
-                    windowText("PNG picture (*.png);;SVG drawing (*.svg)"), &filter,
-                    QFileDialog::DontConfirmOverwrite);
-                return chosenPicturePath(path, filter);
-            },
-            standardSvgModuleFolders()};
+    return {
+        [](QWidget* parent) {
+            return QFileDialog::getOpenFileName(
+                parent, SoundingWindow::tr("Open Sounding"), QString(),
+                SoundingWindow::tr("Soundings (*.html *.htm *.txt *.csv *.BNA);;All files (*)"));
+        },
+        [](QWidget* parent) {
+            QString filter;
+            // The window asks before replacing a file, once it knows the name it will write.
+            const QString path = QFileDialog::getSaveFileName(
+                parent, SoundingWindow::tr("Save Picture"), QString(),
+                SoundingWindow::tr("PNG picture (*.png);;SVG drawing (*.svg)"), &filter,
+                QFileDialog::DontConfirmOverwrite);
+            return chosenPicturePath(path, filter);
+        },
+        standardSvgModuleFolders()};
 }
 
 SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon,
@@ -116,9 +129,10 @@ SoundingWindow::SoundingWindow(desktop::MessageSink& messages, const QIcon& icon
     : m_messages(messages), m_services(std::move(services)) {
     widgets::setUpReferenceWindow(this, QStringLiteral("SoundingWindow"), tr("Analyse Sounding"),
                                   icon, windowPlace);
+    installDiagramAccessible();
     buildControls();
     fillIndices();
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    widgets::closeWithEscapeAndCtrlW(this);
 }
 
 void SoundingWindow::buildControls() {
@@ -140,34 +154,35 @@ void SoundingWindow::buildControls() {
     parcelCaption->setBuddy(m_parcel);
     connect(m_parcel, &QComboBox::currentIndexChanged, this, &SoundingWindow::analyse);
 
-    m_source = new QLabel(tr("Open a sounding's file, or copy one and paste it."), this);
+    m_source = new QLabel(this);
+    showSource(m_source, tr("Open a sounding's file, or copy one and paste it."));
     m_source->setObjectName(QStringLiteral("lblSource"));
     m_source->setAccessibleDescription(tr("The sounding shown"));
-    m_source->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_indices = new QTableWidget(int(sounding::indexCatalogue().size()), Columns, this);
-    m_indices->setObjectName(QStringLiteral("tblIndices"));
-    m_indices->setAccessibleName(tr("Indices"));
-    m_indices->setHorizontalHeaderLabels(
-        {tr("Index"), tr("Value"), tr("Unit"), tr("Severe page band")});
-    m_indices->verticalHeader()->hide();
-    m_indices->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_indices->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_indices->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_indices->setTabKeyNavigation(false);
-    m_indices->setWordWrap(false);
-    m_indices->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
-            &SoundingWindow::selectionChanged);
+    buildTables();
 
     m_skewT = new SkewT(this);
     m_skewT->setAccessibleName(tr("Skew-T log-p diagram"));
+    m_hodograph = new Hodograph(this);
+    m_hodograph->setAccessibleName(tr("Hodograph"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(m_indices);
+    splitter->setAccessibleName(tr("Tables and diagrams"));
+    splitter->addWidget(m_tables);
     splitter->addWidget(m_skewT);
-    splitter->setStretchFactor(1, 1);
+    splitter->addWidget(m_hodograph);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
+    // The first divider, before the first pane, is never shown.
+    splitter->handle(1)->setAccessibleName(tr("Divider between the tables and the skew-T"));
+    splitter->handle(2)->setAccessibleName(tr("Divider between the skew-T and the hodograph"));
     m_splitter = splitter;
+
+    m_readOut = new QLabel(this);
+    m_readOut->setObjectName(QStringLiteral("lblReadOut"));
+    m_readOut->setAccessibleDescription(tr("The level marked on the skew-T diagram"));
+    m_readOut->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_skewT, &SkewT::readOutChanged, this, &SoundingWindow::showReadOut);
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("lblNotes"));
@@ -179,7 +194,7 @@ void SoundingWindow::buildControls() {
     m_send->setEnabled(false);
     m_save = button("cmdSave", tr("Save Pict&ure..."), &SoundingWindow::savePicture);
     m_save->setEnabled(false);
-    QPushButton* close = button("cmdClose", tr("Close"), &QWidget::close);
+    QPushButton* close = button("cmdClose", tr("&Close"), &QWidget::close);
 
     auto* top = new QHBoxLayout;
     top->addWidget(open);
@@ -198,9 +213,58 @@ void SoundingWindow::buildControls() {
     layout->addLayout(top);
     layout->addWidget(m_source);
     layout->addWidget(splitter, 1);
+    layout->addWidget(m_readOut);
     layout->addWidget(m_notes);
     layout->addLayout(bottom);
     open->setFocus();
+}
+
+// The indices, the severe-weather parameters and the levels, one page each.
+void SoundingWindow::buildTables() {
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("tabTables"));
+    m_tables->setAccessibleName(tr("Tables"));
+    auto* indexPage = new QWidget(m_tables);
+    m_indices = makeNamedRowTable(indexPage, "tblIndices", tr("Indices"), tr("Index"), indexNames(),
+                                  {tr("Value"), tr("Unit"), tr("Severe page band")});
+    // A band too long for its column takes a second line rather than losing its end.
+    m_indices->setWordWrap(true);
+    connect(m_indices, &QTableWidget::itemSelectionChanged, this,
+            &SoundingWindow::selectionChanged);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(
+        makeTableCaption(indexPage, tr("Stability indices of the chosen parcel"), m_indices));
+    indexLayout->addWidget(m_indices, 1);
+    indexPage->setAccessibleName(tr("Indices"));
+    m_tables->addTab(indexPage, tr("&Indices"));
+    m_severePanel = new SeverePanel(m_tables);
+    m_severePanel->setAccessibleName(tr("Severe weather"));
+    m_tables->addTab(m_severePanel, tr("Se&vere Weather"));
+    m_levels = makeLevelTable(m_tables);
+    fillLevelTable(m_levels, nullptr);
+    m_tables->addTab(m_levels, tr("&Levels"));
+    // The pages' stack, a part of the tab widget that assistive tools also meet.
+    m_tables->findChild<QStackedWidget*>()->setAccessibleName(tr("Tables"));
+    m_tables->tabBar()->setAccessibleName(tr("Table pages"));
+    indexPage->installEventFilter(this);
+}
+
+// A tab widget lays out only the page it shows: the hidden page takes the shown one's place
+// too, so that its texts have their room before it is shown, as a check of them expects.
+bool SoundingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_tables->widget(0)) {
+        m_severePanel->setGeometry(m_tables->widget(0)->geometry());
+        m_severePanel->layout()->setGeometry(m_severePanel->rect());
+        m_levels->setGeometry(m_tables->widget(0)->geometry());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SoundingWindow::showReadOut(const QString& text) {
+    m_readOut->setText(
+        text.isEmpty() && m_sounding
+            ? tr("Point at the skew-T diagram, or press Up or Down in it, to read a level.")
+            : text);
 }
 
 void SoundingWindow::openFile() {
@@ -247,11 +311,15 @@ void SoundingWindow::analyse() {
     m_analysis = sounding::analyseSounding(
         *m_sounding, static_cast<sounding::ParcelKind>(m_parcel->currentIndex()));
     const QString title = stationAndTime(*m_sounding);
-    m_source->setText(tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
-    const QStringList notes = m_sounding->notes + m_analysis.notes;
+    showSource(m_source, tr("%1: %n levels", nullptr, int(m_sounding->levels.size())).arg(title));
+    m_severe = sounding::analyseSevere(*m_sounding);
+    const QStringList notes = m_sounding->notes + m_analysis.notes + m_severe.notes;
     m_notes->setText(notes.join(u' '));
     m_notes->setVisible(!notes.isEmpty());
     m_skewT->setContent({&*m_sounding, &m_analysis, title});
+    m_hodograph->setContent(hodographContent(*m_sounding, m_severe));
+    m_severePanel->setParameters(&m_severe);
+    fillLevelTable(m_levels, &*m_sounding);
     describeDiagram();
     fillIndices();
     m_save->setEnabled(true);
@@ -272,39 +340,38 @@ void SoundingWindow::fillIndices() {
                 ? calculators::severeBand(*entry.severe, numbers::roundedWhole(*value))
                       .value_or(QString())
                 : QString();
-        m_indices->setItem(row, NameColumn,
-                           cell(QCoreApplication::translate("Sounding", entry.name)));
-        m_indices->setItem(row, ValueColumn, cell(shown));
-        m_indices->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_indices->setItem(row, UnitColumn,
-                           cell(value ? QString::fromUtf8(entry.unit) : QString()));
-        m_indices->setItem(row, BandColumn, cell(band));
+        setCellText(m_indices, row, ValueColumn, shown, Qt::AlignRight | Qt::AlignVCenter);
+        setCellText(m_indices, row, UnitColumn, value ? QString::fromUtf8(entry.unit) : QString());
+        setCellText(m_indices, row, BandColumn, band);
     }
     fitIndexColumns();
     selectionChanged();
 }
 
-// Every column in view: the table takes the room of its columns, the diagram the rest.
+// Every column in view: the tables take the room of the indices' columns, the diagrams the rest.
 void SoundingWindow::fitIndexColumns() {
     m_indices->resizeColumnsToContents();
     m_indices->setColumnWidth(BandColumn, std::min(m_indices->columnWidth(BandColumn), widestBand));
-    int width = 2 * m_indices->frameWidth() + m_indices->verticalScrollBar()->sizeHint().width();
+    const int rowHeight = m_indices->verticalHeader()->defaultSectionSize();
+    m_indices->resizeRowsToContents();
+    for (int row = 0; row < m_indices->rowCount(); ++row)
+        m_indices->setRowHeight(row, std::max(rowHeight, m_indices->rowHeight(row)));
+    int tableWidth = 2 * m_indices->frameWidth() +
+                     m_indices->verticalScrollBar()->sizeHint().width() +
+                     m_indices->verticalHeader()->sizeHint().width();
     for (int column = 0; column < Columns; ++column)
-        width += m_indices->columnWidth(column);
-    m_indices->setMinimumWidth(width);
-    m_splitter->setSizes({width, std::max(m_splitter->width() - width, 1)});
+        tableWidth += m_indices->columnWidth(column);
+    m_indices->setMinimumWidth(tableWidth);
+    const int width = m_tables->minimumSizeHint().width();
+    const int rest = std::max(m_splitter->width() - width, 2);
+    const int hodograph = std::min(m_splitter->height(), rest * 2 / 5);
+    m_splitter->setSizes({width, std::max(rest - hodograph, 1), std::max(hodograph, 1)});
 }
 
 void SoundingWindow::describeDiagram() {
-    const std::vector<sounding::SoundingLevel>& levels = m_sounding->levels;
-    QString text =
-        tr("Temperature and dewpoint from %1 to %2 hPa")
-            .arg(numbers::formatNumber(levels.front().pressure, numbers::NumberPattern::Whole),
-                 numbers::formatNumber(levels.back().pressure, numbers::NumberPattern::Whole));
-    if (const std::optional<double> cape = m_analysis.indices.cape)
-        text += tr("; the parcel's path, with a CAPE of %1 J/kg")
-                    .arg(numbers::formatNumber(*cape, numbers::NumberPattern::Whole));
-    m_skewT->setAccessibleDescription(text + u'.');
+    m_skewT->setAccessibleDescription(
+        skewTDescription(*m_sounding, m_analysis, m_severe, m_parcel->currentText()));
+    m_hodograph->setAccessibleDescription(hodographDescription(m_hodograph->content(), m_severe));
 }
 
 std::optional<double>
@@ -336,8 +403,9 @@ void SoundingWindow::savePicture() {
     if (QFileInfo::exists(path) &&
         !m_messages.ask(this, replaceQuestion(chosen, path), tr("Save Picture")))
         return;
-    const system::Outcome<void> saved = saveSkewTPicture(path, m_skewT->content(), m_skewT->size(),
-                                                         palette(), m_services.svgModuleFolders);
+    const system::Outcome<void> saved =
+        saveSoundingPicture(path, {m_skewT->content(), m_hodograph->content()}, m_skewT->size(),
+                            palette(), m_services.svgModuleFolders);
     if (!saved)
         complain(saved.problem);
 }

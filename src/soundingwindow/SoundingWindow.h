@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculators/Severe.h"
+#include "sounding/SevereParameters.h"
 #include "sounding/Sounding.h"
 #include "sounding/SoundingAnalysis.h"
 
@@ -15,6 +16,7 @@ class QIcon;
 class QLabel;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QTableWidget;
 
 namespace nimbrel::desktop {
@@ -23,6 +25,8 @@ class MessageSink;
 
 namespace nimbrel::soundingwindow {
 
+class Hodograph;
+class SeverePanel;
 class SkewT;
 class SoundingFetch;
 
@@ -52,13 +56,18 @@ Q_SIGNALS:
     // The user sends an index's value to the Severe page.
     void sendToSevere(calculators::SevereIndex index, double value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
+    void buildTables();
     void openFile();
     void paste();
     void fetchSounding();
     void analyse();
     void fillIndices();
+    void showReadOut(const QString& text);
     void fitIndexColumns();
     void describeDiagram();
     void selectionChanged();
@@ -71,15 +80,21 @@ private:
     SoundingWindowServices m_services;
     QComboBox* m_parcel = nullptr;
     QLabel* m_source = nullptr;
+    QTabWidget* m_tables = nullptr;
     QTableWidget* m_indices = nullptr;
+    SeverePanel* m_severePanel = nullptr;
+    QTableWidget* m_levels = nullptr;
     QSplitter* m_splitter = nullptr;
     SkewT* m_skewT = nullptr;
+    Hodograph* m_hodograph = nullptr;
+    QLabel* m_readOut = nullptr;
     QLabel* m_notes = nullptr;
     QPushButton* m_send = nullptr;
     QPushButton* m_save = nullptr;
     SoundingFetch* m_fetch = nullptr;
     std::optional<sounding::Sounding> m_sounding;
     sounding::SoundingAnalysis m_analysis;
+    sounding::SevereParameters m_severe;
 };
 
 } // namespace nimbrel::soundingwindow

@@ -2,6 +2,7 @@
 #include "widgets/AccessibleRoles.h"
 
 #include "widgets/LineControl.h"
+#include "widgets/StatusLine.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -11,8 +12,11 @@ namespace nimbrel::widgets {
 namespace {
 
 QAccessible::Role roleOf(const QString& className, QWidget* widget) {
-    if (className == QLatin1String(LineControl::staticMetaObject.className()))
+    if (className == QLatin1String(LineControl::staticMetaObject.className()) ||
+        className == QLatin1String("QSplitterHandle"))
         return QAccessible::Separator;
+    if (className == QLatin1String(StatusLine::staticMetaObject.className()))
+        return QAccessible::Notification;
     // Only a frame of Qt's own class: labels and other frames have interfaces of their own.
     if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject)
         return QAccessible::Grouping;

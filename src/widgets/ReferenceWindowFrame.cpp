@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace nimbrel::widgets {
 
@@ -34,6 +35,13 @@ QPushButton* makeCloseButton(QWidget* window, const QString& name, geometry::Twi
         QCoreApplication::translate("nimbrel::widgets::ReferenceWindowFrame", "Close"));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
+}
+
+void closeWithEscapeAndCtrlW(QWidget* window) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+                         &QWidget::close);
 }
 
 } // namespace nimbrel::widgets

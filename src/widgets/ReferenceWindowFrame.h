@@ -21,4 +21,7 @@ void setUpReferenceWindow(QWidget* window, const QString& name, const QString& t
 // The "Close" button: closes the window as its title bar's close button does.
 QPushButton* makeCloseButton(QWidget* window, const QString& name, geometry::TwipsBox box);
 
+// Esc and Ctrl+W close `window`, as they close the secondary windows of the desktop.
+void closeWithEscapeAndCtrlW(QWidget* window);
+
 } // namespace nimbrel::widgets

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace nimbrel::widgets {
 namespace {
@@ -144,17 +146,26 @@ QSize growthOf(QWidget* control) {
     return textShortfall(control);
 }
 
+// Whether two ranges of pixels share more than the pixel or two by which the design lets
+// neighbours touch.
+bool share(int firstFrom, int firstTo, int secondFrom, int secondTo) {
+    return std::min(firstTo, secondTo) - std::max(firstFrom, secondFrom) >= 2;
+}
+
 // What lies right of a control that grew wider, in the band of its old place, moves right with
-// its edge; what lies below one that grew taller, in its column, moves down.
+// its edge; what lies below one that grew taller, in its column, moves down. Neighbours designed
+// to overlap its edge by a pixel or two count as beside it, and keep that overlap; those that
+// only touch its band, as a button stacked on another does, are not in it.
 void moveAlong(const QList<QWidget*>& siblings, const QWidget* grown, QRect old, QSize growth) {
+    const QPoint middle = old.center();
     for (QWidget* other : siblings) {
         if (other == grown)
             continue;
         const QRect place = other->geometry();
-        const bool right = place.left() > old.right() && place.top() <= old.bottom() &&
-                           place.bottom() >= old.top();
-        const bool below = place.top() > old.bottom() && place.left() <= old.right() &&
-                           place.right() >= old.left();
+        const bool right = place.left() > middle.x() && place.right() > old.right() &&
+                           share(place.top(), place.bottom(), old.top(), old.bottom());
+        const bool below = place.top() > middle.y() && place.bottom() > old.bottom() &&
+                           share(place.left(), place.right(), old.left(), old.right());
         other->move(place.topLeft() +
                     QPoint(right ? growth.width() : 0, below ? growth.height() : 0));
     }
@@ -180,7 +191,7 @@ void pushClear(const QList<QWidget*>& siblings, const QWidget* control) {
     for (QWidget* other : siblings) {
         const QRect theirs = other->geometry();
         if (other == control || theirs.left() <= place.left() || theirs.left() > textRight ||
-            theirs.top() > place.bottom() || theirs.bottom() < place.top())
+            !share(theirs.top(), theirs.bottom(), place.top(), place.bottom()))
             continue;
         const int gap = control->fontMetrics().averageCharWidth();
         shiftRight(siblings, other, textRight + gap - theirs.left());
@@ -239,6 +250,15 @@ QSize growArea(QWidget* area) {
 }
 
 } // namespace
+
+QMargins inkOverhang(const QWidget* control, const QString& text) {
+    // Measured to the fraction of a pixel: a mark that reaches a fifth of a pixel past the line
+    // still shows in a row of pixels of its own.
+    const QFontMetrics line = control->fontMetrics();
+    const QRectF ink = QFontMetricsF(control->font(), control).tightBoundingRect(text);
+    const auto pixels = [](qreal reach) { return std::max(0, int(std::ceil(reach))); };
+    return {0, pixels(-line.ascent() - ink.top()), 0, pixels(ink.bottom() - line.descent())};
+}
 
 bool inDesignedLanguage() {
     // Every translation translates its language's name; the program's own language has none.

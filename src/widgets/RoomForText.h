@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ QSize textShortfall(const QWidget* control);
 // grows likewise. Returns how much `area` grew. In the designed language every text fits as laid
 // out, and nothing moves.
 QSize makeRoomForText(QWidget* area);
+
+// How far a line of `text` in the font of `control` reaches above and below the font's line: the
+// marks over capitals ("Ö") do in some fonts, and what is drawn there is cut at a label's edge.
+QMargins inkOverhang(const QWidget* control, const QString& text);
 
 // Whether the program shows its own English texts: no translation is loaded.
 bool inDesignedLanguage();

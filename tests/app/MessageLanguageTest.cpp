@@ -15,6 +15,7 @@ TEST(MessageLanguage, LcAllThenLcMessagesThenLangChooseTheLanguage) {
         QLocale::Language language;
     } cases[] = {
         {"", "", "de_DE.UTF-8", QLocale::German},
+        {"", "es_MX.UTF-8", "de_DE.UTF-8", QLocale::Spanish},
         {"", "de_AT.UTF-8", "en_US.UTF-8", QLocale::German},
         {"en_GB.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", QLocale::English},
         {"de_CH", "", "", QLocale::German},
@@ -37,13 +38,33 @@ TEST(MessageLanguage, EnglishAndTheCLocaleLoadNoTranslation) {
     EXPECT_FALSE(needsTranslation(QLocale(QStringLiteral("en_US"))));
     EXPECT_FALSE(needsTranslation(QLocale(QStringLiteral("en_GB"))));
     EXPECT_TRUE(needsTranslation(QLocale(QStringLiteral("de_DE"))));
+    EXPECT_TRUE(needsTranslation(QLocale(QStringLiteral("es_AR"))));
 }
 
-// The built German catalogue answers in German, with the decimal comma left to the locale.
-TEST(MessageLanguage, TheGermanTranslationIsBuilt) {
-    QTranslator german;
-    ASSERT_TRUE(german.load(QLocale(QStringLiteral("de_DE")), QStringLiteral("nimbrel"),
-                            QStringLiteral("_"), QStringLiteral(NIMBREL_TRANSLATIONS)));
-    EXPECT_EQ(german.translate("nimbrel::app::MainForm", "&File"), QStringLiteral("&Datei"));
-    EXPECT_EQ(german.translate("nimbrel::widgets::Language", "English"), QStringLiteral("Deutsch"));
+// Each built catalogue answers in its language, with the decimal comma left to the locale; a
+// country's locale finds its language's catalogue.
+TEST(MessageLanguage, EachTranslationIsBuilt) {
+    const struct {
+        const char* locale;
+        const char* file;
+        const char* language;
+    } cases[] = {
+        {"de_DE", "&Datei", "Deutsch"},
+        {"de_AT", "&Datei", "Deutsch"},
+        {"es_ES", "&Archivo", "Español"},
+        {"es_MX", "&Archivo", "Español"},
+    };
+    for (const auto& c : cases) {
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QLocale(QString::fromLatin1(c.locale)),
+                                     QStringLiteral("nimbrel"), QStringLiteral("_"),
+                                     QStringLiteral(NIMBREL_TRANSLATIONS)))
+            << c.locale;
+        EXPECT_EQ(translation.translate("nimbrel::app::MainForm", "&File"),
+                  QString::fromUtf8(c.file))
+            << c.locale;
+        EXPECT_EQ(translation.translate("nimbrel::widgets::Language", "English"),
+                  QString::fromUtf8(c.language))
+            << c.locale;
+    }
 }

@@ -75,11 +75,13 @@ TEST(SoundingHandOff, SendFillsTheSeverePage) {
         window->showRead(
             readSoundingFile(QStringLiteral(SOUNDING_DATA_DIR "/OUN_1999050400.html")));
         QTableWidget* indices = window->findChild<QTableWidget*>(QStringLiteral("tblIndices"));
-        const QList<QTableWidgetItem*> rowsFound =
-            indices->findItems(QStringLiteral("Lifted index"), Qt::MatchExactly);
-        ASSERT_FALSE(rowsFound.isEmpty());
+        int liftedIndex = 0; // the row headed by its name
+        while (liftedIndex < indices->rowCount() &&
+               indices->verticalHeaderItem(liftedIndex)->text() != QStringLiteral("Lifted index"))
+            ++liftedIndex;
+        ASSERT_LT(liftedIndex, indices->rowCount());
         QTest::mouseClick(indices->viewport(), Qt::LeftButton, {},
-                          indices->visualItemRect(rowsFound.front()).center());
+                          indices->visualItemRect(indices->item(liftedIndex, 0)).center());
         QPushButton* send = window->findChild<QPushButton*>(QStringLiteral("cmdSend"));
         QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
 

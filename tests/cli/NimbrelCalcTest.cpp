@@ -111,7 +111,7 @@ TEST(NimbrelCalc, EachCommandPrintsWhatItsPageShows) {
 TEST(NimbrelCalc, MessagesAndUsageGoToStandardError) {
     const CalcRun message = calc({"windchill", "abc", "20"});
     EXPECT_EQ(message.status, 1);
-    EXPECT_EQ(message.err, "Please enter a valid number!\n");
+    EXPECT_EQ(message.err, "nimbrel-calc: Please enter a valid number!\n");
     for (const QStringList& words :
          {QStringList{"convert", "1", "furlongs"}, QStringList{"severe", "xx", "1"},
           QStringList{"windchill", "10"}, QStringList{"windchill", "1", "2", "--celsius"},
@@ -258,7 +258,8 @@ TEST(NimbrelCalc, FailedReadsAndWritesAreReported) {
 // in, though its translation lies beside it in the build folder.
 TEST(NimbrelCalc, SpeaksEnglishInEveryLanguage) {
     const CalcSetting german = inLocale({"LANG=de_DE.UTF-8", "LC_MESSAGES=de_DE.UTF-8"});
-    EXPECT_EQ(calc({"windchill", "abc", "20"}, {}, german).err, "Please enter a valid number!\n");
+    EXPECT_EQ(calc({"windchill", "abc", "20"}, {}, german).err,
+              "nimbrel-calc: Please enter a valid number!\n");
     EXPECT_TRUE(calc({"convert", "90", "Degree -> Direction"}, {}, german).out.contains("East"));
 }
 
@@ -338,6 +339,63 @@ TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
     EXPECT_EQ(calc({"decode", " "}).status, 3);
 }
 
+// --at DDHHMM: each TAF with what it forecasts then, from the words or from standard input; a
+// time no TAF's day, hour and minute can be is a usage error.
+TEST(NimbrelCalc, DecodeAtGivesWhatEachTafForecastsThen) {
+    const QString taf = "TAF EGLL 301700Z 3018/0124 22010KT 9999 BKN040 BECMG 3022/0100 4000 BR "
+                        "BKN008 TEMPO 0106/0112 CAVOK";
+    const QString metar = "METAR EGLL 301650Z 22010KT 9999 BKN040 12/08 Q1013";
+    const struct {
+        QString at;
+        QString inForce; // [] outside the validity
+        QString category;
+    } cases[] = {
+        {"302300", "[1,0]", "IFR"}, {"010700", "[0,2]", "IFR"},
+        {"301800", "[0]", "VFR"},   {"012359", "[0]", "IFR"},
+        {"020000", "[]", ""},       {"310600", "[]", ""}, // the 1st follows the 30th
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc({"decode", "--json", "--at", c.at}, (taf + "\n" + metar).toUtf8());
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << qPrintable(run.out);
+        const QJsonObject at = QJsonDocument::fromJson(lines[0].toUtf8())["forecast_at"].toObject();
+        EXPECT_EQ(QJsonDocument(at["in_force"].toArray()).toJson(QJsonDocument::Compact),
+                  c.inForce.toUtf8())
+            << qPrintable(c.at);
+        EXPECT_EQ(at["flight_category"].toString(), c.category) << qPrintable(c.at);
+        EXPECT_EQ(at["within_validity"].toBool(), !c.category.isEmpty()) << qPrintable(c.at);
+        EXPECT_FALSE(QJsonDocument::fromJson(lines[1].toUtf8()).object().contains("forecast_at"));
+    }
+
+    const CalcRun plain = calc({"decode", "--at", "010700", taf, metar});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_TRUE(plain.out.contains("  Forecast for day 1, 07:00 UTC\n"
+                                   "    in force: BASE from day 30, 18:00 UTC to day 1, 24:00 UTC\n"
+                                   "    in force: TEMPO from day 1, 06:00 UTC to day 1, 12:00 UTC\n"
+                                   "    wind from 220° at 10 kt\n"
+                                   "    visibility 4000 m\n"
+                                   "    mist\n"))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(plain.out.contains(
+        "    flight category IFR (the worst of the conditions in force)\n\n" + metar))
+        << qPrintable(plain.out);
+    EXPECT_TRUE(calc({"decode", "--at", "020000", taf})
+                    .out.endsWith("  Forecast for day 2, 00:00 UTC: outside the validity\n"));
+
+    for (const QStringList& words :
+         {QStringList{"decode", "--at", "322300", taf},
+          QStringList{"decode", "--at", "302400", taf},
+          QStringList{"decode", "--at", "302360", taf},
+          QStringList{"decode", "--at", "002300", taf}, QStringList{"decode", "--at", "3023", taf},
+          QStringList{"decode", "--at", "30230Z", taf}, QStringList{"decode", taf, "--at"},
+          QStringList{"decode", "--json", "--at"}}) {
+        const CalcRun run = calc(words);
+        EXPECT_EQ(run.status, 2) << qPrintable(words.join(' '));
+        EXPECT_TRUE(run.err.startsWith("nimbrel-calc: --at takes DDHHMM")) << qPrintable(run.err);
+    }
+}
+
 namespace {
 
 QStringList reportsOf(const QString& jsonLines) {
@@ -403,8 +461,8 @@ TEST(NimbrelCalc, DecodeSaysWhenNoReportIsRecognised) {
         int status;
         const char* err;
     } cases[] = {
-        {{"decode", "XYZZY"}, {}, 1, "No report recognised in the text.\n"},
-        {{"decode"}, "XYZZY\n@@\n", 1, "No report recognised in the text.\n"},
+        {{"decode", "XYZZY"}, {}, 1, "nimbrel-calc: No report recognised in the text.\n"},
+        {{"decode"}, "XYZZY\n@@\n", 1, "nimbrel-calc: No report recognised in the text.\n"},
         {{"decode", "--json"}, "XYZZY\nKHAF 111515Z AUTO 00000KT\n", 0, ""},
         {{"decode", "XYZZY", "KHAF 111515Z AUTO 00000KT"}, {}, 0, ""},
         {{"decode"}, "", 3, ""},
@@ -440,14 +498,17 @@ TEST(NimbrelCalc, GivesDerivedTemperaturesInCelsiusAndFahrenheit) {
 TEST(NimbrelCalc, BatchDecodesOneReportALine) {
     const CalcRun run = calc({"--batch"}, "decode\t--json\tKF70 111455Z AUTO 00000KT M1/4SM\n"
                                           "decode\tKXYZ 031200Z ZZZ\n"
-                                          "decode\n");
+                                          "decode\n"
+                                          "decode\t-\n");
     EXPECT_EQ(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("ok\t{\"altimeter_hpa\":null,")) << qPrintable(lines[0]);
     EXPECT_EQ(lines[1], "ok\tKXYZ 031200Z ZZZ\t  KXYZ     station KXYZ\t  031200Z  observed day 3, "
                         "12:00 UTC\t  ZZZ      not understood\t  Not understood: ZZZ");
-    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] REPORT...");
+    EXPECT_EQ(lines[2], "usage\tusage: nimbrel-calc decode [--json] [--at DDHHMM] REPORT...");
+    // A batch line has no standard input of its own.
+    EXPECT_EQ(lines[3], lines[2]);
 }
 
 // The sounding command reads a whole file: the program runs it from its words, a batch line not.
@@ -459,4 +520,188 @@ TEST(NimbrelCalc, SoundingRunsFromTheCommandLineOnly) {
     EXPECT_EQ(calc({"--batch"}, "sounding\n").out,
               QStringLiteral("usage\tsounding reads a file, not a batch line\n"));
     EXPECT_TRUE(calc({"--help"}).out.contains(QStringLiteral("nimbrel-calc sounding [--json]")));
+}
+
+// Every command, with or without its other words, prints its own usage when asked, as the
+// result of the command.
+TEST(NimbrelCalc, EveryCommandPrintsItsUsageWhenAsked) {
+    const struct {
+        QStringList arguments;
+        const char* usage;
+    } cases[] = {
+        {{"convert", "--help"}, "usage: nimbrel-calc convert VALUE UNIT\nUNIT: Fahrenheit, "},
+        {{"windchill", "-h"}, "usage: nimbrel-calc windchill SPEED TEMPERATURE [--metric]\n"},
+        {{"heatindex", "50", "--help"}, "usage: nimbrel-calc heatindex "},
+        {{"humidity", "--celsius", "-h"}, "usage: nimbrel-calc humidity "},
+        {{"moisture", "--help"}, "usage: nimbrel-calc moisture "},
+        {{"severe", "xx", "-h"}, "usage: nimbrel-calc severe INDEX VALUE\nINDEX: tt, ki, "},
+        {{"maptime", "--help"}, "usage: nimbrel-calc maptime HHMM [--offset HOURS]\nHOURS: "},
+        {{"zone", "-h"}, "usage: nimbrel-calc zone\n"},
+        {{"decode", "--help"},
+         "usage: nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]\nREPORT: "},
+        {{"decode", "--json", "KOKC 041200Z 00000KT", "-h"}, "usage: nimbrel-calc decode "},
+        {{"sounding", "--help"}, "usage: nimbrel-calc sounding [--json] "},
+        {{"sounding", "/no/such/sounding", "-h"}, "usage: nimbrel-calc sounding "},
+        {{"fetch", "--help"},
+         "usage: nimbrel-calc fetch metar|taf STATION... [--hours N] [--from URL] [--timeout "
+         "SECONDS]\n       nimbrel-calc fetch sounding STATION "},
+        {{"fetch", "taf", "KOKC", "-h"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
+        {{"fetch", "sounding", "--help"}, "usage: nimbrel-calc fetch sounding STATION "},
+        {{"--help", "maptime"}, "usage: nimbrel-calc maptime HHMM [--offset HOURS]\n"},
+        {{"-h", "decode"}, "usage: nimbrel-calc decode [--json] [--at DDHHMM] [REPORT...]\n"},
+        {{"--help", "fetch"}, "usage: nimbrel-calc fetch metar|taf STATION... "},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.usage))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.endsWith("-- ends them.\n")) << run.out.toStdString();
+        EXPECT_EQ(run.err, "") << c.arguments.join(' ').toStdString();
+    }
+}
+
+namespace {
+
+const QString oneReport = "KOKC 041152Z 18012KT 10SM FEW250 12/04 A2992";
+
+QString plainDecoded(const QString& report) {
+    return calc({"decode", report}).out;
+}
+
+} // namespace
+
+// "--" ends the options, "--name=value" is "--name value", and "-" is standard input, as
+// everywhere else on the command line; a value may begin with a hyphen.
+TEST(NimbrelCalc, ReadsOptionsAsOtherCommandsDo) {
+    const QString oun = SOUNDING_DATA_DIR "/1999050400-OUN.csv";
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        QString out; // how standard output begins
+        QString err; // how standard error begins
+    } cases[] = {
+        {{"convert", "--", "-5", "Celsius"}, {}, 0, "-5°C converted to Fahrenheit: 23.0°F", ""},
+        {{"convert", "-5", "Celsius"}, {}, 0, "-5°C converted to Fahrenheit: 23.0°F", ""},
+        {{"windchill", "--", "16", "-7", "--metric"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: usage: "
+         "nimbrel-calc windchill SPEED "
+         "TEMPERATURE [--metric]"},
+        {{"windchill", "16", "-7", "--metric"}, {}, 0, "-16.1 °C", ""},
+        {{"windchill", "--metric=yes", "16", "-7"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: usage: "
+         "nimbrel-calc windchill SPEED "
+         "TEMPERATURE [--metric]"},
+        {{"maptime", "1800", "--offset=-5"}, {}, 0, "01:00 PM", ""},
+        {{"maptime", "1800", "--offset", "-5"}, {}, 0, "01:00 PM", ""},
+        {{"maptime", "--offset=-5", "--offset=-5", "1800"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: usage: "
+         "nimbrel-calc maptime HHMM "
+         "[--offset HOURS]"},
+        {{"maptime", "1800", "--offset="},
+         {},
+         2,
+         "",
+         "nimbrel-calc: --offset takes whole hours, such as -5 or 2"},
+        {{"maptime", "1800", "--offsets", "2"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: usage: "
+         "nimbrel-calc maptime HHMM "
+         "[--offset HOURS]"},
+        {{"decode", "--", oneReport}, {}, 0, oneReport, ""},
+        {{"decode", "--", "--help"}, {}, 1, "", "nimbrel-calc: No report recognised in the text."},
+        {{"decode", "-"}, oneReport.toUtf8(), 0, oneReport, ""},
+        {{"decode", "--json", "-"}, oneReport.toUtf8(), 0, "{\"altimeter_hpa\":1013.2,", ""},
+        {{"decode", "-", oneReport},
+         {},
+         2,
+         "",
+         "nimbrel-calc: decode reads either its REPORT words or standard input (-)"},
+        {{"decode", "--json=yes", oneReport}, {}, 2, "", "nimbrel-calc: --json takes no value"},
+        {{"decode", "--xml", oneReport}, {}, 2, "", "nimbrel-calc: decode has no option --xml"},
+        {{"decode", "--at=041200", oneReport}, {}, 0, oneReport, ""},
+        {{"decode", "--at=0412", oneReport}, {}, 2, "", "nimbrel-calc: --at takes DDHHMM, "},
+        {{"sounding", "--parcel=surface", "--json", oun}, {}, 0, "{", ""},
+        {{"sounding", "--parcel=surface", "--parcel", "mixed", oun},
+         {},
+         2,
+         "",
+         "nimbrel-calc: --parcel is given twice"},
+        {{"sounding", "--mixed-layer=1km", oun},
+         {},
+         2,
+         "",
+         "nimbrel-calc: --mixed-layer takes 100hpa or 500m"},
+        {{"sounding", "--", oun}, {}, 0, "Station: OUN", "nimbrel-calc: note: "},
+        {{"fetch", "metar", "KOKC", "--hours=0"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: --hours takes a whole number of hours from 1 to 96"},
+        {{"fetch", "metar", "KOKC", "--timeout="},
+         {},
+         2,
+         "",
+         "nimbrel-calc: --timeout takes seconds, more than 0 and at most 3600"},
+        {{"fetch", "taf", "--hours=2", "KOKC"},
+         {},
+         2,
+         "",
+         "nimbrel-calc: fetch taf has no option --hours=2"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments, c.input);
+        const std::string words = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << words;
+        EXPECT_EQ(run.out.left(c.out.size()), c.out) << words;
+        EXPECT_EQ(run.err.left(c.err.size()), c.err) << words;
+        EXPECT_EQ(run.out.isEmpty(), c.out.isEmpty()) << words;
+        EXPECT_EQ(run.err.isEmpty(), c.err.isEmpty()) << words;
+    }
+    QFile sounding(oun);
+    ASSERT_TRUE(sounding.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(calc({"sounding", "-"}, sounding.readAll()).out.contains("\nLevels: "));
+    EXPECT_EQ(calc({"decode", "-"}, oneReport.toUtf8()).out, plainDecoded(oneReport));
+}
+
+// Whatever goes wrong, a script's log tells which program said it; the messages' own words stay
+// as the pages write them.
+TEST(NimbrelCalc, EveryLineOnStandardErrorNamesTheProgram) {
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+    } cases[] = {
+        {{"windchill", "abc", "20"}, {}},
+        {{"windchill", "10"}, {}},
+        {{"fly"}, {}},
+        {{}, {}},
+        {{"decode", "XYZZY"}, {}},
+        {{"decode"}, "XYZZY\n"},
+        {{"decode", "--bogus"}, {}},
+        {{"sounding"}, "hello\n"},
+        {{"sounding", "--xml"}, {}},
+        {{"sounding", "/no/such/sounding"}, {}},
+        {{"sounding", SOUNDING_DATA_DIR "/1999050400-OUN.csv"}, {}}, // its notes
+        {{"fetch"}, {}},
+        {{"fetch", "metar"}, {}},
+        {{"fetch", "metar", "KOKC", "--from", "ftp://127.0.0.1/"}, {}},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments, c.input);
+        const std::string words = c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << words;
+        for (const QString& line : run.err.split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith("nimbrel-calc: ")) << words << ": " << line.toStdString();
+    }
 }

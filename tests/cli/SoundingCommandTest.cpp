@@ -181,7 +181,7 @@ TEST(SoundingCommand, Failures) {
         int status;
         const char* says;
     } cases[] = {
-        {{QStringLiteral("--xml")}, {}, 2, "usage: nimbrel-calc sounding"},
+        {{QStringLiteral("--xml")}, {}, 2, "sounding has no option --xml"},
         {{QStringLiteral("--parcel")}, {}, 2, "--parcel takes mixed"},
         {{QStringLiteral("--parcel"), QStringLiteral("lifted")}, {}, 2, "--parcel takes mixed"},
         {{QStringLiteral("--mixed-layer")}, {}, 2, "--mixed-layer takes 100hpa or 500m"},

@@ -10,11 +10,11 @@ failures=0
 
 # offers WORD... = EXPECTED...: the words typed after "nimbrel-calc" as bash hands them over,
 # quotes and backslashes included, the last one being the word completed; then the offers
-# expected, in order.
+# expected, in order. A word \= stands for the "=" bash makes a word of, as in --parcel=s.
 offers() {
     COMP_WORDS=(nimbrel-calc)
     while [[ $1 != = ]]; do
-        COMP_WORDS+=("$1")
+        if [[ $1 == '\=' ]]; then COMP_WORDS+=(=); else COMP_WORDS+=("$1"); fi
         shift
     done
     shift
@@ -51,21 +51,34 @@ offers convert 10 Knots "" = # both values are there
 offers severe "" = tt ki li sweat cape
 offers severe s = sweat
 offers severe cape "" = # the value is a number
-offers windchill 10 -5 -- = --metric
+offers windchill 10 -5 -- = --metric --help
 offers moisture --m = --metric
-offers heatindex -- = --celsius
+offers heatindex -- = --celsius --help
 offers humidity 80 --c = --celsius
-offers maptime 1800 -- = --offset
+offers maptime 1800 -- = --offset --help
 offers maptime --offset "" = # hours are a number
-offers maptime --offset -5 -- = --offset
-offers decode -- = --json
-offers zone -- = # zone has no options
+offers maptime --offset -5 -- = --offset --help
+offers decode -- = --json --at --help
+offers decode --a = --at
+offers decode --at "" = # a time is typed
+offers decode --at '\=' "" = # a time is typed
+offers zone -- = --help # zone has no other option
 offers sounding --p = --parcel
-offers sounding -- = --json --parcel --mixed-layer
+offers sounding -- = --json --parcel --mixed-layer --help
 offers sounding --m = --mixed-layer
 offers sounding --mixed-layer "" = 100hpa 500m
 offers sounding --parcel "" = mixed surface most-unstable
 offers sounding --parcel m = mixed most-unstable
+offers sounding --parcel '\=' s = surface # --parcel=s, as bash hands it over
+offers sounding --mixed-layer '\=' "" = 100hpa 500m
+offers convert --h = --help
+offers convert -- 10 "" = "${units_escaped[@]}" # -- is no value
+offers convert -- -5 K = Kelvin Knots 'Kilometers\ Per\ Hour'
+offers windchill 10 -- -- = # no option after --
+offers maptime --offset '\=' -5 -- = --offset --help
+offers maptime --offset '\=' "" = # hours are a number
+offers fetch metar --hours '\=' "" = # hours are a number
+offers fetch metar -- --h = # no option after --
 files=$(mktemp -d)
 touch "$files/1999050400-OUN.csv" "$files/OUN page.html"
 pushd "$files" >/dev/null
@@ -75,9 +88,9 @@ popd >/dev/null
 rm -r "$files"
 offers fetch "" = metar taf sounding
 offers fetch s = sounding
-offers fetch metar KOKC -- = --hours --from --timeout
+offers fetch metar KOKC -- = --hours --from --timeout --help
 offers fetch taf KOKC --f = --from
-offers fetch sounding OUN -- = --time --from --timeout
+offers fetch sounding OUN -- = --time --from --timeout --help
 offers fetch metar --hours "" = # hours are a number
 offers fetch sounding OUN --time "" = # a time is typed
 offers fetch metar "" = # stations are typed

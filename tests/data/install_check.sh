@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the installed tree as a distribution would:
 # the programs and their versions, the splash picture where the program looks for it, the desktop
-# entry, the AppStream metadata, the icons, the manual pages and the bash completion.
+# entry, the AppStream metadata, the translations, the icons, the manual pages and the bash
+# completion.
 # Usage: install_check.sh BUILD_DIR VERSION APPLICATION_ID
 set -uo pipefail
 build=$1 version=$2 id=$3
@@ -65,6 +66,19 @@ same "metadata's release" "$(grep -o '<release version="[^"]*"' "$metainfo")" \
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metadata launches no $id.desktop"
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "metadata names no icon $id"
+
+# Every language of the program: its built texts, and its name and summary in the entry and the
+# metadata.
+sources=$(dirname "$0")/../..
+for catalogue in "$sources"/translations/nimbrel_*.ts; do
+    language=$(basename "$catalogue" .ts)
+    language=${language#nimbrel_}
+    [[ -s $share/nimbrel/translations/nimbrel_$language.qm ]] ||
+        fail "no nimbrel_$language.qm in share/nimbrel/translations"
+    grep -q "^GenericName\[$language\]=" "$desktop" || fail "desktop entry has no GenericName[$language]"
+    grep -q "^Comment\[$language\]=" "$desktop" || fail "desktop entry has no Comment[$language]"
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "metadata has no $language summary"
+done
 
 # The icons the entry and the metadata name.
 for icon in scalable/apps/$id.svg 16x16/apps/$id.png 32x32/apps/$id.png; do

@@ -4,12 +4,16 @@
 #include "observationwindow/DecodeObservation.h"
 #include "QtPrinting.h"
 #include "TabFocus.h"
+#include "TypeLines.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +31,24 @@ namespace {
 const char* const twoReports =
     "KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01\n"
     "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $ ZZZ";
+
+// The names a screen reader reads for the rows of a table, both cells of a row on a line.
+QStringList rowsRead(QAccessibleInterface* table) {
+    QStringList rows;
+    QString first;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* cell = table->child(i);
+        if (cell->role() == QAccessible::ColumnHeader)
+            continue;
+        if (first.isNull()) {
+            first = cell->text(QAccessible::Name);
+            continue;
+        }
+        rows << first + " | " + cell->text(QAccessible::Name);
+        first = QString();
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -46,14 +68,7 @@ protected:
     }
 
     void typeReports(const char* text) {
-        QPlainTextEdit* box = find<QPlainTextEdit>("txtReports");
-        QTest::mouseClick(box->viewport(), Qt::LeftButton);
-        const QStringList lines = QString::fromUtf8(text).split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, lines[i]);
-        }
+        typeLines(find<QPlainTextEdit>("txtReports"), QString::fromUtf8(text));
     }
 
     QStringList rows(int report) {
@@ -122,6 +137,8 @@ TEST_F(DecodeObservationTest, MarksWhatIsNotUnderstoodAndListsWhatFollows) {
     typeReports("K9L2 111458Z AUTO 00000KT 10SM SCT240 M A3026 RMK AO2 SLPNO 53020 FZRANO $");
     QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
     EXPECT_TRUE(rows(0).contains("M | Not understood")) << qPrintable(rows(0).join("\n"));
+    EXPECT_TRUE(rowsRead(QAccessible::queryAccessibleInterface(table()))
+                    .contains("M, Not understood | Not understood"));
     const QModelIndex top = model()->index(0, 0);
     const QModelIndex derived = model()->index(model()->rowCount(top) - 1, 0, top);
     EXPECT_EQ(derived.data().toString(), "Derived");
@@ -218,4 +235,107 @@ TEST_F(DecodeObservationTest, OpensWholeOnItsScreen) {
                           .arg(window.frameGeometry().height())
                           .arg(area.width())
                           .arg(area.height()));
+}
+
+// A screen reader reads the first cell of a row: a group with its meaning, a line of what follows
+// with the name of what it gives, a report with its text.
+TEST_F(DecodeObservationTest, AScreenReaderReadsEachRowWithItsMeaning) {
+    typeReports(twoReports);
+    QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+    const QStringList rows = rowsRead(QAccessible::queryAccessibleInterface(table()));
+    for (const char* row : {
+             "Report, KMDJ 092235Z AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01 | KMDJ 092235Z "
+             "AUTO 02018KT M1/4SM FZFG OVC003 A3002 RMK A01",
+             "KMDJ, station KMDJ | station KMDJ",
+             "M1/4SM, visibility less than 1/4 statute mile (402 m) | visibility less than 1/4 "
+             "statute mile (402 m)",
+             "Derived, What follows from the report | What follows from the report",
+             "flight category, flight category LIFR (FAA bounds of ceiling and visibility) | "
+             "flight category LIFR (FAA bounds of ceiling and visibility)",
+             "altimeter, altimeter 1016.6 hPa = 30.02 inHg | altimeter 1016.6 hPa = 30.02 inHg",
+             "$, the station needs maintenance | the station needs maintenance",
+             "ZZZ, remark, as written | remark, as written",
+             "relative humidity, relative humidity 94 % (Magnus–Tetens, the Humidity page's "
+             "formula) | relative humidity 94 % (Magnus–Tetens, the Humidity page's formula)",
+             "basis, from the temperature and dewpoint to the tenth in the remarks | from the "
+             "temperature and dewpoint to the tenth in the remarks",
+         })
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row << "\n"
+                                                           << qPrintable(rows.join(u'\n'));
+    // Every line of what follows names what it gives.
+    for (int report = 0; report < 2; ++report) {
+        const QModelIndex top = model()->index(report, 0);
+        const QModelIndex derived = model()->index(model()->rowCount(top) - 1, 0, top);
+        ASSERT_GT(model()->rowCount(derived), 0);
+        for (int line = 0; line < model()->rowCount(derived); ++line)
+            EXPECT_FALSE(text(line, 0, derived).isEmpty()) << text(line, 1, derived).toStdString();
+    }
+}
+
+// The status line is a notification, read as what was decoded; it turns showing when a decode
+// ends, which the screen-reader walk hears (tests/atspi).
+TEST_F(DecodeObservationTest, TheStatusLineIsANotification) {
+    typeReports(twoReports);
+    QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(find<QLabel>("lblSummary"));
+    EXPECT_EQ(status->role(), QAccessible::Notification);
+    EXPECT_EQ(status->text(QAccessible::Name), "2 report(s) decoded; 0 group(s) not understood.");
+    EXPECT_EQ(status->text(QAccessible::Description), "What was decoded");
+}
+
+// Tab goes through the controls as they are laid out, top to bottom and left to right.
+TEST_F(DecodeObservationTest, TabFollowsTheLayout) {
+    typeReports(twoReports);
+    QTest::mouseClick(find<QPushButton>("cmdDecode"), Qt::LeftButton);
+    // The hand-off is offered for a report with a temperature and a dewpoint.
+    table()->setCurrentIndex(model()->index(1, 0));
+    ASSERT_TRUE(find<QPushButton>("cmdHumidity")->isEnabled());
+    find<QPlainTextEdit>("txtReports")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"cmdDecode", "cmdHumidity", "cmdClose", "tvDecoded",
+                                  "txtStations", "spnHours", "cmdFetch", "txtReports"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cmdFetch");
+}
+
+// Esc, Ctrl+W and the Close button's access key close the window, wherever the focus is.
+TEST(DecodeObservationKeys, CloseTheWindow) {
+    const struct {
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"txtReports", Qt::Key_Escape, {}},
+        {"txtStations", Qt::Key_Escape, {}},
+        {"cmdDecode", Qt::Key_Escape, {}},
+        {"txtReports", Qt::Key_W, Qt::ControlModifier},
+        {"spnHours", Qt::Key_W, Qt::ControlModifier},
+        {"txtReports", Qt::Key_C, Qt::AltModifier},
+    };
+    for (const auto& c : cases) {
+        QPointer<DecodeObservation> window = new DecodeObservation(QIcon());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* focus = window->findChild<QWidget*>(c.focus);
+        focus->setFocus();
+        // Closed as the title bar closes it: the window is gone. A button pressed by its access
+        // key is clicked a moment later.
+        QSignalSpy gone(window, &QObject::destroyed);
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_TRUE(gone.wait(5000)) << c.focus << ' ' << c.key;
+        delete window;
+    }
+    // Keys that are no shortcut leave it open.
+    DecodeObservation window{QIcon()};
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.findChild<QWidget*>("txtReports"), Qt::Key_W);
+    EXPECT_TRUE(window.isVisible());
 }

@@ -5,8 +5,10 @@
 #include "TabFocus.h"
 
 #include "sounding/SoundingReader.h"
+#include "soundingwindow/Hodograph.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
+#include "soundingwindow/SkewTPainter.h"
 #include "soundingwindow/SoundingWindow.h"
 
 #include <QClipboard>
@@ -77,7 +79,7 @@ struct WindowHarness {
     QTableWidget* table() const { return child<QTableWidget>("tblIndices"); }
     int rowNamed(const QString& name) const {
         for (int row = 0; row < table()->rowCount(); ++row)
-            if (table()->item(row, 0)->text() == name)
+            if (table()->verticalHeaderItem(row)->text() == name)
                 return row;
         ADD_FAILURE() << name.toStdString();
         return 0;
@@ -99,13 +101,13 @@ TEST(SoundingWindow, OpensAFileAndListsItsIndices) {
     harness.open("OUN_1999050400.html");
     EXPECT_EQ(harness.child<QLabel>("lblSource")->text(),
               QStringLiteral("OUN, 1999-05-04 00:00 UTC: 32 levels"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("-8.04"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 2), QStringLiteral("°C"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 3), QStringLiteral("Very Unstable"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("CAPE"), 3), QStringLiteral("Moderately Unstable"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Showalter index"), 3), QString());
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 1), QStringLiteral("none"));
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 2), QString());
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 0), QStringLiteral("-8.04"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("°C"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 2), QStringLiteral("Very Unstable"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("CAPE"), 2), QStringLiteral("Moderately Unstable"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Showalter index"), 2), QString());
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 0), QStringLiteral("none"));
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Equilibrium level"), 1), QString());
     EXPECT_TRUE(harness.child<QLabel>("lblNotes")->text().contains(QStringLiteral("top of")));
     EXPECT_TRUE(harness.child<QPushButton>("cmdSave")->isEnabled());
     EXPECT_TRUE(harness.sink.shown.isEmpty());
@@ -136,14 +138,114 @@ TEST(SoundingWindow, PastesFromTheClipboard) {
 TEST(SoundingWindow, ParcelChosenByKeyboard) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
-    const QString mixedCape = harness.cellOf(QStringLiteral("CAPE"), 1);
+    const QString mixedCape = harness.cellOf(QStringLiteral("CAPE"), 0);
     QComboBox* parcel = harness.child<QComboBox>("cboParcel");
     QTest::keyClick(harness.window, Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), parcel);
     QTest::keyClick(parcel, Qt::Key_Down);
     EXPECT_EQ(parcel->currentIndex(), 1);
-    EXPECT_NE(harness.cellOf(QStringLiteral("CAPE"), 1), mixedCape);
-    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 1), QStringLiteral("-8.04"));
+    EXPECT_NE(harness.cellOf(QStringLiteral("CAPE"), 0), mixedCape);
+    EXPECT_EQ(harness.cellOf(QStringLiteral("Lifted index"), 0), QStringLiteral("-8.04"));
+    // The diagram lifts the parcel chosen: the surface parcel starts at the ground's 959 hPa.
+    const SkewTContent& drawn = harness.child<SkewT>("SkewT")->content();
+    ASSERT_TRUE(drawn.analysis && !drawn.analysis->parcelPath.empty());
+    EXPECT_EQ(drawn.analysis->parcel, ParcelKind::Surface);
+    EXPECT_EQ(drawn.analysis->parcelPath.front().pressure, 959);
+}
+
+// The level under the pointer is read out below the diagram; with the diagram's focus, the keys
+// move the mark from level to level, and another parcel keeps it where it is.
+TEST(SoundingWindow, ReadsOutTheLevelUnderThePointerAndByKeyboard) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    auto* skewT = harness.child<SkewT>("SkewT");
+    auto* readOut = harness.child<QLabel>("lblReadOut");
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("Point at the skew-T")));
+    const SkewTGeometry geometry = skewTGeometry(skewT->rect(), skewT->font(), skewT->content());
+    QTest::mouseMove(skewT, QPoint(int(geometry.plot().center().x()), int(geometry.y(700))));
+    ASSERT_TRUE(QTest::qWaitFor([readOut] { return readOut->text().contains(u'°'); }, 5000));
+    const double pointed = readOut->text().section(u' ', 0, 0).toDouble();
+    EXPECT_NEAR(pointed, 700, 3) << readOut->text().toStdString();
+
+    tabTo(skewT);
+    const struct {
+        Qt::Key key;
+        QString readOut;
+    } keys[] = {
+        {Qt::Key_Home, QStringLiteral("959 hPa, 345 m (0 m above ground), 22.2 °C, dewpoint "
+                                      "19.0 °C, wind 160° 18 kt")},
+        {Qt::Key_Down, QStringLiteral("959 hPa, 345 m (0 m above ground), 22.2 °C, dewpoint "
+                                      "19.0 °C, wind 160° 18 kt")},
+        {Qt::Key_Up, QStringLiteral("931 hPa, 610 m (265 m above ground), 20.2 °C, dewpoint "
+                                    "17.5 °C, wind 165° 40 kt")},
+        {Qt::Key_PageUp, QStringLiteral("850 hPa, 1397 m (1052 m above ground), 17.0 °C, "
+                                        "dewpoint 12.5 °C, wind 195° 38 kt")},
+    };
+    for (const auto& press : keys) {
+        QTest::keyClick(skewT, press.key);
+        EXPECT_EQ(readOut->text(), press.readOut) << press.key;
+    }
+    QTest::keyClick(harness.window, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(harness.child<QComboBox>("cboParcel"), Qt::Key_Down);
+    EXPECT_EQ(readOut->text(), keys[3].readOut);
+    QTest::keyClick(skewT, Qt::Key_End);
+    EXPECT_TRUE(readOut->text().startsWith(QStringLiteral("251 hPa, 10505 m")))
+        << readOut->text().toStdString();
+}
+
+QString rowValue(const QTableWidget* table, const QString& name, int column) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->verticalHeaderItem(row)->text() == name)
+            return table->item(row, column)->text();
+    ADD_FAILURE() << name.toStdString();
+    return {};
+}
+
+// The severe-weather tables, a tab away by their access key, name each row by its header.
+TEST(SoundingWindow, ShowsTheSevereWeatherParameters) {
+    WindowHarness harness;
+    auto* parcels = harness.child<QTableWidget>("tblParcels");
+    auto* severe = harness.child<QTableWidget>("tblSevere");
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 0), QString());
+    harness.open("OUN_1999050400.html");
+    EXPECT_FALSE(severe->isVisible());
+    QTest::keyClick(harness.window, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([severe] { return severe->isVisible(); }, 5000));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 0), QStringLiteral("2629"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 1), QStringLiteral("-43"));
+    EXPECT_EQ(rowValue(parcels, QStringLiteral("Surface-based"), 4), QStringLiteral("none"));
+    EXPECT_EQ(parcels->horizontalHeaderItem(2)->text(), QStringLiteral("LCL (m)"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 0),
+              QStringLiteral("213"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("0–1 km storm-relative helicity"), 1),
+              QStringLiteral("m²/s²"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Right-moving storm motion"), 0),
+              QStringLiteral("218° 22"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Storm-motion method"), 0),
+              QStringLiteral("Bunkers et al. 2000"));
+    EXPECT_EQ(rowValue(severe, QStringLiteral("Significant tornado parameter, fixed layer"), 0),
+              QStringLiteral("2.7"));
+    QTest::keyClick(harness.window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&harness] { return harness.table()->isVisible(); }, 5000));
+}
+
+// The levels, a tab away, each row headed by its pressure; what a level lacks is blank.
+TEST(SoundingWindow, ListsTheLevels) {
+    WindowHarness harness;
+    harness.open("OUN_1999050400.html");
+    auto* levels = harness.child<QTableWidget>("tblLevels");
+    QTest::keyClick(harness.window, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([levels] { return levels->isVisible(); }, 5000));
+    ASSERT_EQ(levels->rowCount(), 32);
+    EXPECT_EQ(levels->verticalHeaderItem(0)->text(), QStringLiteral("1000.0 hPa"));
+    EXPECT_EQ(levels->item(0, 0)->text(), QStringLiteral("-7"));
+    EXPECT_EQ(levels->item(0, 1)->text(), QString());
+    EXPECT_EQ(levels->verticalHeaderItem(1)->text(), QStringLiteral("959.0 hPa"));
+    const QStringList ground{QStringLiteral("345"), QStringLiteral("22.2"), QStringLiteral("19.0"),
+                             QStringLiteral("160"), QStringLiteral("18")};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(levels->item(1, column)->text(), ground[column]) << column;
+    EXPECT_EQ(levels->horizontalHeaderItem(3)->text(), QStringLiteral("Wind from (°)"));
 }
 
 // Only the five indices the Severe page names can be sent, and only with a value.
@@ -165,6 +267,18 @@ TEST(SoundingWindow, SendsAnIndexOfTheSeverePage) {
     EXPECT_EQ(sent[0][1].toDouble(), 0.0);
 }
 
+// Whether the picture holds the red of the hodograph's 0–3 km band.
+bool hasRedTrace(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() > 150 && colour.green() < 60 && colour.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+// The picture holds the skew-T and, beside it, the hodograph.
 TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
@@ -172,7 +286,10 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     harness.pictureToSave = folder.filePath(QStringLiteral("oun.png"));
     harness.click("cmdSave");
     const QImage png(harness.pictureToSave);
-    EXPECT_EQ(png.size(), harness.child<SkewT>("SkewT")->size() * 2);
+    const QSize skewT = harness.child<SkewT>("SkewT")->size();
+    EXPECT_EQ(png.size(), soundingPictureSize(skewT) * 2);
+    EXPECT_TRUE(hasRedTrace(png.copy(QRect(QPoint(skewT.width() * 2, 0), png.size()))))
+        << "the hodograph's lowest band beside the skew-T";
     harness.pictureToSave = folder.filePath(QStringLiteral("oun.svg"));
     harness.click("cmdSave");
     QFile svg(harness.pictureToSave);
@@ -180,6 +297,8 @@ TEST(SoundingWindow, SavesThePictureAsPngAndSvg) {
     const QByteArray drawing = svg.readAll();
     EXPECT_TRUE(drawing.contains("<svg"));
     EXPECT_TRUE(drawing.contains("OUN, 1999-05-04 00:00 UTC"));
+    for (const char* hodograph : {"Hodograph", "0–3 km", "9–12 km", ">RM<", ">LM<", ">MW<"})
+        EXPECT_TRUE(drawing.contains(hodograph)) << hodograph;
     harness.pictureToSave = folder.filePath(QStringLiteral("no/such/folder/oun.png"));
     harness.click("cmdSave");
     ASSERT_EQ(harness.sink.shown.size(), 1);
@@ -223,7 +342,8 @@ TEST(SoundingWindow, AsksBeforeReplacingTheFileTheSaveWouldWrite) {
         harness.sink.asked[1].text,
         QStringLiteral("%1 is a link to %2, which already exists.\nDo you want to replace %2?")
             .arg(link, picture));
-    EXPECT_EQ(QImage(picture).size(), harness.child<SkewT>("SkewT")->size() * 2);
+    EXPECT_EQ(QImage(picture).size(),
+              soundingPictureSize(harness.child<SkewT>("SkewT")->size()) * 2);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(harness.sink.shown.isEmpty());
 
@@ -260,13 +380,14 @@ TEST(SoundingWindow, SvgWithoutItsModule) {
     const Sounding sounding = readSoundingFile(fixture("OUN_1999050400.html")).value.value();
     const SoundingAnalysis analysis = analyseSounding(sounding);
     QTemporaryDir folder;
-    const SkewTContent content{&sounding, &analysis, QStringLiteral("OUN")};
+    const SoundingPicture picture{{&sounding, &analysis, QStringLiteral("OUN")},
+                                  hodographContent(sounding, analyseSevere(sounding))};
     const QString svg = folder.filePath(QStringLiteral("oun.svg"));
-    EXPECT_TRUE(saveSkewTPicture(svg, content, {400, 500}, QPalette(), {folder.path()})
+    EXPECT_TRUE(saveSoundingPicture(svg, picture, {400, 500}, QPalette(), {folder.path()})
                     .problem.contains(QStringLiteral("nimbrel-svg")));
     EXPECT_FALSE(QFile::exists(svg));
-    EXPECT_EQ(saveSkewTPicture(folder.filePath(QStringLiteral("oun.png")), content, {400, 500},
-                               QPalette(), {folder.path()})
+    EXPECT_EQ(saveSoundingPicture(folder.filePath(QStringLiteral("oun.png")), picture, {400, 500},
+                                  QPalette(), {folder.path()})
                   .problem,
               QString());
 }
@@ -276,11 +397,23 @@ TEST(SoundingWindow, KeyboardReachAndEscape) {
     WindowHarness harness;
     harness.open("OUN_1999050400.html");
     harness.clickRow(QStringLiteral("K index"));
-    for (const char* name :
-         {"cmdOpen", "cmdPaste", "cboParcel", "tblIndices", "cmdSend", "cmdSave", "cmdClose"})
+    for (const char* name : {"cmdOpen", "cmdPaste", "cboParcel", "tblIndices", "SkewT", "Hodograph",
+                             "cmdSend", "cmdSave", "cmdClose"})
         tabTo(harness.window->findChild<QWidget*>(QString::fromLatin1(name)));
     EXPECT_FALSE(harness.child<SkewT>("SkewT")->accessibleDescription().isEmpty());
+    EXPECT_TRUE(harness.child<Hodograph>("Hodograph")
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("Winds from the ground")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(harness.window->isVisible());
+}
+
+// Ctrl+W closes the window too, and the Close button has its access key.
+TEST(SoundingWindow, CtrlWAndTheCloseAccessKey) {
+    WindowHarness harness;
+    EXPECT_EQ(QKeySequence::mnemonic(harness.child<QPushButton>("cmdClose")->text()),
+              QKeySequence(Qt::ALT | Qt::Key_C));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(harness.window->isVisible());
 }
 

@@ -111,4 +111,61 @@ TEST(RoomForText, AGrownCaptionMovesItsRowAndColumnAlongAndTheAreaKeepsItsMargin
     EXPECT_EQ(growth, QSize(rows.area.width() - 400, 0));
 }
 
+// Two buttons side by side, designed to overlap by a pixel, and a third button below the first
+// one that the first overlaps by a pixel too.
+TEST(RoomForText, NeighboursDesignedToOverlapByAPixelMoveAlongAndKeepTheirOverlap) {
+    AnotherLanguage language;
+    QCoreApplication::installTranslator(&language);
+    QWidget area;
+    area.resize(400, 200);
+    auto* grown = new QPushButton(longText, &area);
+    auto* beside = new QPushButton(QStringLiteral("Reset"), &area);
+    auto* below = new QPushButton(QStringLiteral("Copy"), &area);
+    grown->setGeometry(10, 10, 60, 21);
+    beside->setGeometry(69, 10, 60, 21);
+    below->setGeometry(10, 30, 60, 21);
+    makeRoomForText(&area);
+    QCoreApplication::removeTranslator(&language);
+
+    ASSERT_GT(grown->width(), 60);
+    EXPECT_EQ(beside->x(), grown->geometry().right()) << "one pixel of overlap, as designed";
+    EXPECT_EQ(below->pos(), QPoint(10, 30)) << "below, not beside it";
+}
+
+// A label above and left of a column of two buttons, each touching the next by a pixel: the
+// label and the lower button grow, and the column stays where it was designed.
+TEST(RoomForText, ControlsThatOnlyTouchABandByAPixelAreNotInIt) {
+    AnotherLanguage language;
+    QCoreApplication::installTranslator(&language);
+    QWidget area;
+    area.resize(400, 200);
+    auto* label = new QLabel(longText, &area);
+    auto* calculate = new QPushButton(QStringLiteral("Go"), &area);
+    auto* reset = new QPushButton(longText, &area);
+    label->setGeometry(10, 10, 60, 17);
+    calculate->setGeometry(300, 26, 65, 21);
+    reset->setGeometry(300, 46, 65, 21);
+    makeRoomForText(&area);
+    QCoreApplication::removeTranslator(&language);
+
+    ASSERT_GT(label->width(), 60);
+    ASSERT_GT(reset->width(), 65);
+    EXPECT_EQ(calculate->pos(), QPoint(300, 26));
+    EXPECT_EQ(reset->pos(), QPoint(300, 46));
+}
+
+TEST(RoomForText, MarksOverCapitalsAndDescendersReachNoFurtherThanTheirFontsLineOrSaySo) {
+    QLabel label;
+    const QMargins plain = inkOverhang(&label, QStringLiteral("ace"));
+    EXPECT_EQ(plain, QMargins(0, 0, 0, 0));
+    const QFontMetrics line = label.fontMetrics();
+    for (const QString& text : {QStringLiteral("ÖÅÉ"), QStringLiteral("gjpqy")}) {
+        const QMargins overhang = inkOverhang(&label, text);
+        const QRect ink = line.tightBoundingRect(text);
+        EXPECT_GE(line.ascent() + overhang.top(), -ink.top()) << qPrintable(text);
+        EXPECT_GE(line.descent() + overhang.bottom(), ink.bottom()) << qPrintable(text);
+        EXPECT_EQ(overhang.left() + overhang.right(), 0);
+    }
+}
+
 } // namespace
