@@ -671,6 +671,7 @@ TEST(DecodedValues, RemarksOfEachShape) {
         {"LTGI", "remarks.lightning", "[]"},
         {"SC9", "remarks.cloud_layers", "[]"},
         {"XY2", "remarks.cloud_layers", "[]"},
+        {"SC4AC", "remarks.cloud_layers", "[]"},
         {"ACC3", "remarks.cloud_layers", R"([{"oktas":3,"type":"ACC"}])"},
     };
     for (const Row& row : rows) {
