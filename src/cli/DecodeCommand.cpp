@@ -9,6 +9,7 @@
 #include "observations/ReportJson.h"
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
+#include "stations/StationTable.h"
 
 namespace nimbrel::cli {
 namespace {
@@ -58,8 +59,10 @@ bool readsStandardInput(const CommandWords& words) {
     return words.operands.isEmpty() || (words.operands.size() == 1 && words.operands[0] == u"-");
 }
 
-observations::Report decoded(const observations::RawReport& raw, bool json) {
-    return observations::decodeReport(raw.text, {!json, raw.bulletin});
+// The station table is read on the first report decoded, not when the program starts.
+observations::Report decoded(const observations::RawReport& raw, bool json,
+                             stations::StationTableOnDemand& stations) {
+    return observations::decodeReport(raw.text, {!json, raw.bulletin, stations.table()});
 }
 
 // A text in which not one group could be read holds no report.
@@ -144,7 +147,7 @@ private:
     // Appends the answers to the reports completed so far.
     void decodeDone() {
         for (const observations::RawReport& raw : std::as_const(m_done)) {
-            const observations::Report report = decoded(raw, m_how.json);
+            const observations::Report report = decoded(raw, m_how.json, m_stations);
             if (m_how.json) {
                 observations::appendReportJson(m_buffer, report, m_how.at);
             } else {
@@ -171,6 +174,7 @@ private:
     DecodeOutput m_how;
     observations::LineEnds m_lines;
     observations::ReportSplitter m_splitter;
+    stations::StationTableOnDemand m_stations;
     QList<observations::RawReport> m_done;
     QByteArray m_line;
     std::string m_buffer;
@@ -214,10 +218,11 @@ CommandResult decodeCommand(Words words) {
         reports += observations::splitReports(word);
     result.status = reports.isEmpty() ? CommandResult::Status::None : CommandResult::Status::Ok;
     bool anyRecognised = false;
+    stations::StationTableOnDemand stations;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (i > 0 && !read.output.json)
             result.append({});
-        const observations::Report report = decoded(reports[i], read.output.json);
+        const observations::Report report = decoded(reports[i], read.output.json, stations);
         anyRecognised = anyRecognised || recognised(report);
         for (const QString& line : answerLines(report, read.output))
             result.append(line);

@@ -7,7 +7,7 @@
 #include "fetch/AddressPolicy.h"
 #include "fetch/Fetcher.h"
 #include "fetch/ServiceAddress.h"
-#include "fetch/StationTable.h"
+#include "fetch/StationIdentifiers.h"
 #include "settings/SettingsStore.h"
 #include "sounding/SoundingReader.h"
 
@@ -139,10 +139,9 @@ std::optional<QString> stationProblem(const FetchArguments& arguments) {
                    ? std::nullopt
                    : std::optional<QString>(fetch::notStationMessage(station));
     }
-    const std::optional<fetch::StationTable> table =
-        fetch::StationTable::readFirst(fetch::StationTable::standardPaths());
+    stations::StationTableOnDemand table;
     for (const QString& station : arguments.stations)
-        if (auto problem = fetch::metarStationProblem(station, table ? &*table : nullptr))
+        if (auto problem = fetch::metarStationProblem(station, table.table()))
             return problem;
     return std::nullopt;
 }

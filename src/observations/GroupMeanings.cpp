@@ -146,8 +146,8 @@ QString GroupMeanings::modifier(Modifier modifier) {
     return tr("not in the routine schedule");
 }
 
-QString GroupMeanings::station(const QString& station) {
-    return tr("station %1").arg(station);
+QString GroupMeanings::station(const QString& station, const QString& name) {
+    return name.isEmpty() ? tr("station %1").arg(station) : tr("station %1, %2").arg(station, name);
 }
 
 QString GroupMeanings::time(const DayTime& time, bool issue) {
@@ -337,6 +337,8 @@ QString GroupMeanings::weather(const Weather& weather) {
 }
 
 QString GroupMeanings::recentWeather(const Weather& weather) {
+    if (weather.statement == WeatherStatement::NotObserved)
+        return tr("recent weather not observed");
     return tr("recent %1").arg(GroupMeanings::weather(weather));
 }
 
@@ -386,6 +388,91 @@ QString GroupMeanings::forecastTemperature(const ForecastTemperature& temperatur
 
 QString GroupMeanings::windShear(const WindShear& shear) {
     return tr("wind shear at %1 ft: %2").arg(shear.heightFt).arg(wind(shear.wind));
+}
+
+QString GroupMeanings::lowestAltimeter(double inches) {
+    return tr("lowest altimeter setting %1 inHg").arg(number(inches, 2));
+}
+
+QString GroupMeanings::colour(const Colour& colour) {
+    static constexpr const char* states[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state blue plus (best)"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state blue"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state white"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state green"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state yellow"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state yellow 1"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state yellow 2"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state amber"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "colour state red (worst)")};
+    const QString text = tr(states[size_t(colour.state)]);
+    return colour.black ? tr("%1; airfield closed for another reason (black)").arg(text) : text;
+}
+
+QString GroupMeanings::nextColour(const Colour& colour) {
+    return tr("%1 expected next").arg(GroupMeanings::colour(colour));
+}
+
+QString GroupMeanings::seaSurface(const SeaSurface& sea) {
+    QString text = sea.temperatureC
+                       ? tr("sea surface temperature %1").arg(celsius(*sea.temperatureC))
+                       : tr("sea surface temperature not reported");
+    if (sea.waveHeightDm)
+        return tr("%1, waves %2 m high").arg(text, number(*sea.waveHeightDm / 10.0, 1));
+    if (sea.state)
+        return tr("%1, state of the sea %2 of 9").arg(text).arg(*sea.state);
+    return tr("%1, state of the sea not reported").arg(text);
+}
+
+QString GroupMeanings::hazardLayer(const HazardLayer& layer) {
+    static constexpr const char* icings[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "trace of icing"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "light mixed icing"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "light rime icing in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "light clear icing in precipitation"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "moderate mixed icing"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "moderate rime icing in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "moderate clear icing in precipitation"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "severe mixed icing"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "severe rime icing in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "severe clear icing in precipitation")};
+    static constexpr const char* turbulences[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "no turbulence"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "light turbulence"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "occasional moderate turbulence in clear air"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frequent moderate turbulence in clear air"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "occasional moderate turbulence in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frequent moderate turbulence in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "occasional severe turbulence in clear air"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frequent severe turbulence in clear air"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "occasional severe turbulence in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frequent severe turbulence in cloud"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "extreme turbulence")};
+    const char* what = layer.hazard == LayerHazard::Icing ? icings[size_t(layer.figure)]
+                                                          : turbulences[size_t(layer.figure)];
+    return tr("%1 from %2 ft, %3 ft thick").arg(tr(what)).arg(layer.baseFt).arg(layer.thicknessFt);
+}
+
+QString GroupMeanings::runwayWindShear(const QString& runway) {
+    return runway == u"ALL" ? tr("wind shear on every runway")
+                            : tr("wind shear on runway %1").arg(runway);
+}
+
+QString GroupMeanings::forecastNote(ForecastNote note, const std::optional<DayTime>& at) {
+    switch (note) {
+    case ForecastNote::NotScheduled:
+        return tr("amendments not scheduled");
+    case ForecastNote::Limited:
+        return tr("amendments limited to the elements named");
+    case ForecastNote::LastAmendment:
+        return tr("no amendments after the time named, until the next forecast");
+    case ForecastNote::NextForecast:
+        return at ? tr("next forecast by %1").arg(dayClock(at))
+                  : tr("next forecast by the time named");
+    case ForecastNote::AmendedAt:
+        break;
+    }
+    return tr("amended at %1").arg(dayClock(at));
 }
 
 QString GroupMeanings::remarksStart() {
@@ -472,6 +559,86 @@ QString GroupMeanings::weatherSpells(const QList<WeatherSpell>& spells) {
         told << tr("%1 %2").arg(weather(spell.weather), times.join(u", "));
     }
     return told.join(u"; ");
+}
+
+QString GroupMeanings::maintenance() {
+    return tr("the station needs maintenance");
+}
+
+QString GroupMeanings::pressureChange(PressureChange change) {
+    return change == PressureChange::RisingRapidly ? tr("pressure rising rapidly")
+                                                   : tr("pressure falling rapidly");
+}
+
+QString GroupMeanings::sensorOut(const SensorOut& out) {
+    static constexpr const char* sensors[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "runway visual range missing"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "present weather sensor not operating"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "precipitation gauge not operating"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "freezing rain sensor not operating"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "lightning detector not operating"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "visibility at the second location not available"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "ceiling at the second location not available")};
+    const QString text = tr(sensors[size_t(out.sensor)]);
+    return out.location.isEmpty() ? text : tr("%1 (%2)").arg(text, out.location);
+}
+
+QString GroupMeanings::lightning(const Lightning& lightning) {
+    static constexpr const char* frequencies[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "occasional lightning"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "frequent lightning"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "continuous lightning")};
+    static constexpr const char* kinds[] = {QT_TRANSLATE_NOOP("GroupMeanings", "in cloud"),
+                                            QT_TRANSLATE_NOOP("GroupMeanings", "cloud to cloud"),
+                                            QT_TRANSLATE_NOOP("GroupMeanings", "cloud to ground"),
+                                            QT_TRANSLATE_NOOP("GroupMeanings", "cloud to air")};
+    QString text =
+        lightning.frequency ? tr(frequencies[size_t(*lightning.frequency)]) : tr("lightning");
+    QStringList told;
+    for (LightningKind kind : lightning.kinds)
+        told << tr(kinds[size_t(kind)]);
+    if (!told.isEmpty())
+        text = tr("%1 (%2)").arg(text, told.join(tr(", ")));
+    return lightning.where.isEmpty() ? text : tr("%1: %2").arg(text, lightning.where);
+}
+
+QString GroupMeanings::variableCeiling(const VariableRange& feet) {
+    return tr("ceiling varying between %1 ft and %2 ft").arg(feet.lowest).arg(feet.highest);
+}
+
+QString GroupMeanings::variableVisibility(const VariableRange& miles) {
+    return tr("visibility varying between %1 and %2")
+        .arg(milesText(miles.lowest), milesText(miles.highest));
+}
+
+QString GroupMeanings::densityAltitude(int feet) {
+    return tr("density altitude %1 ft").arg(feet);
+}
+
+QString GroupMeanings::layers(const QList<LayerOktas>& layers) {
+    static constexpr const char* genera[] = {
+        QT_TRANSLATE_NOOP("GroupMeanings", "cirrus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "cirrostratus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "cirrocumulus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "altocumulus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "altocumulus castellanus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "altostratus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "nimbostratus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "stratocumulus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "stratus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "stratus fractus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "cumulus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "cumulus fractus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "towering cumulus"),
+        QT_TRANSLATE_NOOP("GroupMeanings", "cumulonimbus")};
+    QStringList told;
+    for (const LayerOktas& layer : layers) {
+        const QString what = layer.genus ? tr(genera[size_t(*layer.genus)])
+                                         : tr("hidden by %1").arg(tr(words(*layer.obscuring)));
+        told << (layer.oktas == 1 ? tr("%1 1 okta").arg(what)
+                                  : tr("%1 %2 oktas").arg(what).arg(layer.oktas));
+    }
+    return tr("cloud layers, lowest first: %1").arg(told.join(tr(", ")));
 }
 
 QString GroupMeanings::freeRemark() {

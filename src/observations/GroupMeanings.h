@@ -16,7 +16,8 @@ class GroupMeanings {
 public:
     static QString kind(ReportKind kind);
     static QString modifier(Modifier modifier);
-    static QString station(const QString& station);
+    // `name` empty for a station not in the table.
+    static QString station(const QString& station, const QString& name);
     static QString time(const DayTime& time, bool issue);
     static QString validity(const std::optional<DayTime>& from, const std::optional<DayTime>& to);
     static QString period(const ForecastPeriod& period);
@@ -36,6 +37,14 @@ public:
     static QString altimeter(bool inches, const std::optional<double>& value, bool otherLetter);
     static QString forecastTemperature(const ForecastTemperature& temperature);
     static QString windShear(const WindShear& shear);
+    static QString lowestAltimeter(double inches);
+    static QString colour(const Colour& colour);
+    static QString nextColour(const Colour& colour);
+    static QString seaSurface(const SeaSurface& sea);
+    static QString hazardLayer(const HazardLayer& layer);
+    // `runway` is ALL for every runway.
+    static QString runwayWindShear(const QString& runway);
+    static QString forecastNote(ForecastNote note, const std::optional<DayTime>& at);
     static QString remarksStart();
     static QString stationType(StationType type);
     static QString seaLevelPressure(const std::optional<double>& hectopascals);
@@ -47,6 +56,14 @@ public:
     static QString precipitation(int hours, const std::optional<double>& inches);
     static QString peakWind(const PeakWind& wind);
     static QString weatherSpells(const QList<WeatherSpell>& spells);
+    static QString maintenance();
+    static QString pressureChange(PressureChange change);
+    static QString sensorOut(const SensorOut& out);
+    static QString lightning(const Lightning& lightning);
+    static QString variableCeiling(const VariableRange& feet);
+    static QString variableVisibility(const VariableRange& miles);
+    static QString densityAltitude(int feet);
+    static QString layers(const QList<LayerOktas>& layers);
     static QString freeRemark();
     // Why a group could not be read, in words.
     static QString notUnderstood(NotUnderstood why);

@@ -2,6 +2,8 @@
 #include "observations/GroupReaders.h"
 
 #include "observations/GroupMeanings.h"
+#include "observations/RegionalGroups.h"
+#include "observations/RemarkPhrases.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 #include "observations/RunwayStates.h"
@@ -10,6 +12,13 @@
 
 namespace nimbrel::observations {
 namespace {
+
+// PROB30 or PROB40: its probability, none for another word.
+std::optional<int> probabilityOf(QStringView w) {
+    if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40")))
+        return w.sliced(4).toInt();
+    return std::nullopt;
+}
 
 // A change group and the words of its period, or an impossible time among them.
 qsizetype recordChange(GroupReading& r, qsizetype count, const ForecastPeriod& period,
@@ -32,12 +41,8 @@ qsizetype readForecastChange(GroupReading& r) {
         period.from = from->time;
         return recordChange(r, 1, period, from->time.has_value());
     }
-    qsizetype count = 0;
-    std::optional<int> probability;
-    if (w.size() == 6 && w.startsWith(u"PROB") && (w.endsWith(u"30") || w.endsWith(u"40"))) {
-        probability = w.sliced(4).toInt();
-        count = 1;
-    }
+    const std::optional<int> probability = probabilityOf(w);
+    qsizetype count = probability ? 1 : 0;
     auto kind = periodKindOf(r.word(count));
     if (kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent &&
         (probability || kind != PeriodKind::Becoming))
@@ -75,15 +80,40 @@ bool readTrendTime(QStringView time, ForecastPeriod& period, bool& timesRead) {
     return true;
 }
 
-// In a METAR, NOSIG, BECMG, TEMPO and INTER with the FM, TL and AT times or the hhmm/hhmm
-// period after them, and an FM time alone: every group after one belongs to the trend.
+// Within a trend, a TL or AT time of its own: the trend's, unless it has one.
+qsizetype readLoneTrendTime(GroupReading& r) {
+    if (r.observed() || r.taf() || r.report.trends.isEmpty() ||
+        (!r.word().startsWith(u"TL") && !r.word().startsWith(u"AT")))
+        return 0;
+    ForecastPeriod& trend = r.report.trends.back();
+    ForecastPeriod times = trend;
+    bool timesRead = true;
+    if (!readTrendTime(r.word(), times, timesRead) || (trend.to && times.to != trend.to) ||
+        (trend.at && times.at != trend.at))
+        return 0;
+    trend.to = times.to;
+    trend.at = times.at;
+    return recordChange(r, 1, trend, timesRead);
+}
+
+// In a METAR, NOSIG, BECMG, TEMPO and INTER (PROB30 or PROB40 before TEMPO or INTER) with the
+// FM, TL and AT times or the hhmm/hhmm period after them, and an FM, TL or AT time alone (as
+// BECMG TL1300 without the BECMG): every group after one belongs to the trend.
 qsizetype readTrend(GroupReading& r) {
     if (r.taf())
         return 0;
-    auto kind = periodKindOf(r.word());
-    qsizetype count = 1;
+    const std::optional<int> probability = probabilityOf(r.word());
+    const qsizetype first = probability ? 1 : 0;
+    auto kind = periodKindOf(r.word(first));
+    if (probability && kind != PeriodKind::Temporary && kind != PeriodKind::Intermittent)
+        return 0;
+    qsizetype count = first + 1;
     if (!kind && r.word().startsWith(u"FM")) {
         kind = PeriodKind::From;
+        count = 0;
+    } else if (!kind && r.observed() &&
+               (r.word().startsWith(u"TL") || r.word().startsWith(u"AT"))) {
+        kind = PeriodKind::Becoming;
         count = 0;
     }
     if (kind != PeriodKind::NoSignificantChange && kind != PeriodKind::Becoming &&
@@ -95,7 +125,7 @@ qsizetype readTrend(GroupReading& r) {
     bool timesRead = true;
     while (count < qsizetype(r.words.size()) && readTrendTime(r.word(count), period, timesRead))
         ++count;
-    if (const auto clock = count == 1 ? readClockPeriod(r.word(count)) : std::nullopt) {
+    if (const auto clock = count == first + 1 ? readClockPeriod(r.word(count)) : std::nullopt) {
         period.from = clock->first.time;
         period.to = clock->second.time;
         timesRead = period.from && period.to;
@@ -104,6 +134,7 @@ qsizetype readTrend(GroupReading& r) {
     if (count == 0)
         return 0;
     ForecastPeriod& started = r.startPeriod(*kind);
+    started.probability = probability;
     started.from = period.from;
     started.to = period.to;
     started.at = period.at;
@@ -262,6 +293,25 @@ qsizetype readTemperatureGroup(GroupReading& r) {
         });
 }
 
+// A TAF's QNH…INS, the lowest altimeter setting of each period, the first of it only; the
+// base forecast's is the report's too.
+qsizetype readForecastAltimeterGroup(GroupReading& r) {
+    auto altimeter = r.taf() ? readAltimeter(r.word()) : std::nullopt;
+    if (!altimeter || !altimeter->inches || !altimeter->value || !r.word().startsWith(u"QNH") ||
+        r.target->lowestAltimeterInHg)
+        return 0;
+    return takePlausible(
+        r, altimeter, [](const Altimeter& altimeter) { return altimeter.plausible; },
+        [&](const Altimeter& altimeter) {
+            r.target->lowestAltimeterInHg = altimeter.value;
+            if (r.target == &r.report.periods.front().conditions)
+                r.report.altimeterInHg = altimeter.value;
+        },
+        [](const Altimeter& altimeter) {
+            return GroupMeanings::lowestAltimeter(*altimeter.value);
+        });
+}
+
 // The first in each unit only; a station may give both.
 qsizetype readAltimeterGroup(GroupReading& r) {
     auto altimeter = readAltimeter(r.word());
@@ -292,9 +342,100 @@ qsizetype readWindShearGroup(GroupReading& r) {
         GroupMeanings::windShear);
 }
 
+// The first of each period, and a second as the one expected next.
+qsizetype readColourGroup(GroupReading& r) {
+    const auto colour = r.target->nextColour ? std::nullopt : readColour(r.word());
+    if (colour && r.target->colour)
+        return takeWord(
+            r, colour, [&](const Colour& next) { r.target->nextColour = next; },
+            GroupMeanings::nextColour);
+    return takeWord(
+        r, colour, [&](const Colour& first) { r.target->colour = first; }, GroupMeanings::colour);
+}
+
+// Observed only, the first.
+qsizetype readSeaGroup(GroupReading& r) {
+    return takeWord(
+        r, r.observed() && !r.report.sea ? readSeaSurface(r.word()) : std::nullopt,
+        [&](const SeaSurface& sea) { r.report.sea = sea; }, GroupMeanings::seaSurface);
+}
+
+// A TAF's only.
+qsizetype readHazardGroup(GroupReading& r) {
+    return takeWord(
+        r, r.taf() ? readHazardLayer(r.word()) : std::nullopt,
+        [&](const HazardLayer& layer) { r.target->hazards.append(layer); },
+        GroupMeanings::hazardLayer);
+}
+
+// 27L of R27L or RWY27L: two digits and perhaps L, C or R.
+QStringView runwayOf(QStringView word) {
+    const QStringView runway = word.startsWith(u"RWY") ? word.sliced(3)
+                               : word.startsWith(u'R') ? word.sliced(1)
+                                                       : QStringView();
+    const bool side = runway.size() == 3 && QStringView(u"LCR").contains(runway[2]);
+    if ((runway.size() != 2 && !side) || !number(runway.first(2)))
+        return {};
+    return runway;
+}
+
+// WS R27L, WS RWY27L, WS ALL RWY, WS TKOF RWY27, WS LDG RWY27: wind shear observed on a runway.
+qsizetype readRunwayWindShearGroup(GroupReading& r) {
+    if (!r.observed() || r.word() != u"WS")
+        return 0;
+    const qsizetype path = r.word(1) == u"TKOF" || r.word(1) == u"LDG" ? 1 : 0;
+    const bool all = r.word(1 + path) == u"ALL" && r.word(2 + path) == u"RWY";
+    const QStringView runway = all ? QStringView(u"ALL") : runwayOf(r.word(1 + path));
+    if (runway.isEmpty())
+        return 0;
+    const qsizetype count = 2 + path + (all ? 1 : 0);
+    r.report.windShearRunways.append(runway.toString());
+    r.groups.understood(r.joined(count),
+                        [&] { return GroupMeanings::runwayWindShear(runway.toString()); });
+    return count;
+}
+
+// The note a TAF ends with and the words it takes, up to the remarks; none for other words.
+std::optional<std::pair<ForecastNote, qsizetype>> forecastNoteAt(const GroupReading& r) {
+    qsizetype end = 0;
+    while (end < qsizetype(r.words.size()) && r.words[size_t(end)] != u"RMK")
+        ++end;
+    const QStringView second = r.word(1);
+    if (r.word() == u"AMD" && second == u"NOT" && r.word(2) == u"SKED")
+        return std::pair{ForecastNote::NotScheduled, end};
+    if (r.word() == u"AMD" && second == u"LTD" && r.word(2) == u"TO")
+        return std::pair{ForecastNote::Limited, end};
+    if (r.word() == u"AMD" && second.size() == 4 && number(second))
+        return std::pair{ForecastNote::AmendedAt, qsizetype(2)};
+    if (r.word() == u"LAST" && second == u"NO" && r.word(2).startsWith(u"AMD"))
+        return std::pair{ForecastNote::LastAmendment, end};
+    if (const auto next = readNextForecast(r.words))
+        return std::pair{ForecastNote::NextForecast, next->words};
+    return std::nullopt;
+}
+
+// A TAF's only.
+qsizetype readForecastNoteGroup(GroupReading& r) {
+    const auto note = r.taf() ? forecastNoteAt(r) : std::nullopt;
+    if (!note)
+        return 0;
+    std::optional<DayTime> at;
+    if (note->first == ForecastNote::AmendedAt)
+        at = readPrefixedTime(r.word(1), u"")->time;
+    if (note->first == ForecastNote::NextForecast) {
+        at = readNextForecast(r.words)->value;
+        r.report.nextForecast = at;
+    }
+    r.groups.understood(r.joined(note->second),
+                        [&] { return GroupMeanings::forecastNote(note->first, at); });
+    return note->second;
+}
+
 constexpr auto readers = std::to_array<GroupReader>({
+    readForecastNoteGroup,
     readForecastChange,
     readTrend,
+    readLoneTrendTime,
     readModifierGroup,
     readWindGroup,
     readWindRangeGroup,
@@ -308,9 +449,14 @@ constexpr auto readers = std::to_array<GroupReader>({
     readRunwayVisualRangeGroup,
     readRunwayStateGroup,
     readTemperatureGroup,
+    readForecastAltimeterGroup,
     readAltimeterGroup,
     readForecastTemperatureGroup,
     readWindShearGroup,
+    readRunwayWindShearGroup,
+    readColourGroup,
+    readSeaGroup,
+    readHazardGroup,
 });
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "observations/RemarksDecoder.h"
 
 #include "observations/GroupRecorder.h"
+#include "observations/RemarkPhrases.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportGroups.h"
 #include "observations/WeatherSpells.h"
+
+#include <cmath>
 
 namespace nimbrel::observations {
 namespace {
@@ -32,7 +35,7 @@ std::optional<std::optional<double>> inches(QStringView text) {
 class RemarksReader {
 public:
     RemarksReader(std::span<const QStringView> words, Report& report, GroupRecorder& groups)
-        : m_words(words), m_remarks(report.remarks), m_groups(groups) {}
+        : m_words(words), m_report(report), m_remarks(report.remarks), m_groups(groups) {}
 
     void read() {
         m_groups.understood(m_words[0], [] { return GroupMeanings::remarksStart(); });
@@ -42,7 +45,7 @@ public:
                             m_words.back().data() + m_words.back().size() - m_words[1].data())
                     .toString();
         for (m_at = 1; m_at < qsizetype(m_words.size());) {
-            if (readNumbers())
+            if (readNumbers() || readPhrases())
                 continue;
             if (m_freeStart < 0)
                 m_freeStart = m_at;
@@ -83,7 +86,7 @@ private:
         }
         if (w.startsWith(u"SLP"))
             return readSeaLevelPressure(w);
-        if (w.size() == 9 && w.startsWith(u'T') && readTemperatures(w))
+        if ((w.size() == 9 || w.size() == 5) && w.startsWith(u'T') && readTemperatures(w))
             return true;
         if (w.size() == 5 && w[0] != u'T')
             if (readFiveFigures(w))
@@ -114,11 +117,25 @@ private:
         return take(1, [&] { return GroupMeanings::seaLevelPressure(hectopascals); });
     }
 
+    // TsTTTsDDD, or TsTTT without the dewpoint. Tenths more than a degree away from the body's
+    // whole degrees contradict them (T01451272 beside 15/12): one of the two is wrong, and the
+    // tenths are used nowhere.
     bool readTemperatures(QStringView w) {
         const auto temperature = tenthsOfDegree(w.sliced(1, 4));
-        const auto dewpoint = tenthsOfDegree(w.sliced(5));
-        if (!temperature || !dewpoint)
+        const auto dewpoint = w.size() == 9 ? tenthsOfDegree(w.sliced(5)) : std::nullopt;
+        if (!temperature || (w.size() == 9 && !dewpoint))
             return false;
+        const auto contradicts = [](const std::optional<double>& tenths,
+                                    const std::optional<double>& whole) {
+            return tenths && whole && std::abs(*tenths - *whole) > 1.0;
+        };
+        if (contradicts(temperature, m_report.temperatureC) ||
+            contradicts(dewpoint, m_report.dewpointC)) {
+            keepFreeText();
+            m_groups.notUnderstood(w, NotUnderstood::Implausible);
+            ++m_at;
+            return true;
+        }
         m_remarks.temperatureC = temperature;
         m_remarks.dewpointC = dewpoint;
         return take(1, [&] { return GroupMeanings::preciseTemperatures(temperature, dewpoint); });
@@ -168,6 +185,64 @@ private:
         return take(1, [&] { return GroupMeanings::tendency(tendency); });
     }
 
+    // The remarks written in words, and the flags of an automatic station.
+    bool readPhrases() {
+        const Words words = m_words.subspan(size_t(m_at));
+        const QStringView w = words.front();
+        if (w == u"$") {
+            m_remarks.maintenance = true;
+            return take(1, [] { return GroupMeanings::maintenance(); });
+        }
+        if (const auto change = pressureChangeOf(w)) {
+            m_remarks.pressureChange = change;
+            return take(1, [&] { return GroupMeanings::pressureChange(*change); });
+        }
+        if (const auto out = readSensorOut(words)) {
+            m_remarks.missing.append(out->value);
+            return take(out->words, [&] { return GroupMeanings::sensorOut(out->value); });
+        }
+        if (const auto lightning = readLightning(words)) {
+            m_remarks.lightning.append(lightning->value);
+            return take(lightning->words,
+                        [&] { return GroupMeanings::lightning(lightning->value); });
+        }
+        return readRanges(words) || readLayersAndAltitude(words);
+    }
+
+    bool readRanges(Words words) {
+        if (const auto ceiling = m_remarks.ceilingFt ? std::nullopt : readVariableCeiling(words)) {
+            m_remarks.ceilingFt = ceiling->value;
+            return take(ceiling->words,
+                        [&] { return GroupMeanings::variableCeiling(ceiling->value); });
+        }
+        if (const auto visibility =
+                m_remarks.visibilityMiles ? std::nullopt : readVariableVisibility(words)) {
+            m_remarks.visibilityMiles = visibility->value;
+            return take(visibility->words,
+                        [&] { return GroupMeanings::variableVisibility(visibility->value); });
+        }
+        return false;
+    }
+
+    bool readLayersAndAltitude(Words words) {
+        if (const auto layers = readLayers(words.front())) {
+            m_remarks.layers.append(*layers);
+            return take(1, [&] { return GroupMeanings::layers(*layers); });
+        }
+        if (const auto altitude = readDensityAltitude(words)) {
+            m_remarks.densityAltitudeFt = altitude->value;
+            return take(altitude->words,
+                        [&] { return GroupMeanings::densityAltitude(altitude->value); });
+        }
+        if (const auto next = readNextForecast(words)) {
+            m_report.nextForecast = next->value;
+            return take(next->words, [&] {
+                return GroupMeanings::forecastNote(ForecastNote::NextForecast, next->value);
+            });
+        }
+        return false;
+    }
+
     // PK WND dddff(f)/(hh)mm
     bool readPeakWind() {
         if (m_words[size_t(m_at)] != u"PK" || m_at + 2 >= qsizetype(m_words.size()) ||
@@ -195,6 +270,7 @@ private:
     }
 
     std::span<const QStringView> m_words;
+    Report& m_report;
     Remarks& m_remarks;
     GroupRecorder& m_groups;
     qsizetype m_at = 0;

@@ -72,9 +72,52 @@ constexpr Table<StationType, 2> stationTypes{
 constexpr Table<RangeTendency, 3> rangeTendencies{
     {{RangeTendency::Up, u"U"}, {RangeTendency::Down, u"D"}, {RangeTendency::NoChange, u"N"}}};
 
+constexpr Table<ColourState, 9> colourStates{{{ColourState::BluePlus, u"BLU+"},
+                                              {ColourState::Blue, u"BLU"},
+                                              {ColourState::White, u"WHT"},
+                                              {ColourState::Green, u"GRN"},
+                                              {ColourState::Yellow, u"YLO"},
+                                              {ColourState::Yellow1, u"YLO1"},
+                                              {ColourState::Yellow2, u"YLO2"},
+                                              {ColourState::Amber, u"AMB"},
+                                              {ColourState::Red, u"RED"}}};
+constexpr Table<MissingSensor, 7> missingSensors{{{MissingSensor::RunwayVisualRange, u"RVRNO"},
+                                                  {MissingSensor::PresentWeather, u"PWINO"},
+                                                  {MissingSensor::Precipitation, u"PNO"},
+                                                  {MissingSensor::FreezingRain, u"FZRANO"},
+                                                  {MissingSensor::Lightning, u"TSNO"},
+                                                  {MissingSensor::SecondVisibility, u"VISNO"},
+                                                  {MissingSensor::SecondCeiling, u"CHINO"}}};
+constexpr Table<PressureChange, 2> pressureChanges{
+    {{PressureChange::RisingRapidly, u"PRESRR"}, {PressureChange::FallingRapidly, u"PRESFR"}}};
+constexpr Table<LightningFrequency, 3> lightningFrequencies{
+    {{LightningFrequency::Occasional, u"OCNL"},
+     {LightningFrequency::Frequent, u"FRQ"},
+     {LightningFrequency::Continuous, u"CONS"}}};
+constexpr Table<LightningKind, 4> lightningKinds{{{LightningKind::InCloud, u"IC"},
+                                                  {LightningKind::CloudToCloud, u"CC"},
+                                                  {LightningKind::CloudToGround, u"CG"},
+                                                  {LightningKind::CloudToAir, u"CA"}}};
+constexpr Table<CloudGenus, 14> cloudGenera{{{CloudGenus::Cirrus, u"CI"},
+                                             {CloudGenus::Cirrostratus, u"CS"},
+                                             {CloudGenus::Cirrocumulus, u"CC"},
+                                             {CloudGenus::Altocumulus, u"AC"},
+                                             {CloudGenus::AltocumulusCastellanus, u"ACC"},
+                                             {CloudGenus::Altostratus, u"AS"},
+                                             {CloudGenus::Nimbostratus, u"NS"},
+                                             {CloudGenus::Stratocumulus, u"SC"},
+                                             {CloudGenus::Stratus, u"ST"},
+                                             {CloudGenus::StratusFractus, u"SF"},
+                                             {CloudGenus::Cumulus, u"CU"},
+                                             {CloudGenus::CumulusFractus, u"CF"},
+                                             {CloudGenus::ToweringCumulus, u"TCU"},
+                                             {CloudGenus::Cumulonimbus, u"CB"}}};
+
 static_assert(inOrder(modifiers) && inOrder(periodKinds) && inOrder(speedUnits) &&
               inOrder(compassPoints) && inOrder(cloudCovers) && inOrder(cloudTypes) &&
-              inOrder(stationTypes) && inOrder(rangeTendencies));
+              inOrder(stationTypes) && inOrder(rangeTendencies) && inOrder(colourStates) &&
+              inOrder(missingSensors) && inOrder(pressureChanges) &&
+              inOrder(lightningFrequencies) && inOrder(lightningKinds) && inOrder(cloudGenera));
 
 } // namespace
 
@@ -102,6 +145,24 @@ QStringView code(StationType type) {
 QStringView code(RangeTendency tendency) {
     return codeIn(rangeTendencies, tendency);
 }
+QStringView code(ColourState state) {
+    return codeIn(colourStates, state);
+}
+QStringView code(MissingSensor sensor) {
+    return codeIn(missingSensors, sensor);
+}
+QStringView code(PressureChange change) {
+    return codeIn(pressureChanges, change);
+}
+QStringView code(LightningFrequency frequency) {
+    return codeIn(lightningFrequencies, frequency);
+}
+QStringView code(LightningKind kind) {
+    return codeIn(lightningKinds, kind);
+}
+QStringView code(CloudGenus genus) {
+    return codeIn(cloudGenera, genus);
+}
 
 std::optional<Modifier> modifierOf(QStringView code) {
     return valueIn(modifiers, code);
@@ -126,6 +187,24 @@ std::optional<StationType> stationTypeOf(QStringView code) {
 }
 std::optional<RangeTendency> rangeTendencyOf(QStringView code) {
     return valueIn(rangeTendencies, code);
+}
+std::optional<ColourState> colourStateOf(QStringView code) {
+    return valueIn(colourStates, code);
+}
+std::optional<MissingSensor> missingSensorOf(QStringView code) {
+    return valueIn(missingSensors, code);
+}
+std::optional<PressureChange> pressureChangeOf(QStringView code) {
+    return valueIn(pressureChanges, code);
+}
+std::optional<LightningFrequency> lightningFrequencyOf(QStringView code) {
+    return valueIn(lightningFrequencies, code);
+}
+std::optional<LightningKind> lightningKindOf(QStringView code) {
+    return valueIn(lightningKinds, code);
+}
+std::optional<CloudGenus> cloudGenusOf(QStringView code) {
+    return valueIn(cloudGenera, code);
 }
 
 } // namespace nimbrel::observations

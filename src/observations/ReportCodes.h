@@ -20,6 +20,12 @@ QStringView code(CloudCover cover);
 QStringView code(CloudType type);
 QStringView code(StationType type);
 QStringView code(RangeTendency tendency);
+QStringView code(ColourState state);
+QStringView code(MissingSensor sensor);
+QStringView code(PressureChange change);
+QStringView code(LightningFrequency frequency);
+QStringView code(LightningKind kind);
+QStringView code(CloudGenus genus);
 
 // Whether `text` is `code`, inline: the decoder asks this of nearly every word against every
 // code of a table.
@@ -35,5 +41,11 @@ std::optional<CloudCover> cloudCoverOf(QStringView code);
 std::optional<CloudType> cloudTypeOf(QStringView code);
 std::optional<StationType> stationTypeOf(QStringView code);
 std::optional<RangeTendency> rangeTendencyOf(QStringView code);
+std::optional<ColourState> colourStateOf(QStringView code);
+std::optional<MissingSensor> missingSensorOf(QStringView code);
+std::optional<PressureChange> pressureChangeOf(QStringView code);
+std::optional<LightningFrequency> lightningFrequencyOf(QStringView code);
+std::optional<LightningKind> lightningKindOf(QStringView code);
+std::optional<CloudGenus> cloudGenusOf(QStringView code);
 
 } // namespace nimbrel::observations

@@ -38,6 +38,7 @@ public:
             m_words.append(word);
         m_report.kind = options.bulletin.kind;
         m_bulletinModifiers = options.bulletin.modifiers;
+        m_stations = options.stations;
     }
 
     Report decode() {
@@ -65,8 +66,8 @@ private:
     // The type word, modifiers, station and time, in any order: true for one of them.
     bool readHeadingGroup(bool& typeWritten) {
         const QStringView w = word();
-        if (const auto kind = readReportKind(w);
-            kind && !typeWritten && m_report.station.isEmpty()) {
+        // EGXE TAF 011221: a type word after the station, before any time.
+        if (const auto kind = readReportKind(w); kind && !typeWritten && !m_timeRead) {
             m_report.kind = kind;
             typeWritten = true;
             m_groups.understood(w, [&] { return GroupMeanings::kind(*kind); });
@@ -76,7 +77,10 @@ private:
             return true;
         if (m_report.station.isEmpty() && !m_timeRead && isStation(w)) {
             m_report.station = w.toString();
-            m_groups.understood(w, [&] { return GroupMeanings::station(m_report.station); });
+            if (const auto known = m_stations ? m_stations->find(m_report.station) : std::nullopt)
+                m_report.stationName = known->name;
+            m_groups.understood(
+                w, [&] { return GroupMeanings::station(m_report.station, m_report.stationName); });
             return true;
         }
         const auto time = m_timeRead ? std::nullopt : readReportTime(w);
@@ -95,12 +99,13 @@ private:
             m_groups.understood(w, [&] { return GroupMeanings::time(*time.time, isTaf()); });
     }
 
-    // A validity period makes a report without a type word a TAF.
+    // A validity period makes a report without a type word a TAF. The older ddhhhh follows the
+    // issue time, or in a bulletin of TAFs the station alone (EGDG 011206).
     void readValidityPeriod() {
         if (!more())
             return;
         auto validity = readValidity(word(), false);
-        if (!validity && isTaf() && m_timeRead)
+        if (!validity && isTaf() && (m_timeRead || !m_report.station.isEmpty()))
             validity = readValidity(word(), true);
         if (!validity)
             return;
@@ -192,6 +197,7 @@ private:
 
     Report m_report;
     QList<Modifier> m_bulletinModifiers;
+    const stations::StationTable* m_stations = nullptr;
     GroupRecorder m_groups;
     Tokens m_words;
     qsizetype m_at = 0;

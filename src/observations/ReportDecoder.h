@@ -2,6 +2,7 @@
 #pragma once
 
 #include "observations/ReportValues.h"
+#include "stations/StationTable.h"
 
 #include <QStringView>
 
@@ -13,6 +14,8 @@ struct DecodeOptions {
     // The type a bulletin's heading or type line gives to reports that name none, and the
     // modifiers of its type line.
     BulletinType bulletin;
+    // Where the station's name is looked up; none, and the report has no name.
+    const stations::StationTable* stations = nullptr;
 };
 
 // Decodes one METAR, SPECI or TAF, group by group: a group that cannot be read is listed as not

@@ -24,9 +24,11 @@ std::optional<DayTime> dayTime(std::optional<int> day, int hour, int minute, boo
 
 // dddd: day and hour.
 std::optional<Timestamp> dayHour(QStringView text, bool endOfPeriod) {
+    if (text.size() != 4)
+        return std::nullopt;
     const auto day = number(text.first(2));
     const auto hour = number(text.sliced(2));
-    if (text.size() != 4 || !day || !hour)
+    if (!day || !hour)
         return std::nullopt;
     return Timestamp{dayTime(day, *hour, 0, endOfPeriod)};
 }
@@ -139,6 +141,16 @@ std::optional<Timestamp> readReportTime(QStringView group) {
     if (!day || !hour || !minute)
         return std::nullopt;
     return Timestamp{dayTime(day, *hour, *minute, false)};
+}
+
+std::optional<Timestamp> readZuluTime(QStringView group) {
+    if (group.size() == 7)
+        return readReportTime(group);
+    const QStringView digits = group.chopped(std::min<qsizetype>(1, group.size()));
+    if (!group.endsWith(u'Z') || (digits.size() != 2 && digits.size() != 4) || !number(digits))
+        return std::nullopt;
+    const int minute = digits.size() == 4 ? *number(digits.sliced(2)) : 0;
+    return Timestamp{dayTime(std::nullopt, *number(digits.first(2)), minute, false)};
 }
 
 std::optional<std::pair<Timestamp, Timestamp>> readValidity(QStringView group, bool oldForm) {
@@ -294,13 +306,13 @@ std::optional<RunwayVisualRange> readRunwayVisualRange(QStringView group) {
     range.text = value.toString();
     if (allSlashes(value))
         return range;
-    // The tendency ends the group, before or after the unit, sometimes after a slash.
+    // The tendency ends the group, before or after the unit, sometimes after a slash; a slash
+    // alone at the end is a tendency not reported (R35/2800V4000FT/).
     range.tendency = value.isEmpty() ? std::nullopt : rangeTendencyOf(value.last(1));
-    if (range.tendency) {
+    if (range.tendency)
         value.chop(1);
-        if (value.endsWith(u'/'))
-            value.chop(1);
-    }
+    if (value.endsWith(u'/'))
+        value.chop(1);
     if (value.endsWith(u"FT")) {
         range.unit = DistanceUnit::Feet;
         value.chop(2);
@@ -352,11 +364,16 @@ std::optional<Weather> readWeather(QStringView group) {
         else
             return std::nullopt;
     }
-    // A descriptor stands alone only as a thunderstorm, or as showers in the vicinity.
-    const bool alone = weather.phenomena.isEmpty() && weather.descriptors.size() == 1;
+    // A descriptor stands alone only as a thunderstorm, or as showers in the vicinity (VCSH,
+    // VCTSSH).
+    const auto standsAlone = [&](WeatherDescriptor d) {
+        return d == WeatherDescriptor::Thunderstorm ||
+               (weather.vicinity && d == WeatherDescriptor::Showers);
+    };
     if (weather.phenomena.isEmpty() &&
-        !(alone && (weather.descriptors[0] == WeatherDescriptor::Thunderstorm ||
-                    (weather.vicinity && weather.descriptors[0] == WeatherDescriptor::Showers))))
+        (weather.descriptors.size() > 2 ||
+         !std::all_of(weather.descriptors.begin(), weather.descriptors.end(), standsAlone) ||
+         (weather.descriptors.size() == 2 && !weather.vicinity)))
         return std::nullopt;
     return weather;
 }
@@ -365,7 +382,8 @@ std::optional<Weather> readRecentWeather(QStringView group) {
     if (group.size() <= 2 || !group.startsWith(u"RE"))
         return std::nullopt;
     const auto weather = readWeather(group.sliced(2));
-    if (!weather || weather->statement != WeatherStatement::Phenomena ||
+    // RE//: the recent weather was not observed.
+    if (!weather || weather->statement == WeatherStatement::NoSignificantWeather ||
         weather->intensity != Intensity::Moderate)
         return std::nullopt;
     return weather;
@@ -378,6 +396,9 @@ std::optional<Cloud> readCloud(QStringView group) {
     if (cover && !isLayer(*cover))
         return group.size() == 3 ? std::optional(Cloud{cover, std::nullopt, std::nullopt})
                                  : std::nullopt;
+    // ///CB: an automatic station saw the type only.
+    if (group.size() > 3 && allSlashes(group.first(3)) && cloudTypeOf(group.sliced(3)))
+        return Cloud{std::nullopt, std::nullopt, cloudTypeOf(group.sliced(3))};
     if (group.size() < 6)
         return std::nullopt;
     const QStringView height = group.sliced(3, 3);
@@ -459,11 +480,15 @@ std::optional<Altimeter> readAltimeter(QStringView group) {
 
 std::optional<ForecastTemperature> readForecastTemperature(QStringView group) {
     const qsizetype slash = group.indexOf(u'/');
-    if (group.size() < 10 || (!group.startsWith(u"TX") && !group.startsWith(u"TN")) || slash < 0 ||
+    if (group.size() < 8 || (!group.startsWith(u"TX") && !group.startsWith(u"TN")) || slash < 0 ||
         !group.endsWith(u'Z'))
         return std::nullopt;
     const auto celsius = wholeDegrees(group.sliced(2, slash - 2));
-    const auto at = dayHour(group.sliced(slash + 1).chopped(1), true);
+    const QStringView time = group.sliced(slash + 1).chopped(1);
+    // The older TX25/18Z gives the hour alone.
+    const auto at = time.size() == 2 && number(time)
+                        ? std::optional(Timestamp{dayTime(std::nullopt, *number(time), 0, true)})
+                        : dayHour(time, true);
     if (!celsius || !at)
         return std::nullopt;
     return ForecastTemperature{group[1] == u'X', *celsius, at->time};

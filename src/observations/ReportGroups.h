@@ -24,6 +24,8 @@ struct Timestamp {
 
 // ddhhmmZ: a report's time.
 std::optional<Timestamp> readReportTime(QStringView group);
+// ddhhmmZ, hhmmZ or hhZ: the time a next forecast is due by.
+std::optional<Timestamp> readZuluTime(QStringView group);
 // ddhh/ddhh, or the older ddhhhh: a TAF's validity. An hour 24 ends a period only.
 std::optional<std::pair<Timestamp, Timestamp>> readValidity(QStringView group, bool oldForm);
 // hhhh: the older form of a change group's period, hours without days; none unless both hours

@@ -114,6 +114,20 @@ void writeWindShear(JsonWriter& json, const WindShear& shear) {
     json.endObject();
 }
 
+void writeHazard(JsonWriter& json, const HazardLayer& layer) {
+    json.beginObject();
+    json.key("base_ft").number(layer.baseFt);
+    json.key("figure").number(layer.figure);
+    json.key("hazard").text(layer.hazard == LayerHazard::Icing ? u"icing" : u"turbulence");
+    json.key("thickness_ft").number(layer.thicknessFt);
+    json.endObject();
+}
+
+void writeColour(JsonWriter& json, const Colour& colour) {
+    json.text(colour.black ? QString(u"BLACK" + code(colour.state))
+                           : code(colour.state).toString());
+}
+
 void writeCategory(JsonWriter& json, FlightCategory category) {
     json.text(GroupMeanings::categoryName(category));
 }
@@ -132,11 +146,13 @@ void writeConditionsTail(JsonWriter& json, const Conditions& c) {
 void writePeriod(JsonWriter& json, const ForecastPeriod& period,
                  const std::optional<std::optional<FlightCategory>>& category) {
     json.beginObject();
+    json.key("altimeter_inhg").number(period.conditions.lowestAltimeterInHg);
     writeOptional(json.key("at"), period.at, writeTime);
     writeList(json.key("clouds"), period.conditions.clouds, writeCloud);
     if (category)
         writeOptional(json.key("flight_category"), *category, writeCategory);
     writeOptional(json.key("from"), period.from, writeTime);
+    writeList(json.key("hazards"), period.conditions.hazards, writeHazard);
     json.key("kind").text(code(period.kind));
     json.key("probability").number(period.probability);
     writeOptional(json.key("to"), period.to, writeTime);
@@ -229,22 +245,70 @@ void writePeakWind(JsonWriter& json, const PeakWind& peak) {
     json.endObject();
 }
 
+void writeLayer(JsonWriter& json, const LayerOktas& layer) {
+    json.beginObject();
+    json.key("oktas").number(layer.oktas);
+    json.key("type").text(layer.genus ? code(*layer.genus) : code(*layer.obscuring));
+    json.endObject();
+}
+
+void writeLightning(JsonWriter& json, const Lightning& lightning) {
+    json.beginObject();
+    writeOptional(json.key("frequency"), lightning.frequency, writeCode<LightningFrequency>);
+    json.key("kinds").beginArray();
+    for (LightningKind kind : lightning.kinds)
+        json.text(code(kind));
+    json.endArray();
+    json.key("where").textOrNull(lightning.where);
+    json.endObject();
+}
+
+void writeSensorOut(JsonWriter& json, const SensorOut& out) {
+    json.beginObject();
+    json.key("location").textOrNull(out.location);
+    json.key("sensor").text(code(out.sensor));
+    json.endObject();
+}
+
+void writeVariableRange(JsonWriter& json, const VariableRange& range) {
+    json.beginObject();
+    json.key("highest").number(range.highest);
+    json.key("lowest").number(range.lowest);
+    json.endObject();
+}
+
+void writeSea(JsonWriter& json, const SeaSurface& sea) {
+    json.beginObject();
+    json.key("state").number(sea.state);
+    json.key("temperature_c").number(sea.temperatureC);
+    json.key("wave_height_dm").number(sea.waveHeightDm);
+    json.endObject();
+}
+
 void writeRemarks(JsonWriter& json, const Remarks& r) {
     json.beginObject();
+    writeList(json.key("cloud_layers"), r.layers, writeLayer);
+    json.key("density_altitude_ft").number(r.densityAltitudeFt);
     json.key("dewpoint_c").number(r.dewpointC);
+    writeList(json.key("lightning"), r.lightning, writeLightning);
+    json.key("maintenance").boolean(r.maintenance);
     json.key("max_temperature_24h_c").number(r.dayMaximumC);
     json.key("max_temperature_6h_c").number(r.sixHourMaximumC);
     json.key("min_temperature_24h_c").number(r.dayMinimumC);
     json.key("min_temperature_6h_c").number(r.sixHourMinimumC);
+    writeList(json.key("missing"), r.missing, writeSensorOut);
     writeOptional(json.key("peak_wind"), r.peakWind, writePeakWind);
     json.key("precipitation_1h_in").number(r.hourlyPrecipitationIn);
     json.key("precipitation_24h_in").number(r.dayPrecipitationIn);
     json.key("precipitation_6h_in").number(r.periodPrecipitationIn);
+    writeOptional(json.key("pressure_change"), r.pressureChange, writeCode<PressureChange>);
     writeOptional(json.key("pressure_tendency"), r.tendency, writeTendency);
     json.key("sea_level_pressure_hpa").number(r.seaLevelPressureHpa);
     writeOptional(json.key("station_type"), r.stationType, writeCode<StationType>);
     json.key("temperature_c").number(r.temperatureC);
     json.key("text").textOrNull(r.text);
+    writeOptional(json.key("variable_ceiling_ft"), r.ceilingFt, writeVariableRange);
+    writeOptional(json.key("variable_visibility_sm"), r.visibilityMiles, writeVariableRange);
     json.endObject();
 }
 
@@ -283,6 +347,7 @@ void appendReportJson(std::string& out, const Report& report,
     json.key("altimeter_hpa").number(report.altimeterHpa);
     json.key("altimeter_inhg").number(report.altimeterInHg);
     writeList(json.key("clouds"), c.clouds, writeCloud);
+    writeOptional(json.key("colour"), c.colour, writeColour);
     writeDerived(json.key("derived"), report.derived);
     json.key("dewpoint_c").number(report.dewpointC);
     if (taf && forecastTime)
@@ -293,12 +358,16 @@ void appendReportJson(std::string& out, const Report& report,
     writeOptional(json.key("kind"), report.kind, writeKind);
     writeList(json.key("modifiers"), report.modifiers, writeCode<Modifier>);
     if (taf)
+        writeOptional(json.key("next_forecast"), report.nextForecast, writeTime);
+    if (taf)
         writeTafPeriods(json.key("periods"), report);
     writeRemarks(json.key("remarks"), report.remarks);
     json.key("report").text(report.text);
     writeList(json.key("runway_state"), report.runwayStates, writeRunwayState);
     writeList(json.key("runway_visual_range"), report.runwayVisualRanges, writeRange);
+    writeOptional(json.key("sea"), report.sea, writeSea);
     json.key("station").textOrNull(report.station);
+    json.key("station_name").textOrNull(report.stationName);
     json.key("temperature_c").number(report.temperatureC);
     if (taf)
         writeList(json.key("temperatures"), report.forecastTemperatures, writeForecastTemperature);
@@ -316,6 +385,7 @@ void appendReportJson(std::string& out, const Report& report,
     writeOptional(json.key("visibility"), c.visibility, writeVisibility);
     writeList(json.key("weather"), c.weather, writeWeather);
     writeOptional(json.key("wind"), c.wind, writeWind);
+    writeList(json.key("wind_shear_runways"), report.windShearRunways, writeText);
     json.endObject();
 }
 

@@ -196,6 +196,25 @@ struct VerticalVisibility {
     bool typeNotObserved = false; // VV001///, as an automatic station writes it
 };
 
+// Icing or turbulence forecast in a layer (a military TAF's 6IhhhT and 5BhhhT): the figure of
+// its code table, 0 to 9 (10 for turbulence X, extreme), the layer's base and thickness.
+enum class LayerHazard { Icing, Turbulence };
+struct HazardLayer {
+    LayerHazard hazard = LayerHazard::Icing;
+    int figure = 0;
+    int baseFt = 0;
+    int thicknessFt = 0;
+};
+
+// A military station's colour state, from the visibility and the lowest cloud: BLU+ best, RED
+// worst; BLACK before it when the airfield is closed for another reason. A second one follows
+// as the state expected.
+enum class ColourState { BluePlus, Blue, White, Green, Yellow, Yellow1, Yellow2, Amber, Red };
+struct Colour {
+    ColourState state = ColourState::Blue;
+    bool black = false;
+};
+
 // Low-level wind shear forecast in a US TAF: WS020/24045KT.
 struct WindShear {
     int heightFt = 0;
@@ -210,6 +229,10 @@ struct Conditions {
     QList<Cloud> clouds;
     std::optional<VerticalVisibility> verticalVisibility;
     std::optional<WindShear> windShear;
+    std::optional<double> lowestAltimeterInHg; // a TAF period's QNH…INS
+    QList<HazardLayer> hazards;
+    std::optional<Colour> colour;
+    std::optional<Colour> nextColour; // BLU GRN: the colour state expected next
 };
 
 // A TAF's base forecast or one of its change groups (FM, BECMG, TEMPO, INTER, PROB30 or PROB40
@@ -256,6 +279,65 @@ struct PeakWind {
 // AO1, AO2: an automatic station without or with a precipitation discriminator.
 enum class StationType { WithoutDiscriminator, WithDiscriminator };
 
+// What an automatic station says it could not give: RVRNO, PWINO, PNO, FZRANO, TSNO, and VISNO
+// or CHINO with the second place where visibility or ceiling is measured.
+enum class MissingSensor {
+    RunwayVisualRange,
+    PresentWeather,
+    Precipitation,
+    FreezingRain,
+    Lightning,
+    SecondVisibility,
+    SecondCeiling
+};
+struct SensorOut {
+    MissingSensor sensor = MissingSensor::RunwayVisualRange;
+    QString location; // RWY06, for VISNO and CHINO
+};
+
+// PRESRR, PRESFR.
+enum class PressureChange { RisingRapidly, FallingRapidly };
+
+// OCNL, FRQ, CONS; IC, CC, CG, CA.
+enum class LightningFrequency { Occasional, Frequent, Continuous };
+enum class LightningKind { InCloud, CloudToCloud, CloudToGround, CloudToAir };
+// LTG DSNT SE, FRQ LTGICCG OHD: where is kept as written (DSNT SE, OHD, VC ALQDS).
+struct Lightning {
+    std::optional<LightningFrequency> frequency;
+    QVarLengthArray<LightningKind, 4> kinds;
+    QString where;
+};
+
+// A Canadian station's layers in oktas, SC4AC2, CF1TCU1SC2, SN2SC6: each cloud's genus, or the
+// weather hiding part of the sky.
+enum class CloudGenus {
+    Cirrus,
+    Cirrostratus,
+    Cirrocumulus,
+    Altocumulus,
+    AltocumulusCastellanus,
+    Altostratus,
+    Nimbostratus,
+    Stratocumulus,
+    Stratus,
+    StratusFractus,
+    Cumulus,
+    CumulusFractus,
+    ToweringCumulus,
+    Cumulonimbus
+};
+struct LayerOktas {
+    std::optional<CloudGenus> genus;
+    std::optional<Phenomenon> obscuring; // when no genus
+    int oktas = 0;
+};
+
+// CIG 020V150 (feet) and VIS 1/2V2 (statute miles): the lowest and the highest.
+struct VariableRange {
+    double lowest = 0;
+    double highest = 0;
+};
+
 // The numbers of a US remark section; the rest is kept as text.
 struct Remarks {
     QString text; // everything after RMK, as written
@@ -272,7 +354,19 @@ struct Remarks {
     std::optional<double> periodPrecipitationIn; // 3 or 6 hours
     std::optional<double> dayPrecipitationIn;
     std::optional<PeakWind> peakWind;
+    bool maintenance = false; // $: the station needs maintenance
+    std::optional<PressureChange> pressureChange;
+    QList<SensorOut> missing;
+    QList<Lightning> lightning;
+    std::optional<VariableRange> ceilingFt;
+    std::optional<VariableRange> visibilityMiles;
+    std::optional<int> densityAltitudeFt;
+    QList<LayerOktas> layers;
 };
+
+// What a forecaster says of the forecast itself, at its end: AMD NOT SKED, AMD LTD TO CLD VIS
+// AND WIND, LAST NO AMDS AFT 0511 NEXT 0517, NXT FCST BY 00Z, AMD 0051.
+enum class ForecastNote { NotScheduled, Limited, LastAmendment, NextForecast, AmendedAt };
 
 enum class FlightCategory { VFR, MVFR, IFR, LIFR };
 
@@ -302,6 +396,14 @@ struct DecodedGroup {
     bool understood() const { return !notUnderstood; }
 };
 
+// W19/S3, W///S4, W12/H7: the sea's temperature and its state (code table 3700) or its waves'
+// height.
+struct SeaSurface {
+    std::optional<int> temperatureC;
+    std::optional<int> state;
+    std::optional<int> waveHeightDm;
+};
+
 enum class ReportKind { Metar, Speci, Taf };
 
 // What a bulletin's heading or type line ("TAF AMD") says of every report in it.
@@ -314,11 +416,14 @@ struct Report {
     QString text; // the report as read, its words separated by single blanks
     std::optional<ReportKind> kind;
     QString station;
+    QString stationName;         // from the station table; empty for a station not in it
     std::optional<DayTime> time; // of the observation, or a TAF's issue
     QList<Modifier> modifiers;   // in the order written
     Conditions observed;
     QList<RunwayVisualRange> runwayVisualRanges;
     QList<RunwayState> runwayStates;
+    QStringList windShearRunways; // WS R27L, WS RWY27L; ALL for WS ALL RWY
+    std::optional<SeaSurface> sea;
     std::optional<double> temperatureC;
     std::optional<double> dewpointC;
     std::optional<double> altimeterHpa;
@@ -331,6 +436,7 @@ struct Report {
     std::optional<DayTime> validTo;
     QList<ForecastPeriod> periods;
     QList<ForecastTemperature> forecastTemperatures;
+    std::optional<DayTime> nextForecast; // NXT FCST BY, in the body or the remarks
 
     QList<DecodedGroup> groups;
     QStringList unparsed;

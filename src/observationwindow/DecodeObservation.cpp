@@ -47,7 +47,7 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
                                   tr("Decode Observation or Forecast"), icon,
                                   {1500, 900, 12000, 9600});
     auto* layout = new QVBoxLayout(this);
-    auto* stations = new StationFetch(this);
+    auto* stations = new StationFetch(m_stationTable, this);
     layout->addWidget(stations);
     connect(stations, &StationFetch::reportsFetched, this, [this](const QString& reports) {
         m_input->setPlainText(reports);
@@ -102,7 +102,7 @@ DecodeObservation::DecodeObservation(const QIcon& icon) {
     m_summary->setAccessibleDescription(tr("What was decoded"));
     layout->addWidget(m_summary);
 
-    m_model = new DecodedReports(this);
+    m_model = new DecodedReports(m_stationTable, this);
     m_table = new QTreeView;
     m_table->setObjectName(QStringLiteral("tvDecoded"));
     m_table->setAccessibleName(tr("Decoded groups"));

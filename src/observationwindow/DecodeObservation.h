@@ -2,6 +2,7 @@
 #pragma once
 
 #include "observations/ReportSplitter.h"
+#include "stations/StationTable.h"
 
 #include <QWidget>
 
@@ -70,6 +71,8 @@ private:
     void updateHandOff();
     void showCurrentReport();
 
+    // Read on the first fetch or decode that names a station, never when the window opens.
+    stations::StationTableOnDemand m_stationTable;
     QPlainTextEdit* m_input = nullptr;
     QPushButton* m_decode = nullptr;
     QPushButton* m_cancel = nullptr;

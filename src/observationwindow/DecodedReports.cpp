@@ -23,10 +23,6 @@ constexpr bool isDerivedLine(quintptr id) {
     return id % 2 == 1;
 }
 
-observations::Report decoded(const observations::RawReport& raw) {
-    return observations::decodeReport(raw.text, {true, raw.bulletin});
-}
-
 // How a screen reader reads a row from its first cell: what the row is, then what it says.
 QString readAloud(const QString& name, const QString& meaning) {
     return DecodeObservation::tr("%1, %2").arg(name, meaning);
@@ -59,8 +55,12 @@ QFont reportFont() {
     return font;
 }
 
-DecodedReports::DecodedReports(QObject* parent)
-    : QAbstractItemModel(parent), m_fixed(reportFont()) {}
+DecodedReports::DecodedReports(stations::StationTableOnDemand& stations, QObject* parent)
+    : QAbstractItemModel(parent), m_stations(stations), m_fixed(reportFont()) {}
+
+observations::Report DecodedReports::decoded(const observations::RawReport& raw) const {
+    return observations::decodeReport(raw.text, {true, raw.bulletin, m_stations.table()});
+}
 
 const observations::Report& DecodedReports::append(const observations::RawReport& raw) {
     observations::Report report = decoded(raw);

@@ -4,6 +4,7 @@
 #include "observations/ReportSplitter.h"
 #include "observations/ReportText.h"
 #include "observations/ReportValues.h"
+#include "stations/StationTable.h"
 
 #include <QAbstractItemModel>
 #include <QCache>
@@ -26,7 +27,8 @@ class DecodedReports : public QAbstractItemModel {
 public:
     static constexpr int notUnderstoodRole = Qt::UserRole + 1;
 
-    explicit DecodedReports(QObject* parent = nullptr);
+    // The reports' stations are named from `stations`, read on the first decode.
+    explicit DecodedReports(stations::StationTableOnDemand& stations, QObject* parent = nullptr);
 
     // Decodes `raw` and adds it; returns it decoded.
     const observations::Report& append(const observations::RawReport& raw);
@@ -69,6 +71,9 @@ private:
     const observations::Report& cached(int report, observations::Report decoded) const;
     const QList<observations::DerivedLine>& derivedLinesOf(int report) const;
 
+    observations::Report decoded(const observations::RawReport& raw) const;
+
+    stations::StationTableOnDemand& m_stations;
     QList<Entry> m_entries;
     qsizetype m_published = 0;
     mutable QCache<int, observations::Report> m_decoded{64};

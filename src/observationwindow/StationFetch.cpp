@@ -13,7 +13,8 @@
 
 namespace nimbrel::observationwindow {
 
-StationFetch::StationFetch(QWidget* parent) : QWidget(parent) {
+StationFetch::StationFetch(stations::StationTableOnDemand& table, QWidget* parent)
+    : QWidget(parent), m_table(table) {
     auto* caption = new QLabel(tr("S&tations:"));
     m_stations = new QLineEdit;
     m_stations->setObjectName(QStringLiteral("txtStations"));
@@ -53,12 +54,6 @@ StationFetch::StationFetch(QWidget* parent) : QWidget(parent) {
     connect(&m_fetcher, &fetch::Fetcher::finished, this, &StationFetch::reportsEnded);
 }
 
-const fetch::StationTable* StationFetch::stationTable() {
-    if (!m_table)
-        m_table = fetch::StationTable::readFirst(fetch::StationTable::standardPaths());
-    return *m_table ? &**m_table : nullptr;
-}
-
 void StationFetch::fetchClicked() {
     if (m_fetcher.busy()) {
         m_fetcher.cancel();
@@ -71,7 +66,7 @@ void StationFetch::fetchClicked() {
     }
     for (const QString& station : stations)
         if (const std::optional<QString> problem =
-                fetch::metarStationProblem(station, stationTable())) {
+                fetch::metarStationProblem(station, m_table.table())) {
             end(*problem);
             return;
         }
@@ -123,11 +118,12 @@ void StationFetch::reportsEnded(const fetch::FetchOutcome& outcome) {
 }
 
 // The stations asked for, with their names and places from the table.
-QString StationFetch::stationNames() const {
+QString StationFetch::stationNames() {
     const QLocale locale;
     QStringList names;
     for (const QString& icao : m_asked) {
-        const fetch::Station* station = *m_table ? (*m_table)->find(icao) : nullptr;
+        const stations::StationTable* table = m_table.table();
+        const std::optional<stations::Station> station = table ? table->find(icao) : std::nullopt;
         names.append(station
                          ? tr("%1: %2 (%3°, %4°)")
                                .arg(icao, station->name, locale.toString(station->latitude, 'f', 2),

@@ -3,7 +3,7 @@
 
 #include "fetch/Fetcher.h"
 #include "fetch/ServiceAddress.h"
-#include "fetch/StationTable.h"
+#include "fetch/StationIdentifiers.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -19,12 +19,13 @@ namespace nimbrel::observationwindow {
 // The decoder window's station box: fetches the latest METARs (and those of the past hours, if
 // asked) and the TAFs of the stations typed, one fetch after the other, without blocking the
 // window, and hands the reports on as one text, one report a line. The stations are checked
-// against the station table, read on the first fetch, before anything is asked.
+// against the station table, which the window reads when it is first needed, before anything is
+// asked.
 class StationFetch : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StationFetch(QWidget* parent = nullptr);
+    StationFetch(stations::StationTableOnDemand& table, QWidget* parent = nullptr);
 
     // How long each fetch may take; 20 seconds unless set.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
@@ -39,14 +40,13 @@ Q_SIGNALS:
     void fetchEnded();
 
 private:
-    const fetch::StationTable* stationTable();
     void startReports(fetch::Service service);
     void reportsEnded(const fetch::FetchOutcome& outcome);
     void end(const QString& status);
-    QString stationNames() const;
+    QString stationNames();
     void setStatus(const QString& text);
 
-    std::optional<std::optional<fetch::StationTable>> m_table; // read once, on the first fetch
+    stations::StationTableOnDemand& m_table;
     fetch::Fetcher m_fetcher;
     std::chrono::milliseconds m_timeout{20000};
     QLineEdit* m_stations = nullptr;

@@ -3,7 +3,7 @@
 
 #include "fetch/AddressPolicy.h"
 #include "fetch/ServiceAddress.h"
-#include "fetch/StationTable.h"
+#include "fetch/StationIdentifiers.h"
 #include "settings/SettingsStore.h"
 
 #include <QDateTimeEdit>

@@ -250,7 +250,8 @@ def check_decoder(app, main):
     tree = find(window, role="tree", name="Decoded groups")
     rows = wait_for(lambda: decoder_rows(tree) if len(decoder_rows(tree)) > 10 else None) or []
     first = [name for name, _ in rows]
-    check("KOKC, station KOKC" in first, "a decoded group is read with its meaning")
+    check("KOKC, station KOKC, WILL ROGERS WORLD AIRPORT" in first,
+          "a decoded group is read with its meaning, the station with its name")
     check(all(name.endswith(", " + meaning) and len(name) > len(meaning) + 2
               for name, meaning in rows),
           "every row is read with what it is, then its meaning")

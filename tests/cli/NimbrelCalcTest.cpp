@@ -314,6 +314,12 @@ TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
     EXPECT_EQ(first["visibility"]["qualifier"].toString(), "less");
     EXPECT_EQ(first["derived"]["flight_category"].toString(), "LIFR");
     EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8())["visibility"]["statute_miles"], 1.75);
+    // The station's name from the table beside the program; null for a station not in it.
+    EXPECT_EQ(first["station_name"], QJsonValue());
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8())["station_name"].toString(),
+              "HALF MOON BAY AIRPORT");
+    EXPECT_TRUE(calc({"decode", "KHAF 111515Z AUTO 00000KT"})
+                    .out.contains("  KHAF     station KHAF, HALF MOON BAY AIRPORT\n"));
 
     // From standard input: bulletins, folded lines, one JSON object a report.
     const CalcRun stream =
@@ -327,6 +333,7 @@ TEST(NimbrelCalc, DecodesReportsAsTextOrJson) {
     EXPECT_EQ(bulletin["kind"].toString(), "METAR");
     EXPECT_EQ(bulletin["remarks"]["sea_level_pressure_hpa"], 1026.1);
     EXPECT_EQ(bulletin["unparsed"].toArray().size(), 0);
+    EXPECT_EQ(bulletin["station_name"].toString(), "BEALE AIR FORCE BASE");
 
     EXPECT_EQ(calc({"decode"}, "\n\n").status, 3);
     EXPECT_EQ(calc({"decode", " "}).status, 3);

@@ -14,11 +14,12 @@ set(floors
     "desktop"
     "widgets"
     "calculators,reference,timetools"
+    "stations"
     "observations,sounding,fetch"
     "observationwindow,soundingwindow,network"
     "app,cli")
 set(ground_floors numbers system settings desktop widgets)
-set(logic_folders numbers system geometry settings observations sounding fetch)
+set(logic_folders numbers system geometry settings stations observations sounding fetch)
 
 # Every header of the graphical modules, by the names a source may include it under.
 set(gui_headers "")

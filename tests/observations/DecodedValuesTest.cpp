@@ -2,12 +2,15 @@
 // The decoded values themselves, not their JSON: short reports built for the test from the forms
 // of WMO No. 306 (FM 15, FM 16, FM 51) and FMH-1, and two of the real reports of RealReportsTest
 // (denismakhlin/denismakhlin.github.io, weather-map/california.js; WMO No. 49, Example A3-1).
+#include "JsonPath.h"
 #include "QtPrinting.h"
 #include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportGroups.h"
+#include "observations/ReportJson.h"
 #include "observations/WeatherCodes.h"
+#include "stations/StationTable.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -309,8 +312,13 @@ TEST(DecodedValues, RecentWeatherHasNoIntensityAndIsNotKept) {
     ASSERT_TRUE(recent);
     EXPECT_EQ(Descriptors(recent->descriptors.begin(), recent->descriptors.end()),
               Descriptors{WeatherDescriptor::Showers});
-    for (const char* group : {"RE+RA", "RE-RA", "RENSW", "RE//", "RE", "RAEE"})
+    for (const char* group : {"RE+RA", "RE-RA", "RENSW", "RE", "RAEE"})
         EXPECT_FALSE(readRecentWeather(QString::fromUtf8(group))) << group;
+    // An automatic station that could not tell the recent weather writes RE//.
+    const auto unknown = readRecentWeather(u"RE//");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->statement, WeatherStatement::NotObserved);
+    EXPECT_EQ(GroupMeanings::recentWeather(*unknown), "recent weather not observed");
 
     const Report report = decodeReport(u"KXYZ 031200Z + TSRA BR RETSRA");
     ASSERT_EQ(report.observed.weather.size(), 2);
@@ -567,4 +575,197 @@ TEST(DecodedValues, RemarksWeatherBeganAndEnded) {
             QString(QStringLiteral("KXYZ 031200Z RMK AO2 ") + QString::fromUtf8(remark)));
         EXPECT_EQ(r.groups.back().meaning, GroupMeanings::freeRemark()) << remark;
     }
+}
+
+TEST(DecodedValues, TheStationIsNamedFromTheTable) {
+    const std::optional<nimbrel::stations::StationTable> table =
+        nimbrel::stations::StationTable::read(STATION_TABLE);
+    ASSERT_TRUE(table);
+    const DecodeOptions named{true, {}, &*table};
+    const Report oklahomaCity = decodeReport(u"METAR KOKC 041152Z 18012KT 10SM CLR", named);
+    EXPECT_EQ(oklahomaCity.stationName, "WILL ROGERS WORLD AIRPORT");
+    EXPECT_EQ(oklahomaCity.groups[1].meaning, "station KOKC, WILL ROGERS WORLD AIRPORT");
+    EXPECT_TRUE(reportJson(oklahomaCity).contains(R"("station_name":"WILL ROGERS WORLD AIRPORT")"));
+    // A station not in the table, and a decode without the table, have no name.
+    for (const Report& unnamed : {decodeReport(u"METAR KXQZ 041152Z 18012KT", named),
+                                  decodeReport(u"METAR KOKC 041152Z 18012KT")}) {
+        EXPECT_TRUE(unnamed.stationName.isEmpty());
+        EXPECT_EQ(unnamed.groups[1].meaning, "station " + unnamed.station);
+        EXPECT_TRUE(reportJson(unnamed).contains(R"("station_name":null)"));
+    }
+}
+
+// Each remark group of numbers read into its value; a word of almost its shape is a remark as
+// written, and its value stays unknown.
+TEST(DecodedValues, RemarksOfEachShape) {
+    struct Row {
+        const char* remark;
+        const char* path; // in the report's JSON
+        const char* json;
+    };
+    const Row rows[] = {
+        {"SLP500", "remarks.sea_level_pressure_hpa", "950"},
+        {"SLP499", "remarks.sea_level_pressure_hpa", "1049.9"},
+        {"SLP000", "remarks.sea_level_pressure_hpa", "1000"},
+        {"SLP12", "remarks.sea_level_pressure_hpa", "null"},
+        {"SLPXYZ", "remarks.sea_level_pressure_hpa", "null"},
+        {"P0012", "remarks.precipitation_1h_in", "0.12"},
+        {"P////", "remarks.precipitation_1h_in", "null"},
+        {"60000", "remarks.precipitation_6h_in", "0"},
+        {"70125", "remarks.precipitation_24h_in", "1.25"},
+        {"80125", "remarks.precipitation_24h_in", "null"},
+        {"10142", "remarks.max_temperature_6h_c", "14.2"},
+        {"11023", "remarks.max_temperature_6h_c", "-2.3"},
+        {"10142", "remarks.min_temperature_6h_c", "null"},
+        {"21001", "remarks.min_temperature_6h_c", "-0.1"},
+        {"21001", "remarks.max_temperature_6h_c", "null"},
+        {"12999", "remarks.max_temperature_6h_c", "null"},
+        {"400501021", "remarks.max_temperature_24h_c", "5"},
+        {"400501021", "remarks.min_temperature_24h_c", "-2.1"},
+        {"420501021", "remarks.max_temperature_24h_c", "null"},
+        {"52032", "remarks.pressure_tendency", R"({"change_hpa":3.2,"characteristic":2})"},
+        {"57010", "remarks.pressure_tendency", R"({"change_hpa":-1,"characteristic":7})"},
+        {"54///", "remarks.pressure_tendency", R"({"change_hpa":null,"characteristic":4})"},
+        {"59010", "remarks.pressure_tendency", "null"},
+        {"5////", "remarks.pressure_tendency", "null"},
+        {"53XYZ", "remarks.pressure_tendency", "null"},
+        {"T01000050", "remarks.temperature_c", "10"},
+        {"T00960054", "remarks.dewpoint_c", "5.4"},
+        {"T0103", "remarks.temperature_c", "10.3"},
+        {"T0103", "remarks.dewpoint_c", "null"},
+        {"T01X30050", "remarks.temperature_c", "null"},
+        {"AO2A", "remarks.station_type", "\"AO2\""},
+        {"AO2B", "remarks.station_type", "null"},
+        {"AO1AB", "remarks.station_type", "null"},
+        {"PK WND 28045/15", "remarks.peak_wind",
+         R"({"direction":280,"hour":null,"minute":15,"speed_kt":45})"},
+        {"PK WND 280100/1502", "remarks.peak_wind",
+         R"({"direction":280,"hour":15,"minute":2,"speed_kt":100})"},
+        {"PK WND 36045/15", "remarks.peak_wind",
+         R"({"direction":360,"hour":null,"minute":15,"speed_kt":45})"},
+        {"PK WND 3604/15", "remarks.peak_wind", "null"},
+        {"PK WND 36X45/15", "remarks.peak_wind", "null"},
+        {"PK WND 36045/1X", "remarks.peak_wind", "null"},
+        {"PK WND 3601234/15", "remarks.peak_wind", "null"},
+        {"PK WND 36045/1575", "remarks.peak_wind", "null"},
+        {"PK WND 37045/15", "remarks.peak_wind", "null"},
+        {"PK WND 36045/2515", "remarks.peak_wind", "null"},
+        {"PK WND 36045/155", "remarks.peak_wind", "null"},
+        {"PK WND", "remarks.peak_wind", "null"},
+        {"VIS 5V10", "remarks.variable_visibility_sm", R"({"highest":10,"lowest":5})"},
+        {"VIS 1 1/2V3", "remarks.variable_visibility_sm", R"({"highest":3,"lowest":1.5})"},
+        {"VIS 2/2V3", "remarks.variable_visibility_sm", "null"},
+        {"VIS 3V2", "remarks.variable_visibility_sm", "null"},
+        {"VIS 100V200", "remarks.variable_visibility_sm", "null"},
+        {"CIG 010V010", "remarks.variable_ceiling_ft", "null"},
+        {"CIG 010V01X", "remarks.variable_ceiling_ft", "null"},
+        {"CHINO SLP132", "remarks.missing", R"([{"location":null,"sensor":"CHINO"}])"},
+        {"CHINO SLP132", "remarks.sea_level_pressure_hpa", "1013.2"},
+        {"PWINO N", "remarks.missing", R"([{"location":null,"sensor":"PWINO"}])"},
+        {"DENSITY ALT -400FT", "remarks.density_altitude_ft", "-400"},
+        {"DENSITY XYZ 2000FT", "remarks.density_altitude_ft", "null"},
+        {"DENSITY ALT 2000", "remarks.density_altitude_ft", "null"},
+        {"LTG DSNT SE AND SW-W", "remarks.lightning",
+         R"([{"frequency":null,"kinds":[],"where":"DSNT SE AND SW-W"}])"},
+        {"LTGICX DSNT", "remarks.lightning", "[]"},
+        {"LTGI", "remarks.lightning", "[]"},
+        {"SC9", "remarks.cloud_layers", "[]"},
+        {"XY2", "remarks.cloud_layers", "[]"},
+        {"SC4AC", "remarks.cloud_layers", "[]"},
+        {"ACC3", "remarks.cloud_layers", R"([{"oktas":3,"type":"ACC"}])"},
+    };
+    for (const Row& row : rows) {
+        const QString text = QStringLiteral("KXYZ 031200Z AUTO 00000KT 10SM CLR 10/05 A3000 RMK ") +
+                             QString::fromUtf8(row.remark);
+        const Report report = decodeReport(text);
+        EXPECT_EQ(jsonAt(parsedObject(reportJson(report)), QString::fromUtf8(row.path)),
+                  QString::fromUtf8(row.json))
+            << row.remark;
+        // Every word is a group, read or as written; none is lost.
+        QStringList written;
+        for (const DecodedGroup& group : report.groups)
+            written << group.text;
+        EXPECT_EQ(written.join(u' '), report.text) << row.remark;
+    }
+}
+
+// A TL or AT time on its own: within a trend it is the trend's, unless the trend has another;
+// before any trend it begins one, as BECMG TL or BECMG AT would.
+TEST(DecodedValues, TrendTimesOnTheirOwn) {
+    const auto withTrend = [](const char* trend) {
+        const QString text = QStringLiteral("METAR UUWW 251250Z 18010KT 9999 BKN030 25/20 Q1012 ") +
+                             QString::fromUtf8(trend);
+        return decodeReport(text);
+    };
+    const Report within = withTrend("TEMPO 3000 SHRA TL1300");
+    ASSERT_EQ(within.trends.size(), 1);
+    EXPECT_EQ(within.trends[0].kind, PeriodKind::Temporary);
+    EXPECT_EQ(within.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+    EXPECT_TRUE(within.unparsed.isEmpty());
+
+    const Report at = withTrend("BECMG 3000 AT1300");
+    ASSERT_EQ(at.trends.size(), 1);
+    EXPECT_EQ(at.trends[0].at, (DayTime{std::nullopt, 13, 0}));
+    const Report otherAt = withTrend("BECMG AT1300 3000 AT1400");
+    EXPECT_EQ(otherAt.unparsed, QStringList{"AT1400"});
+    EXPECT_EQ(otherAt.trends[0].at, (DayTime{std::nullopt, 13, 0}));
+
+    const Report again = withTrend("TEMPO TL1300 3000 TL1300");
+    EXPECT_TRUE(again.unparsed.isEmpty());
+    EXPECT_EQ(again.trends.size(), 1);
+    const Report other = withTrend("TEMPO TL1300 3000 TL1400");
+    EXPECT_EQ(other.unparsed, QStringList{"TL1400"});
+    EXPECT_EQ(other.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+
+    const Report alone = withTrend("TL1300 BKN010");
+    ASSERT_EQ(alone.trends.size(), 1);
+    EXPECT_EQ(alone.trends[0].kind, PeriodKind::Becoming);
+    EXPECT_EQ(alone.trends[0].to, (DayTime{std::nullopt, 13, 0}));
+    EXPECT_EQ(alone.trends[0].conditions.clouds.size(), 1);
+    EXPECT_EQ(alone.observed.clouds.size(), 1);
+    // A TAF has no trends: TL there is no group.
+    EXPECT_EQ(decodeReport(u"TAF EGLL 251100Z 2512/2618 18010KT 9999 TL1300").unparsed,
+              QStringList{"TL1300"});
+}
+
+// The body's groups that services add, at the edges of their shapes.
+TEST(DecodedValues, AddedGroupsAtTheEdgesOfTheirShapes) {
+    struct Row {
+        const char* report;
+        const char* path; // in the report's JSON
+        const char* json;
+    };
+    const Row rows[] = {
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC A2992", "periods.0.altimeter_inhg", "null"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC A2992", "altimeter_inhg", "29.92"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS QNH2990INS", "unparsed",
+         R"(["QNH2990INS"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS BECMG 2414/2416 QNH2990INS",
+         "periods.1.altimeter_inhg", "29.9"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC QNH2992INS BECMG 2414/2416 QNH2990INS",
+         "altimeter_inhg", "29.92"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC LAST", "unparsed", R"(["LAST"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC AMD NOT", "unparsed", R"(["NOT"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC NXT FCST BY 00Z", "next_forecast",
+         R"({"day":null,"hour":0,"minute":0})"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC NXT FCST BY 00Z RMK AO2", "unparsed", "[]"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS TKOF RWY27", "wind_shear_runways",
+         R"(["27"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS LDG R09L", "wind_shear_runways",
+         R"(["09L"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS R27X", "unparsed", R"(["WS","R27X"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS RWY2", "wind_shear_runways", "[]"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 WS ALL", "unparsed", R"(["WS","ALL"])"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC WS R27L", "unparsed", R"(["WS","R27L"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 W12/S3 W13/S4", "sea",
+         R"({"state":3,"temperature_c":12,"wave_height_dm":null})"},
+        {"TAF KXYZ 241130Z 2412/2518 18010KT P6SM SKC W12/S3", "unparsed", R"(["W12/S3"])"},
+        {"METAR KXYZ 241152Z 18010KT 9999 SKC 10/05 A2992 610353", "unparsed", R"(["610353"])"},
+        {"METAR EGXX 241150Z 18010KT 9999 SKC 10/05 Q1012 GRN WHT AMB", "unparsed", R"(["AMB"])"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(jsonAt(parsedObject(reportJson(decodeReport(QString::fromUtf8(row.report)))),
+                         QString::fromUtf8(row.path)),
+                  QString::fromUtf8(row.json))
+            << row.report;
 }

@@ -13,6 +13,7 @@
 #include "QtPrinting.h"
 #include "observations/ReportDecoder.h"
 #include "observations/ReportJson.h"
+#include "observations/ReportSplitter.h"
 
 #include <gtest/gtest.h>
 
@@ -205,9 +206,11 @@ TEST(RealReports, InternationalObservationsAndTrends) {
          "YPAD 092100Z 22001KT CAVOK 18/09 Q1015 NOSIG",
          {{"visibility.cavok", "true"},
           {"visibility.metres", "10000"},
-          {"trends", R"([{"at":null,"clouds":[],"from":null,"kind":"NOSIG","probability":null,)"
-                     R"("to":null,"vertical_visibility_ft":null,"visibility":null,"weather":[],)"
-                     R"("wind":null,"wind_shear":null}])"},
+          {"trends",
+           R"([{"altimeter_inhg":null,"at":null,"clouds":[],"from":null,"hazards":[],"kind":"NOSIG",)"
+           R"("probability":null,)"
+           R"("to":null,"vertical_visibility_ft":null,"visibility":null,"weather":[],)"
+           R"("wind":null,"wind_shear":null}])"},
           {"derived.flight_category", "\"VFR\""}}},
         // The heat index where the NWS algorithm takes its regression, and a humid one.
         {"weatherdata.js",
@@ -306,7 +309,7 @@ TEST(RealReports, ForecastsDecodeEveryChangeGroup) {
           {"periods.5.to", R"({"day":28,"hour":6,"minute":0})"},
           {"periods.6", "missing"},
           {"unparsed", "[]"}}},
-        // Military icing and turbulence groups are not read; the rest is.
+        // Icing and turbulence layers belong to their period; the next forecast's time is kept.
         {"taf.rst",
          "TAF ZYHB 082300Z 0823/0911 VRB03KT 9999 SCT018 BKN120 TX14/0907Z TN04/0921Z FM090100 "
          "09015KT 9999 -SHRA WS020/13045KT SCT018 BKN120 BECMG 0904/0906 34008KT PROB30 TEMPO "
@@ -321,7 +324,11 @@ TEST(RealReports, ForecastsDecodeEveryChangeGroup) {
           {"periods.3.to", R"({"day":9,"hour":11,"minute":0})"},
           {"periods.3.weather", R"(["-RA"])"},
           {"remarks.text", "\"FCST BASED ON AUTO OBS. NXT FCST BY 090600Z\""},
-          {"unparsed", R"(["650104","530804"])"}}},
+          {"periods.3.hazards",
+           R"([{"base_ft":1000,"figure":5,"hazard":"icing","thickness_ft":4000},)"
+           R"({"base_ft":8000,"figure":3,"hazard":"turbulence","thickness_ft":4000}])"},
+          {"next_forecast", R"({"day":9,"hour":6,"minute":0})"},
+          {"unparsed", "[]"}}},
     };
     for (const RealReport& report : reports)
         expectDecodes(report);
@@ -369,4 +376,156 @@ TEST(RealReports, LaterGroupsAndTrendsLeaveTheObservationAlone) {
     };
     for (const RealReport& report : reports)
         expectDecodes(report);
+}
+
+// Real feeds' groups beyond the core code: old-format forecast times, the notes a forecast ends
+// with, a military forecast's icing, turbulence and per-period altimeter, colour states, the sea,
+// wind shear on a runway, the remarks written in words and an automatic station's flags.
+//   metars.cache.csv: the aviation-weather service's METAR cache files kept in
+//       larryknaebel2/luasamples (2023), HoodedPitohui/HackGT-2022-HelicopterModel (2022),
+//       EmmanuelBoidot/etms-visualization (2015), toeknee919/WEAX-NETWORK (2014) and
+//       TylerFerrara45/meteo473-sp26-group9 (2026)
+//   TAF*.txt: akrherz/pyIEM, data/product_examples/TAF/
+//   KMUI_TAF_XML.xml: bnolan001/AviationWeather.NET, Testing.Unit/Data/
+TEST(RealReports, WhatFeedsAddToTheCodeIsRead) {
+    const RealReport reports[] = {
+        {"TAFAGS.txt",
+         "TAF PAGS 010539Z 010606 01008KT P6SM BKN100 OVC150 WS015/08035KT TEMPO 0812 04010G18KT "
+         "SCT040 BKN080 FM1200 03012G21KT P6SM SCT010 BKN020 OVC040 WS020/12050KT FM0300 "
+         "14015G25KT P6SM VCSH SCT020 BKN040 BKN060 AMD LTD TO CLD VIS AND WIND",
+         {{"valid.from", R"({"day":1,"hour":6,"minute":0})"},
+          {"valid.to", R"({"day":null,"hour":6,"minute":0})"},
+          {"periods.1.from", R"({"day":null,"hour":8,"minute":0})"},
+          {"periods.1.to", R"({"day":null,"hour":12,"minute":0})"},
+          {"periods.2.from", R"({"day":null,"hour":12,"minute":0})"},
+          {"unparsed", "[]"}}},
+        {"TAFHPN.txt",
+         "TAF AMD KHPN 200931Z 2010/2106 16005KT 6SM BR VCSH SCT008 OVC010 FM210400 32017G27KT "
+         "P6SM SCT035 SCT100 AMD NOT SKED",
+         {{"periods.1.clouds.1.height_ft", "10000"}, {"unparsed", "[]"}}},
+        {"KMUI_TAF_XML.xml",
+         "TAF AMD KMUI 042359Z 0423/0601 18012KT 9999 FEW140 QNH3022INS BECMG 0503/0504 VRB06KT "
+         "9999 FEW180 510052 QNH3018INS BECMG 0519/0520 27008KT 9999 SCT035 BKN080 620808 "
+         "QNH3016INS TX14/0519Z TN03/0512Z LAST NO AMDS AFT 0500 NEXT 0511",
+         {{"altimeter_inhg", "30.22"},
+          {"periods.0.altimeter_inhg", "30.22"},
+          {"periods.1.altimeter_inhg", "30.18"},
+          {"periods.1.hazards",
+           R"([{"base_ft":500,"figure":1,"hazard":"turbulence","thickness_ft":2000}])"},
+          {"periods.2.altimeter_inhg", "30.16"},
+          {"periods.2.hazards",
+           R"([{"base_ft":8000,"figure":2,"hazard":"icing","thickness_ft":8000}])"},
+          {"unparsed", "[]"}}},
+        {"TAF_amd.txt",
+         "TAF PAED AMD 010021 VRB04KT 0400 SN SCT015 BKN025 620258 QNH2960INS BECMG 0405 03008KT "
+         "4800 -SN BR SCT007 BKN015 OVC025 620159 QNH2955INS TX05/20Z AMD 0051",
+         {{"kind", "\"TAF\""},
+          {"modifiers", R"(["AMD"])"},
+          {"valid.from", R"({"day":1,"hour":0,"minute":0})"},
+          {"valid.to", R"({"day":null,"hour":21,"minute":0})"},
+          {"periods.1.altimeter_inhg", "29.55"},
+          {"temperatures.0.at", R"({"day":null,"hour":20,"minute":0})"},
+          {"unparsed", "[]"}}},
+        {"metars.cache.csv 2023",
+         "ETHA 180720Z 24008KT 9999 BKN030 SCT050 07/04 Q1017 BLACKBLU BLU TEMPO GRN",
+         {{"colour", "\"BLACKBLU\""}, {"unparsed", "[]"}}},
+        {"metars.cache.csv 2023",
+         "ENQA 180750Z AUTO 23032KT 9999NDV FEW016/// SCT050/// 07/04 Q0985 W05/S5",
+         {{"sea", R"({"state":5,"temperature_c":5,"wave_height_dm":null})"}, {"unparsed", "[]"}}},
+        {"metars.cache.csv 2022",
+         "RCTP 231130Z 04018KT 9000 -RA FEW012 BKN018 BKN025 23/20 Q1018 WS R05R NOSIG RMK A3006",
+         {{"wind_shear_runways", R"(["05R"])"}, {"trends.0.kind", "\"NOSIG\""}}},
+        {"metars.cache.csv 2022",
+         "LFOZ 231130Z AUTO 17011KT 140V200 9999 ///TCU 21/14 Q1006",
+         {{"clouds", R"([{"cover":null,"height_ft":null,"type":"TCU"}])"}, {"unparsed", "[]"}}},
+        {"metars.cache.csv 2015",
+         "TNCC 262100Z 08008KT 9999 FEW018 29/25 Q1008 PROB30 TEMPO 7000 SHRA BKN015",
+         {{"trends.0.kind", "\"TEMPO\""},
+          {"trends.0.probability", "30"},
+          {"trends.0.visibility.metres", "7000"},
+          {"unparsed", "[]"}}},
+        {"metars.cache.csv 2023",
+         "KSPL 180735Z AUTO 06009KT 3SM OVC045 21/20 A3001 RMK AO1 LTG DSNT SW",
+         {{"remarks.lightning", R"([{"frequency":null,"kinds":[],"where":"DSNT SW"}])"}}},
+        {"metars.cache.csv 2023",
+         "KRND 180753Z AUTO 05004KT 2 1/2SM R14L/3500FT BR OVC003 14/13 A3006 RMK AO2 VIS "
+         "2 1/2V3",
+         {{"remarks.variable_visibility_sm", R"({"highest":3,"lowest":2.5})"}}},
+        {"metars.cache.csv 2022",
+         "KLSF 231125Z AUTO 00000KT 1 1/8SM R33/6000FT BR CLR 04/03 M RMK AO2 VIS 7/8V2 3/4 SLPNO "
+         "CHINO RWY15 $",
+         {{"remarks.variable_visibility_sm", R"({"highest":2.75,"lowest":0.875})"},
+          {"remarks.missing", R"([{"location":"RWY15","sensor":"CHINO"}])"},
+          {"remarks.maintenance", "true"}}},
+        {"metars.cache.csv 2023",
+         "KSRC 180756Z AUTO 04005KT 7SM -RA OVC005 02/02 A3027 RMK AO2 CIG 004V008 SLP258 P0006 "
+         "T00220017 FZRANO TSNO",
+         {{"remarks.variable_ceiling_ft", R"({"highest":800,"lowest":400})"},
+          {"remarks.missing", R"([{"location":null,"sensor":"FZRANO"},)"
+                              R"({"location":null,"sensor":"TSNO"}])"},
+          {"remarks.maintenance", "false"}}},
+        {"metars.cache.csv 2015",
+         "KNFW 262052Z 35003KT 10SM SCT065 BKN250 33/12 A3009 RMK AO2 SLP171 T03280122 56026 "
+         "VISNO N PWINO PNO RVRNO $",
+         {{"remarks.missing",
+           R"([{"location":"N","sensor":"VISNO"},{"location":null,"sensor":"PWINO"},)"
+           R"({"location":null,"sensor":"PNO"},{"location":null,"sensor":"RVRNO"}])"}}},
+        {"metars.cache.csv 2023",
+         "CYYG 180745Z 06014G22KT 3SM +RA BR BKN005 OVC012 02/02 A2950 RMK SF5NS3 PRESFR SLP993",
+         {{"remarks.pressure_change", "\"PRESFR\""},
+          {"remarks.cloud_layers", R"([{"oktas":5,"type":"SF"},{"oktas":3,"type":"NS"}])"}}},
+        {"metars.cache.csv 2015",
+         "CYWK 262115Z 24014G21KT 4SM -SHRA BR BKN015 OVC021 12/11 A2975 RMK SF5SC3 SLP090 DENSITY "
+         "ALT 2000FT",
+         {{"remarks.density_altitude_ft", "2000"}}},
+        {"metars.cache.csv 2026",
+         "SPECI CYZV 201518Z 15008KT 2SM -SN OVC005 M04/M05 A2988 RMK SN2SC6 VIS S HYR SLP124",
+         {{"remarks.cloud_layers", R"([{"oktas":2,"type":"SN"},{"oktas":6,"type":"SC"}])"}}},
+        // A T group of the temperature alone; one that contradicts the body is used nowhere.
+        {"metars.cache.csv 2023",
+         "KXNA 180753Z AUTO 11005KT 10SM OVC025 03/ A3014 RMK AO2 SLP212 T0028 $",
+         {{"remarks.temperature_c", "2.8"}, {"remarks.dewpoint_c", "null"}, {"unparsed", "[]"}}},
+        {"metars.cache.csv 2022",
+         "ETOU 231055Z 13005KT 9999 BKN110 OVC130 15/12 A2993 RMK AO2A SLP138 T01451272 $",
+         {{"implausible", R"(["T01451272"])"},
+          {"remarks.temperature_c", "null"},
+          {"remarks.dewpoint_c", "null"},
+          {"derived.dewpoint_depression_c", "3"}}},
+        {"metars.cache.csv 2026",
+         "SPECI CYBW 201519Z AUTO 15006KT 1SM R35/2800V4000FT/ -RA BR VV002 00/00 A2978 RMK VIS "
+         "VRB 1/4-2 1/2 ICE PAST HR PRESFR SLP131",
+         {{"runway_visual_range.0.highest", "4000"},
+          {"runway_visual_range.0.tendency", "null"},
+          {"unparsed", "[]"}}},
+    };
+    for (const RealReport& report : reports)
+        expectDecodes(report);
+}
+
+// A bulletin of TAFs in the older form: a station and its ddhhhh validity without an issue time,
+// and change groups of hours alone.
+TEST(RealReports, OlderFormForecastsOfABulletin) {
+    const QString bulletin =
+        QStringLiteral("FTUK42 EGRR 011100\nTAF\n"
+                       "EGDG 011206 04012KT 9999 FEW015 BKN040 TEMPO 1220 SCT018\n"
+                       "     PROB30 TEMPO 0006 7000 HZ SCT010=\n"
+                       "EGXE TAF 011221 02009KT 9999 SCT025 BKN035 TEMPO 1221\n"
+                       "SCT020 PROB30 TEMPO 1921 5000 -RADZ SCT010=\n");
+    const QList<RawReport> raw = splitReports(bulletin);
+    ASSERT_EQ(raw.size(), 2);
+    for (const RawReport& r : raw) {
+        DecodeOptions options;
+        options.bulletin = r.bulletin;
+        const Report report = decodeReport(r.text, options);
+        EXPECT_EQ(report.kind, ReportKind::Taf) << qPrintable(r.text);
+        EXPECT_TRUE(report.unparsed.isEmpty()) << qPrintable(report.unparsed.join(u" "));
+        ASSERT_GE(report.periods.size(), 3) << qPrintable(r.text);
+        EXPECT_EQ(report.validFrom, (DayTime{1, 12, 0})) << qPrintable(r.text);
+        EXPECT_EQ(report.periods[1].kind, PeriodKind::Temporary);
+        EXPECT_EQ(report.periods[2].probability, 30);
+    }
+    const Report egdg = decodeReport(raw[0].text, {true, raw[0].bulletin});
+    EXPECT_EQ(egdg.validTo, (DayTime{std::nullopt, 6, 0}));
+    EXPECT_EQ(egdg.periods[2].from, (DayTime{std::nullopt, 0, 0}));
+    EXPECT_EQ(egdg.periods[2].to, (DayTime{std::nullopt, 6, 0}));
 }

@@ -118,9 +118,13 @@ TEST_F(DecodeObservationTest, StartsInTheReportsBoxAndCtrlEnterDecodes) {
     EXPECT_EQ(text(1, 1),
               "KBAB 111458Z AUTO 00000KT 10SM BKN110 07/06 A3029 RMK AO2 SLP261 T00690060 53018 $ "
               "ZZZ");
+    EXPECT_TRUE(rows(1).contains("KBAB | station KBAB, BEALE AIR FORCE BASE"))
+        << qPrintable(rows(1).join("\n"));
     EXPECT_TRUE(rows(1).contains("SLP261 | sea-level pressure 1026.1 hPa"))
         << qPrintable(rows(1).join("\n"));
-    EXPECT_TRUE(rows(1).contains("$ ZZZ | remark, as written")) << qPrintable(rows(1).join("\n"));
+    EXPECT_TRUE(rows(1).contains("$ | the station needs maintenance"))
+        << qPrintable(rows(1).join("\n"));
+    EXPECT_TRUE(rows(1).contains("ZZZ | remark, as written")) << qPrintable(rows(1).join("\n"));
     EXPECT_EQ(find<QLabel>("lblSummary")->text(),
               "2 report(s) decoded; 0 group(s) not understood.");
     // Tab leaves the reports box, as in every other box, and types nothing into it.
@@ -273,7 +277,8 @@ TEST_F(DecodeObservationTest, AScreenReaderReadsEachRowWithItsMeaning) {
              "flight category, flight category LIFR (FAA bounds of ceiling and visibility) | "
              "flight category LIFR (FAA bounds of ceiling and visibility)",
              "altimeter, altimeter 1016.6 hPa = 30.02 inHg | altimeter 1016.6 hPa = 30.02 inHg",
-             "$ ZZZ, remark, as written | remark, as written",
+             "$, the station needs maintenance | the station needs maintenance",
+             "ZZZ, remark, as written | remark, as written",
              "relative humidity, relative humidity 94 % (Magnus–Tetens, the Humidity page's "
              "formula) | relative humidity 94 % (Magnus–Tetens, the Humidity page's formula)",
              "basis, from the temperature and dewpoint to the tenth in the remarks | from the "

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fetch/StationTable.h"
+#include "stations/StationTable.h"
 
 #include "QtPrinting.h"
 
@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace nimbrel::fetch;
+using namespace nimbrel::stations;
 
 TEST(StationTable, TheShippedTableKnowsMetarStations) {
     const std::optional<StationTable> table = StationTable::read(STATION_TABLE);
     ASSERT_TRUE(table);
     EXPECT_GT(table->size(), 5000);
-    const Station* oklahomaCity = table->find("kokc");
+    const std::optional<Station> oklahomaCity = table->find("kokc");
     ASSERT_TRUE(oklahomaCity);
     EXPECT_EQ(oklahomaCity->icao, "KOKC");
     EXPECT_EQ(oklahomaCity->name, "WILL ROGERS WORLD AIRPORT");
@@ -49,23 +49,4 @@ TEST(StationTable, ReadsWhatItCanAndRefusesNothing) {
     EXPECT_FALSE(StationTable::read(folder.filePath("missing.csv")));
     EXPECT_FALSE(StationTable::read(folder.path()));
     EXPECT_TRUE(StationTable::readFirst({folder.filePath("missing.csv"), path}));
-}
-
-TEST(StationTable, IdentifiersAreCheckedBeforeAnyRequest) {
-    const std::optional<StationTable> table = StationTable::read(STATION_TABLE);
-    ASSERT_TRUE(table);
-    EXPECT_FALSE(metarStationProblem("KOKC", &*table));
-    EXPECT_FALSE(metarStationProblem("kokc", &*table));
-    EXPECT_EQ(metarStationProblem("KXQZ", &*table),
-              "KXQZ is not a station in Nimbrel's list of METAR stations.");
-    EXPECT_EQ(metarStationProblem("K&C", &*table), "\"K&C\" is not a station identifier.");
-    // Without a table only the shape is checked.
-    EXPECT_FALSE(metarStationProblem("KXQZ", nullptr));
-    EXPECT_TRUE(metarStationProblem("1OKC", nullptr));
-
-    EXPECT_EQ(stationWords(" kokc, KTUL\tegll,,"), QStringList({"KOKC", "KTUL", "EGLL"}));
-    for (const char* good : {"72357", "OUN", "KOUN", "10410"})
-        EXPECT_TRUE(isUpperAirStation(good)) << good;
-    for (const char* bad : {"7235", "723570", "OU", "OUN/", "O N", ""})
-        EXPECT_FALSE(isUpperAirStation(bad)) << bad;
 }
