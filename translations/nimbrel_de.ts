@@ -815,6 +815,362 @@
         <source>flight category %1 (the worst of the conditions in force)</source>
         <translation>Flugwetterkategorie %1 (die ungünstigste der geltenden Bedingungen)</translation>
     </message>
+    <message>
+        <source>station %1, %2</source>
+        <translation>Station %1, %2</translation>
+    </message>
+    <message>
+        <source>recent weather not observed</source>
+        <translation>vorangegangenes Wetter nicht beobachtet</translation>
+    </message>
+    <message>
+        <source>lowest altimeter setting %1 inHg</source>
+        <translation>niedrigste Höhenmessereinstellung %1 inHg</translation>
+    </message>
+    <message>
+        <source>colour state blue plus (best)</source>
+        <translation>Farbzustand BLU+ (blau plus, bester)</translation>
+    </message>
+    <message>
+        <source>colour state blue</source>
+        <translation>Farbzustand BLU (blau)</translation>
+    </message>
+    <message>
+        <source>colour state white</source>
+        <translation>Farbzustand WHT (weiß)</translation>
+    </message>
+    <message>
+        <source>colour state green</source>
+        <translation>Farbzustand GRN (grün)</translation>
+    </message>
+    <message>
+        <source>colour state yellow</source>
+        <translation>Farbzustand YLO (gelb)</translation>
+    </message>
+    <message>
+        <source>colour state yellow 1</source>
+        <translation>Farbzustand YLO1 (gelb 1)</translation>
+    </message>
+    <message>
+        <source>colour state yellow 2</source>
+        <translation>Farbzustand YLO2 (gelb 2)</translation>
+    </message>
+    <message>
+        <source>colour state amber</source>
+        <translation>Farbzustand AMB (amber)</translation>
+    </message>
+    <message>
+        <source>colour state red (worst)</source>
+        <translation>Farbzustand RED (rot, schlechtester)</translation>
+    </message>
+    <message>
+        <source>%1; airfield closed for another reason (black)</source>
+        <translation>%1; Flugplatz aus anderem Grund geschlossen (BLACK)</translation>
+    </message>
+    <message>
+        <source>%1 expected next</source>
+        <translation>%1, als Nächstes erwartet</translation>
+    </message>
+    <message>
+        <source>sea surface temperature %1</source>
+        <translation>Meeresoberflächentemperatur %1</translation>
+    </message>
+    <message>
+        <source>sea surface temperature not reported</source>
+        <translation>Meeresoberflächentemperatur nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>%1, waves %2 m high</source>
+        <translation>%1, Wellenhöhe %2 m</translation>
+    </message>
+    <message>
+        <source>%1, state of the sea %2 of 9</source>
+        <translation>%1, Seegang %2 von 9</translation>
+    </message>
+    <message>
+        <source>%1, state of the sea not reported</source>
+        <translation>%1, Seegang nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>trace of icing</source>
+        <translation>Spuren von Vereisung</translation>
+    </message>
+    <message>
+        <source>light mixed icing</source>
+        <translation>leichte Mischeisbildung</translation>
+    </message>
+    <message>
+        <source>light rime icing in cloud</source>
+        <translation>leichte Raueisbildung in Wolken</translation>
+    </message>
+    <message>
+        <source>light clear icing in precipitation</source>
+        <translation>leichte Klareisbildung im Niederschlag</translation>
+    </message>
+    <message>
+        <source>moderate mixed icing</source>
+        <translation>mäßige Mischeisbildung</translation>
+    </message>
+    <message>
+        <source>moderate rime icing in cloud</source>
+        <translation>mäßige Raueisbildung in Wolken</translation>
+    </message>
+    <message>
+        <source>moderate clear icing in precipitation</source>
+        <translation>mäßige Klareisbildung im Niederschlag</translation>
+    </message>
+    <message>
+        <source>severe mixed icing</source>
+        <translation>starke Mischeisbildung</translation>
+    </message>
+    <message>
+        <source>severe rime icing in cloud</source>
+        <translation>starke Raueisbildung in Wolken</translation>
+    </message>
+    <message>
+        <source>severe clear icing in precipitation</source>
+        <translation>starke Klareisbildung im Niederschlag</translation>
+    </message>
+    <message>
+        <source>no turbulence</source>
+        <translation>keine Turbulenz</translation>
+    </message>
+    <message>
+        <source>light turbulence</source>
+        <translation>leichte Turbulenz</translation>
+    </message>
+    <message>
+        <source>occasional moderate turbulence in clear air</source>
+        <translation>gelegentliche mäßige Turbulenz in wolkenfreier Luft</translation>
+    </message>
+    <message>
+        <source>frequent moderate turbulence in clear air</source>
+        <translation>häufige mäßige Turbulenz in wolkenfreier Luft</translation>
+    </message>
+    <message>
+        <source>occasional moderate turbulence in cloud</source>
+        <translation>gelegentliche mäßige Turbulenz in Wolken</translation>
+    </message>
+    <message>
+        <source>frequent moderate turbulence in cloud</source>
+        <translation>häufige mäßige Turbulenz in Wolken</translation>
+    </message>
+    <message>
+        <source>occasional severe turbulence in clear air</source>
+        <translation>gelegentliche starke Turbulenz in wolkenfreier Luft</translation>
+    </message>
+    <message>
+        <source>frequent severe turbulence in clear air</source>
+        <translation>häufige starke Turbulenz in wolkenfreier Luft</translation>
+    </message>
+    <message>
+        <source>occasional severe turbulence in cloud</source>
+        <translation>gelegentliche starke Turbulenz in Wolken</translation>
+    </message>
+    <message>
+        <source>frequent severe turbulence in cloud</source>
+        <translation>häufige starke Turbulenz in Wolken</translation>
+    </message>
+    <message>
+        <source>extreme turbulence</source>
+        <translation>extreme Turbulenz</translation>
+    </message>
+    <message>
+        <source>%1 from %2 ft, %3 ft thick</source>
+        <translation>%1 ab %2 ft, %3 ft mächtig</translation>
+    </message>
+    <message>
+        <source>wind shear on every runway</source>
+        <translation>Windscherung auf allen Pisten</translation>
+    </message>
+    <message>
+        <source>wind shear on runway %1</source>
+        <translation>Windscherung auf Piste %1</translation>
+    </message>
+    <message>
+        <source>amendments not scheduled</source>
+        <translation>Änderungen nicht vorgesehen</translation>
+    </message>
+    <message>
+        <source>amendments limited to the elements named</source>
+        <translation>Änderungen auf die genannten Elemente beschränkt</translation>
+    </message>
+    <message>
+        <source>no amendments after the time named, until the next forecast</source>
+        <translation>nach der genannten Zeit bis zur nächsten Vorhersage keine Änderungen</translation>
+    </message>
+    <message>
+        <source>next forecast by %1</source>
+        <translation>nächste Vorhersage bis %1</translation>
+    </message>
+    <message>
+        <source>next forecast by the time named</source>
+        <translation>nächste Vorhersage bis zur genannten Zeit</translation>
+    </message>
+    <message>
+        <source>amended at %1</source>
+        <translation>geändert %1</translation>
+    </message>
+    <message>
+        <source>the station needs maintenance</source>
+        <translation>die Station braucht Wartung</translation>
+    </message>
+    <message>
+        <source>pressure rising rapidly</source>
+        <translation>Luftdruck rasch steigend</translation>
+    </message>
+    <message>
+        <source>pressure falling rapidly</source>
+        <translation>Luftdruck rasch fallend</translation>
+    </message>
+    <message>
+        <source>runway visual range missing</source>
+        <translation>Pistensichtweite fehlt</translation>
+    </message>
+    <message>
+        <source>present weather sensor not operating</source>
+        <translation>Sensor für das gegenwärtige Wetter außer Betrieb</translation>
+    </message>
+    <message>
+        <source>precipitation gauge not operating</source>
+        <translation>Niederschlagsmesser außer Betrieb</translation>
+    </message>
+    <message>
+        <source>freezing rain sensor not operating</source>
+        <translation>Sensor für gefrierenden Regen außer Betrieb</translation>
+    </message>
+    <message>
+        <source>lightning detector not operating</source>
+        <translation>Blitzdetektor außer Betrieb</translation>
+    </message>
+    <message>
+        <source>visibility at the second location not available</source>
+        <translation>Sicht am zweiten Messort nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>ceiling at the second location not available</source>
+        <translation>Hauptwolkenuntergrenze am zweiten Messort nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>occasional lightning</source>
+        <translation>gelegentliche Blitze</translation>
+    </message>
+    <message>
+        <source>frequent lightning</source>
+        <translation>häufige Blitze</translation>
+    </message>
+    <message>
+        <source>continuous lightning</source>
+        <translation>ununterbrochene Blitze</translation>
+    </message>
+    <message>
+        <source>in cloud</source>
+        <translation>in der Wolke</translation>
+    </message>
+    <message>
+        <source>cloud to cloud</source>
+        <translation>Wolke–Wolke</translation>
+    </message>
+    <message>
+        <source>cloud to ground</source>
+        <translation>Wolke–Erde</translation>
+    </message>
+    <message>
+        <source>cloud to air</source>
+        <translation>Wolke–Luft</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>Blitze</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ceiling varying between %1 ft and %2 ft</source>
+        <translation>Hauptwolkenuntergrenze wechselnd zwischen %1 ft und %2 ft</translation>
+    </message>
+    <message>
+        <source>visibility varying between %1 and %2</source>
+        <translation>Sicht wechselnd zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>density altitude %1 ft</source>
+        <translation>Dichtehöhe %1 ft</translation>
+    </message>
+    <message>
+        <source>cirrus</source>
+        <translation>Cirrus</translation>
+    </message>
+    <message>
+        <source>cirrostratus</source>
+        <translation>Cirrostratus</translation>
+    </message>
+    <message>
+        <source>cirrocumulus</source>
+        <translation>Cirrocumulus</translation>
+    </message>
+    <message>
+        <source>altocumulus</source>
+        <translation>Altocumulus</translation>
+    </message>
+    <message>
+        <source>altocumulus castellanus</source>
+        <translation>Altocumulus castellanus</translation>
+    </message>
+    <message>
+        <source>altostratus</source>
+        <translation>Altostratus</translation>
+    </message>
+    <message>
+        <source>nimbostratus</source>
+        <translation>Nimbostratus</translation>
+    </message>
+    <message>
+        <source>stratocumulus</source>
+        <translation>Stratocumulus</translation>
+    </message>
+    <message>
+        <source>stratus</source>
+        <translation>Stratus</translation>
+    </message>
+    <message>
+        <source>stratus fractus</source>
+        <translation>Stratus fractus</translation>
+    </message>
+    <message>
+        <source>cumulus</source>
+        <translation>Cumulus</translation>
+    </message>
+    <message>
+        <source>cumulus fractus</source>
+        <translation>Cumulus fractus</translation>
+    </message>
+    <message>
+        <source>towering cumulus</source>
+        <translation>Cumulus congestus</translation>
+    </message>
+    <message>
+        <source>cumulonimbus</source>
+        <translation>Cumulonimbus</translation>
+    </message>
+    <message>
+        <source>hidden by %1</source>
+        <translation>verdeckt durch %1</translation>
+    </message>
+    <message>
+        <source>%1 1 okta</source>
+        <translation>%1 1 Achtel</translation>
+    </message>
+    <message>
+        <source>%1 %2 oktas</source>
+        <translation>%1 %2 Achtel</translation>
+    </message>
+    <message>
+        <source>cloud layers, lowest first: %1</source>
+        <translation>Wolkenschichten, die unterste zuerst: %1</translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
@@ -2702,7 +3058,7 @@
     </message>
     <message>
         <source>Right mover</source>
-        <translation>Rechtszieher</translation>
+        <translation>Rechtsziehende Zelle</translation>
     </message>
     <message>
         <source>LM</source>
@@ -2710,7 +3066,7 @@
     </message>
     <message>
         <source>Left mover</source>
-        <translation>Linkszieher</translation>
+        <translation>Linksziehende Zelle</translation>
     </message>
     <message>
         <source>MW</source>
@@ -2718,7 +3074,7 @@
     </message>
     <message>
         <source>0–6 km mean wind</source>
-        <translation>Mittelwind 0–6 km</translation>
+        <translation>Mittlerer Wind 0–6 km</translation>
     </message>
     <message>
         <source>%1 kt</source>
@@ -3137,15 +3493,15 @@ Möchten Sie %2 ersetzen?</translation>
     </message>
     <message>
         <source>right mover %1</source>
-        <translation>Rechtszieher %1</translation>
+        <translation>rechtsziehende Zelle %1</translation>
     </message>
     <message>
         <source>left mover %1</source>
-        <translation>Linkszieher %1</translation>
+        <translation>linksziehende Zelle %1</translation>
     </message>
     <message>
         <source>0–6 km mean wind %1</source>
-        <translation>Mittelwind 0–6 km %1</translation>
+        <translation>mittlerer Wind 0–6 km %1</translation>
     </message>
     <message>
         <source>Marked: %1.</source>

@@ -815,6 +815,362 @@
         <source>flight category %1 (the worst of the conditions in force)</source>
         <translation>categoría de vuelo %1 (la peor de las condiciones en vigor)</translation>
     </message>
+    <message>
+        <source>station %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recent weather not observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowest altimeter setting %1 inHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state blue plus (best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state yellow 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state yellow 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour state red (worst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; airfield closed for another reason (black)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 expected next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea surface temperature %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea surface temperature not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, waves %2 m high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, state of the sea %2 of 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, state of the sea not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trace of icing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light mixed icing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light rime icing in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light clear icing in precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderate mixed icing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderate rime icing in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderate clear icing in precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>severe mixed icing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>severe rime icing in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>severe clear icing in precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no turbulence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light turbulence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occasional moderate turbulence in clear air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequent moderate turbulence in clear air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occasional moderate turbulence in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequent moderate turbulence in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occasional severe turbulence in clear air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequent severe turbulence in clear air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occasional severe turbulence in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequent severe turbulence in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extreme turbulence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2 ft, %3 ft thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind shear on every runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wind shear on runway %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amendments not scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amendments limited to the elements named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no amendments after the time named, until the next forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next forecast by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next forecast by the time named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amended at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the station needs maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure rising rapidly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure falling rapidly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runway visual range missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>present weather sensor not operating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>precipitation gauge not operating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freezing rain sensor not operating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lightning detector not operating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility at the second location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ceiling at the second location not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occasional lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequent lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continuous lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud to cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud to ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud to air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished">, </translation>
+    </message>
+    <message>
+        <source>ceiling varying between %1 ft and %2 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visibility varying between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>density altitude %1 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cirrus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cirrostratus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cirrocumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altocumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altocumulus castellanus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altostratus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nimbostratus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stratocumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stratus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stratus fractus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cumulus fractus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towering cumulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cumulonimbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 1 okta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 oktas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud layers, lowest first: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sounding</name>
