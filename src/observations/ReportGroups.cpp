@@ -164,7 +164,8 @@ std::optional<std::pair<Timestamp, Timestamp>> readValidity(QStringView group, b
     }
     if (group.size() != 9 || group[4] != u'/')
         return std::nullopt;
-    const auto from = dayHour(group.first(4), false);
+    // Some offices begin a period at 24 too (TEMPO 0924/1018): the same instant as 1000.
+    const auto from = dayHour(group.first(4), true);
     const auto to = dayHour(group.sliced(5), true);
     if (!from || !to)
         return std::nullopt;

@@ -38,15 +38,18 @@ TEST(CodeForms, EachVariantDecodes) {
         // The first type word is the report's; a station is letters and digits only.
         {"METAR TAF KXYZ 031200Z 18010KT", "kind", "\"METAR\""},
         {"KX-Y 031200Z 18010KT", "station", "null"},
-        // Times that cannot be are absent; 24 ends a period only.
+        // Times that cannot be are absent; 24 is no time of an observation, but begins or ends a
+        // period, as some offices write it (TEMPO 0924/1018).
         {"KXYZ 351200Z 18010KT", "time", "null"},
         {"KXYZ 032500Z 18010KT", "time", "null"},
+        {"KXYZ 032400Z 18010KT", "time", "null"},
         {"KXYZ 031260Z 18010KT", "unparsed", R"(["031260Z"])"},
         {"KXYZ 031260Z 18010KT", "wind.speed", "10"},
         {"TAF KXYZ 031130Z 0312/0324 18010KT", "valid.to", R"({"day":3,"hour":24,"minute":0})"},
-        {"TAF KXYZ 031130Z 0324/0412 18010KT", "valid",
+        {"TAF KXYZ 031130Z 0324/0412 18010KT", "valid.from", R"({"day":3,"hour":24,"minute":0})"},
+        {"TAF KXYZ 031130Z 0325/0412 18010KT", "valid",
          R"({"from":null,"to":{"day":4,"hour":12,"minute":0}})"},
-        {"TAF KXYZ 031130Z 0324/0412 18010KT", "unparsed", R"(["0324/0412"])"},
+        {"TAF KXYZ 031130Z 0325/0412 18010KT", "unparsed", R"(["0325/0412"])"},
         // Wind in KT, MPS and KMH, variable, ranges, gusts of three digits.
         {"KXYZ 031200Z 27015KMH", "wind.speed_kt", "8.1"},
         {"KXYZ 031200Z VRB02KT", "wind.variable", "true"},

@@ -474,14 +474,14 @@ TEST(DecodedValues, AProbabilityIsNoPartOfABecoming) {
 TEST(DecodedValues, NotUnderstoodGroupsSayWhy) {
     for (const bool meanings : {true, false}) {
         const Report report = decodeReport(
-            u"TAF KXYZ 031260Z 0324/0412 18010KT ZZZ FM032460 TEMPO 0335/0336", {meanings, {}});
+            u"TAF KXYZ 031260Z 0325/0412 18010KT ZZZ FM032460 TEMPO 0335/0336", {meanings, {}});
         const struct {
             const char* text;
             std::optional<NotUnderstood> why;
         } groups[] = {{"TAF", {}},
                       {"KXYZ", {}},
                       {"031260Z", NotUnderstood::ImpossibleTime},
-                      {"0324/0412", NotUnderstood::ImpossibleTime},
+                      {"0325/0412", NotUnderstood::ImpossibleTime},
                       {"18010KT", {}},
                       {"ZZZ", NotUnderstood::UnknownShape},
                       {"FM032460", NotUnderstood::ImpossibleTime},
