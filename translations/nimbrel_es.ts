@@ -817,359 +817,359 @@
     </message>
     <message>
         <source>station %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>estación %1, %2</translation>
     </message>
     <message>
         <source>recent weather not observed</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo reciente no observado</translation>
     </message>
     <message>
         <source>lowest altimeter setting %1 inHg</source>
-        <translation type="unfinished"></translation>
+        <translation>reglaje altimétrico mínimo %1 inHg</translation>
     </message>
     <message>
         <source>colour state blue plus (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color BLU+ (azul plus, el mejor)</translation>
     </message>
     <message>
         <source>colour state blue</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color BLU (azul)</translation>
     </message>
     <message>
         <source>colour state white</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color WHT (blanco)</translation>
     </message>
     <message>
         <source>colour state green</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color GRN (verde)</translation>
     </message>
     <message>
         <source>colour state yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color YLO (amarillo)</translation>
     </message>
     <message>
         <source>colour state yellow 1</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color YLO1 (amarillo 1)</translation>
     </message>
     <message>
         <source>colour state yellow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color YLO2 (amarillo 2)</translation>
     </message>
     <message>
         <source>colour state amber</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color AMB (ámbar)</translation>
     </message>
     <message>
         <source>colour state red (worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>estado de color RED (rojo, el peor)</translation>
     </message>
     <message>
         <source>%1; airfield closed for another reason (black)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; aeródromo cerrado por otro motivo (BLACK, negro)</translation>
     </message>
     <message>
         <source>%1 expected next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, previsto a continuación</translation>
     </message>
     <message>
         <source>sea surface temperature %1</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura de la superficie del mar %1</translation>
     </message>
     <message>
         <source>sea surface temperature not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura de la superficie del mar no informada</translation>
     </message>
     <message>
         <source>%1, waves %2 m high</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, olas de %2 m de altura</translation>
     </message>
     <message>
         <source>%1, state of the sea %2 of 9</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, estado de la mar %2 de 9</translation>
     </message>
     <message>
         <source>%1, state of the sea not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, estado de la mar no informado</translation>
     </message>
     <message>
         <source>trace of icing</source>
-        <translation type="unfinished"></translation>
+        <translation>trazas de engelamiento</translation>
     </message>
     <message>
         <source>light mixed icing</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento ligero mixto</translation>
     </message>
     <message>
         <source>light rime icing in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento ligero de hielo opaco en nubes</translation>
     </message>
     <message>
         <source>light clear icing in precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento ligero de hielo transparente en precipitación</translation>
     </message>
     <message>
         <source>moderate mixed icing</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento moderado mixto</translation>
     </message>
     <message>
         <source>moderate rime icing in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento moderado de hielo opaco en nubes</translation>
     </message>
     <message>
         <source>moderate clear icing in precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento moderado de hielo transparente en precipitación</translation>
     </message>
     <message>
         <source>severe mixed icing</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento fuerte mixto</translation>
     </message>
     <message>
         <source>severe rime icing in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento fuerte de hielo opaco en nubes</translation>
     </message>
     <message>
         <source>severe clear icing in precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>engelamiento fuerte de hielo transparente en precipitación</translation>
     </message>
     <message>
         <source>no turbulence</source>
-        <translation type="unfinished"></translation>
+        <translation>sin turbulencia</translation>
     </message>
     <message>
         <source>light turbulence</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia ligera</translation>
     </message>
     <message>
         <source>occasional moderate turbulence in clear air</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia moderada ocasional en aire claro</translation>
     </message>
     <message>
         <source>frequent moderate turbulence in clear air</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia moderada frecuente en aire claro</translation>
     </message>
     <message>
         <source>occasional moderate turbulence in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia moderada ocasional en nubes</translation>
     </message>
     <message>
         <source>frequent moderate turbulence in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia moderada frecuente en nubes</translation>
     </message>
     <message>
         <source>occasional severe turbulence in clear air</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia fuerte ocasional en aire claro</translation>
     </message>
     <message>
         <source>frequent severe turbulence in clear air</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia fuerte frecuente en aire claro</translation>
     </message>
     <message>
         <source>occasional severe turbulence in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia fuerte ocasional en nubes</translation>
     </message>
     <message>
         <source>frequent severe turbulence in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia fuerte frecuente en nubes</translation>
     </message>
     <message>
         <source>extreme turbulence</source>
-        <translation type="unfinished"></translation>
+        <translation>turbulencia extrema</translation>
     </message>
     <message>
         <source>%1 from %2 ft, %3 ft thick</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde %2 ft, %3 ft de espesor</translation>
     </message>
     <message>
         <source>wind shear on every runway</source>
-        <translation type="unfinished"></translation>
+        <translation>cizalladura del viento en todas las pistas</translation>
     </message>
     <message>
         <source>wind shear on runway %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cizalladura del viento en la pista %1</translation>
     </message>
     <message>
         <source>amendments not scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>enmiendas no programadas</translation>
     </message>
     <message>
         <source>amendments limited to the elements named</source>
-        <translation type="unfinished"></translation>
+        <translation>enmiendas limitadas a los elementos indicados</translation>
     </message>
     <message>
         <source>no amendments after the time named, until the next forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>sin enmiendas después de la hora indicada, hasta el próximo pronóstico</translation>
     </message>
     <message>
         <source>next forecast by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>próximo pronóstico para %1</translation>
     </message>
     <message>
         <source>next forecast by the time named</source>
-        <translation type="unfinished"></translation>
+        <translation>próximo pronóstico para la hora indicada</translation>
     </message>
     <message>
         <source>amended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enmendado a %1</translation>
     </message>
     <message>
         <source>the station needs maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>la estación necesita mantenimiento</translation>
     </message>
     <message>
         <source>pressure rising rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>presión en rápido ascenso</translation>
     </message>
     <message>
         <source>pressure falling rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>presión en rápido descenso</translation>
     </message>
     <message>
         <source>runway visual range missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el alcance visual en la pista</translation>
     </message>
     <message>
         <source>present weather sensor not operating</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor de tiempo presente fuera de servicio</translation>
     </message>
     <message>
         <source>precipitation gauge not operating</source>
-        <translation type="unfinished"></translation>
+        <translation>pluviómetro fuera de servicio</translation>
     </message>
     <message>
         <source>freezing rain sensor not operating</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor de lluvia engelante fuera de servicio</translation>
     </message>
     <message>
         <source>lightning detector not operating</source>
-        <translation type="unfinished"></translation>
+        <translation>detector de rayos fuera de servicio</translation>
     </message>
     <message>
         <source>visibility at the second location not available</source>
-        <translation type="unfinished"></translation>
+        <translation>visibilidad en el segundo emplazamiento no disponible</translation>
     </message>
     <message>
         <source>ceiling at the second location not available</source>
-        <translation type="unfinished"></translation>
+        <translation>techo de nubes en el segundo emplazamiento no disponible</translation>
     </message>
     <message>
         <source>occasional lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>relámpagos ocasionales</translation>
     </message>
     <message>
         <source>frequent lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>relámpagos frecuentes</translation>
     </message>
     <message>
         <source>continuous lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>relámpagos continuos</translation>
     </message>
     <message>
         <source>in cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>dentro de la nube</translation>
     </message>
     <message>
         <source>cloud to cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>entre nubes</translation>
     </message>
     <message>
         <source>cloud to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>nube-tierra</translation>
     </message>
     <message>
         <source>cloud to air</source>
-        <translation type="unfinished"></translation>
+        <translation>nube-aire</translation>
     </message>
     <message>
         <source>lightning</source>
-        <translation type="unfinished"></translation>
+        <translation>relámpagos</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>ceiling varying between %1 ft and %2 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>techo de nubes variable entre %1 ft y %2 ft</translation>
     </message>
     <message>
         <source>visibility varying between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>visibilidad variable entre %1 y %2</translation>
     </message>
     <message>
         <source>density altitude %1 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>altitud de densidad %1 ft</translation>
     </message>
     <message>
         <source>cirrus</source>
-        <translation type="unfinished"></translation>
+        <translation>cirros</translation>
     </message>
     <message>
         <source>cirrostratus</source>
-        <translation type="unfinished"></translation>
+        <translation>cirrostratos</translation>
     </message>
     <message>
         <source>cirrocumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>cirrocúmulos</translation>
     </message>
     <message>
         <source>altocumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>altocúmulos</translation>
     </message>
     <message>
         <source>altocumulus castellanus</source>
-        <translation type="unfinished"></translation>
+        <translation>altocúmulos castellanus</translation>
     </message>
     <message>
         <source>altostratus</source>
-        <translation type="unfinished"></translation>
+        <translation>altoestratos</translation>
     </message>
     <message>
         <source>nimbostratus</source>
-        <translation type="unfinished"></translation>
+        <translation>nimboestratos</translation>
     </message>
     <message>
         <source>stratocumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>estratocúmulos</translation>
     </message>
     <message>
         <source>stratus</source>
-        <translation type="unfinished"></translation>
+        <translation>estratos</translation>
     </message>
     <message>
         <source>stratus fractus</source>
-        <translation type="unfinished"></translation>
+        <translation>estratos fractus</translation>
     </message>
     <message>
         <source>cumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>cúmulos</translation>
     </message>
     <message>
         <source>cumulus fractus</source>
-        <translation type="unfinished"></translation>
+        <translation>cúmulos fractus</translation>
     </message>
     <message>
         <source>towering cumulus</source>
-        <translation type="unfinished"></translation>
+        <translation>cúmulos en torre</translation>
     </message>
     <message>
         <source>cumulonimbus</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulonimbos</translation>
     </message>
     <message>
         <source>hidden by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oculto por %1</translation>
     </message>
     <message>
         <source>%1 1 okta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 octa</translation>
     </message>
     <message>
         <source>%1 %2 oktas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 octas</translation>
     </message>
     <message>
         <source>cloud layers, lowest first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capas de nubes, la más baja primero: %1</translation>
     </message>
 </context>
 <context>
