@@ -6,9 +6,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace nimbrel::soundingwindow {
 
 Hodograph::Hodograph(QWidget* parent) : QWidget(parent) {
@@ -20,7 +17,6 @@ Hodograph::Hodograph(QWidget* parent) : QWidget(parent) {
 
 void Hodograph::setContent(HodographContent content) {
     m_content = std::move(content);
-    updateGeometry();
     update();
 }
 
@@ -28,10 +24,8 @@ QSize Hodograph::sizeHint() const {
     return {340, 340};
 }
 
-// Wide enough for the legend's lines whole, in the language and font shown.
 QSize Hodograph::minimumSizeHint() const {
-    const int legend = int(std::ceil(hodographLegendWidth(font(), m_content)));
-    return {std::max(220, legend), 220};
+    return {220, 220};
 }
 
 void Hodograph::paintEvent(QPaintEvent*) {

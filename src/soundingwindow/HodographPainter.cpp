@@ -9,8 +9,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
-
-#include <array>
 #include <cmath>
 
 namespace nimbrel::soundingwindow {
@@ -36,20 +34,6 @@ struct Mark {
     const char* name;
     std::optional<sounding::Wind> wind;
 };
-using Marks = std::array<Mark, 3>;
-
-Marks contentMarks(const HodographContent& content) {
-    return {{
-        {MarkShape::FilledCircle, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "RM"),
-         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Right mover"),
-         content.stormRight},
-        {MarkShape::OpenCircle, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "LM"),
-         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Left mover"), content.stormLeft},
-        {MarkShape::Square, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "MW"),
-         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "0–6 km mean wind"),
-         content.meanWind},
-    }};
-}
 
 QColor onPlot(const QColor& designed, const QPalette& palette) {
     return widgets::shadeWithContrast(designed, {palette.color(QPalette::Base)},
@@ -133,7 +117,7 @@ QString motionText(const Mark& mark) {
              numbers::formatNumber(mark.wind->speed, numbers::NumberPattern::Whole));
 }
 
-void drawMarks(QPainter& painter, const HodographGeometry& geometry, const Marks& marks,
+void drawMarks(QPainter& painter, const HodographGeometry& geometry, const Mark (&marks)[3],
                const QColor& colour) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(colour, 1.5));
@@ -155,26 +139,19 @@ struct LegendLine {
     std::function<void(QPainter&, const QRectF&)> swatch;
 };
 
-constexpr double legendSwatch = 20, legendMargins = 16;
-
-double widestName(const QFontMetricsF& metrics, const std::vector<LegendLine>& lines) {
-    double width = 0;
-    for (const LegendLine& entry : lines)
-        width = std::max(width, metrics.horizontalAdvance(entry.name));
-    return width;
-}
-
 // A name too long for `widest` is cut short with an ellipsis: the hodograph's description
-// holds it whole. The window gives the hodograph room enough that this happens only when the
-// user narrows it.
+// holds it whole.
 void drawLegend(QPainter& painter, QPointF corner, bool fromBottom, double widest,
                 const std::vector<LegendLine>& lines, const QPalette& palette) {
     if (lines.empty())
         return;
     const QFontMetricsF metrics(painter.font());
-    const double line = metrics.height(), swatch = legendSwatch;
-    const double width = std::min(widestName(metrics, lines), widest - swatch - legendMargins);
-    const QSizeF size(swatch + width + legendMargins, line * double(lines.size()) + 6);
+    const double line = metrics.height(), swatch = 20;
+    double width = 0;
+    for (const LegendLine& entry : lines)
+        width = std::max(width, metrics.horizontalAdvance(entry.name));
+    width = std::min(width, widest - swatch - 16);
+    const QSizeF size(swatch + width + 16, line * double(lines.size()) + 6);
     const QRectF box(fromBottom ? corner - QPointF(0, size.height()) : corner, size);
     QColor back = palette.color(QPalette::Base);
     back.setAlpha(220);
@@ -202,7 +179,7 @@ std::vector<LegendLine> bandLegend(const QPalette& palette) {
     return lines;
 }
 
-std::vector<LegendLine> markLegend(const Marks& marks, const QColor& colour) {
+std::vector<LegendLine> markLegend(const Mark (&marks)[3], const QColor& colour) {
     std::vector<LegendLine> lines;
     for (const Mark& mark : marks)
         if (mark.wind)
@@ -215,14 +192,6 @@ std::vector<LegendLine> markLegend(const Marks& marks, const QColor& colour) {
 }
 
 } // namespace
-
-double hodographLegendWidth(const QFont& font, const HodographContent& content) {
-    const QFontMetricsF metrics(font);
-    const QPalette palette;
-    const double names = std::max(widestName(metrics, bandLegend(palette)),
-                                  widestName(metrics, markLegend(contentMarks(content), {})));
-    return names + legendSwatch + legendMargins + 12;
-}
 
 void paintHodograph(QPainter& painter, const QRectF& area, const HodographContent& content,
                     const QPalette& palette) {
@@ -237,7 +206,16 @@ void paintHodograph(QPainter& painter, const QRectF& area, const HodographConten
     const QRectF titleBox(area.left() + 6, area.top() + 2, area.width() - 12, metrics.height());
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                      text(QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Hodograph")));
-    const Marks marks = contentMarks(content);
+    const Mark marks[3] = {
+        {MarkShape::FilledCircle, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "RM"),
+         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Right mover"),
+         content.stormRight},
+        {MarkShape::OpenCircle, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "LM"),
+         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "Left mover"), content.stormLeft},
+        {MarkShape::Square, QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "MW"),
+         QT_TRANSLATE_NOOP("nimbrel::soundingwindow::Hodograph", "0–6 km mean wind"),
+         content.meanWind},
+    };
     const std::vector<LegendLine> markLines = markLegend(marks, textColour);
     const double markLegendHeight = markLines.empty() ? 0 : metrics.height() * 3 + 12;
     const QRectF plot = area.adjusted(6, metrics.height() + 6, -6, -6 - markLegendHeight);

@@ -5,7 +5,6 @@
 
 #include <QRectF>
 
-class QFont;
 class QPainter;
 class QPalette;
 
@@ -17,8 +16,5 @@ namespace nimbrel::soundingwindow {
 // what each colour and mark is, so that no colour alone tells it. Colours come from `palette`.
 void paintHodograph(QPainter& painter, const QRectF& area, const HodographContent& content,
                     const QPalette& palette);
-
-// The narrowest area whose legends show every line of `content`'s whole in `font`.
-double hodographLegendWidth(const QFont& font, const HodographContent& content);
 
 } // namespace nimbrel::soundingwindow

@@ -6,7 +6,6 @@
 
 #include "sounding/SoundingReader.h"
 #include "soundingwindow/Hodograph.h"
-#include "soundingwindow/HodographPainter.h"
 #include "soundingwindow/PictureExport.h"
 #include "soundingwindow/SkewT.h"
 #include "soundingwindow/SkewTPainter.h"
@@ -407,19 +406,6 @@ TEST(SoundingWindow, KeyboardReachAndEscape) {
                     .startsWith(QStringLiteral("Winds from the ground")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(harness.window->isVisible());
-}
-
-// The hodograph is given room for its legends' lines whole, storm motions and all, in the
-// smallest window too.
-TEST(SoundingWindow, TheHodographShowsItsLegendWhole) {
-    WindowHarness harness;
-    auto* hodograph = harness.child<Hodograph>("Hodograph");
-    harness.open("OUN_1999050400.html");
-    harness.window->resize(harness.window->minimumSize());
-    ASSERT_TRUE(hodograph->content().stormRight);
-    const double legend = hodographLegendWidth(hodograph->font(), hodograph->content());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hodograph->width() >= legend; }, 5000))
-        << hodograph->width() << " px for a legend of " << legend;
 }
 
 // Ctrl+W closes the window too, and the Close button has its access key.
