@@ -40,30 +40,33 @@ FlightCategory visibilityCategory(double miles, std::optional<Bound> bound) {
     return FlightCategory::LIFR;
 }
 
-// The ceiling in feet: the lowest broken or overcast layer or vertical visibility. Unknown (an
-// empty outer optional) where a layer that could be the ceiling has no height or no amount.
-std::optional<std::optional<int>> ceiling(const Conditions& conditions) {
-    std::optional<int> lowest;
-    bool unknown = false;
+// The lowest broken or overcast layer or vertical visibility the report gives a height for, and
+// whether the sky is reported in full (no layer without its height or amount).
+struct CeilingReading {
+    std::optional<int> lowestFt;
+    bool complete = true;
+};
+
+CeilingReading readCeiling(const Conditions& conditions) {
+    CeilingReading reading;
     auto consider = [&](std::optional<int> feet) {
         if (!feet)
-            unknown = true;
-        else if (!lowest || *feet < *lowest)
-            lowest = feet;
+            reading.complete = false;
+        else if (!reading.lowestFt || *feet < *reading.lowestFt)
+            reading.lowestFt = feet;
     };
     for (const Cloud& cloud : conditions.clouds) {
         if (cloud.cover == CloudCover::Broken || cloud.cover == CloudCover::Overcast)
             consider(cloud.heightFt);
         else if (!cloud.cover)
-            unknown = true;
+            reading.complete = false;
     }
     if (conditions.verticalVisibility)
         consider(conditions.verticalVisibility->feet);
     const bool skyReported = !conditions.clouds.isEmpty() || conditions.verticalVisibility ||
                              (conditions.visibility && conditions.visibility->cavok);
-    if ((unknown || !skyReported) && !(lowest && *lowest < 500))
-        return std::nullopt;
-    return lowest;
+    reading.complete = reading.complete && skyReported;
+    return reading;
 }
 
 } // namespace
@@ -101,7 +104,11 @@ std::optional<FlightCategory> flightCategory(const Conditions& conditions) {
     // CAVOK says there is no cloud below 5000 ft, whatever an automatic station's ////// adds.
     if (conditions.visibility && conditions.visibility->cavok)
         return FlightCategory::VFR;
-    const auto ceilingFeet = ceiling(conditions);
+    // A ceiling below 500 ft makes it LIFR whatever a layer not fully reported may be.
+    const CeilingReading reading = readCeiling(conditions);
+    std::optional<FlightCategory> byCeiling;
+    if (reading.complete || (reading.lowestFt && *reading.lowestFt < 500))
+        byCeiling = ceilingCategory(reading.lowestFt);
     std::optional<FlightCategory> byVisibility;
     if (conditions.visibility && conditions.visibility->metres) {
         const Visibility& v = *conditions.visibility;
@@ -109,8 +116,6 @@ std::optional<FlightCategory> flightCategory(const Conditions& conditions) {
             v.statuteMiles ? *v.statuteMiles : *v.metres / numbers::metresPerStatuteMile;
         byVisibility = visibilityCategory(miles, v.bound);
     }
-    const auto byCeiling =
-        ceilingFeet ? std::optional(ceilingCategory(*ceilingFeet)) : std::nullopt;
     // The worse of the two governs; an unknown one could only make it worse, save LIFR.
     if (byCeiling == FlightCategory::LIFR || byVisibility == FlightCategory::LIFR)
         return FlightCategory::LIFR;
@@ -146,6 +151,13 @@ DerivedValues deriveValues(const Report& report) {
         }
     derived.flightCategory = flightCategory(report.observed);
     return derived;
+}
+
+std::optional<std::optional<int>> ceiling(const Conditions& conditions) {
+    const CeilingReading reading = readCeiling(conditions);
+    if (!reading.complete)
+        return std::nullopt;
+    return reading.lowestFt;
 }
 
 } // namespace nimbrel::observations

@@ -28,6 +28,11 @@ std::optional<double> windChill2001(double fahrenheit, double mph);
 // 80 °F.
 std::optional<double> heatIndexNws(double fahrenheit, double humidityPct);
 
+// The ceiling in feet: the lowest broken or overcast layer or vertical visibility, none (an empty
+// inner optional) for a sky without one. Unknown (an empty outer optional) where the sky is not
+// reported or a layer that could be the ceiling has no height or no amount.
+std::optional<std::optional<int>> ceiling(const Conditions& conditions);
+
 // The FAA's category from the ceiling (lowest broken or overcast layer, or vertical visibility)
 // and the visibility; none where what is unknown could still change it.
 std::optional<FlightCategory> flightCategory(const Conditions& conditions);

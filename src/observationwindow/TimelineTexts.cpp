@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "observationwindow/TimelineTexts.h"
 
+#include "observations/DerivedValues.h"
 #include "observations/GroupMeanings.h"
 #include "observations/ReportCodes.h"
 
@@ -8,31 +9,6 @@ namespace nimbrel::observationwindow {
 namespace {
 
 using observations::PeriodKind;
-
-bool isCeiling(const observations::Cloud& cloud) {
-    return cloud.cover == observations::CloudCover::Broken ||
-           cloud.cover == observations::CloudCover::Overcast;
-}
-
-// A layer whose cover or height is not given may be the ceiling.
-bool ceilingUnknown(const observations::Conditions& conditions) {
-    if (conditions.verticalVisibility && !conditions.verticalVisibility->feet)
-        return true;
-    for (const observations::Cloud& cloud : conditions.clouds)
-        if (!cloud.cover || (isCeiling(cloud) && !cloud.heightFt))
-            return true;
-    return false;
-}
-
-std::optional<int> ceilingFt(const observations::Conditions& conditions) {
-    std::optional<int> lowest;
-    if (conditions.verticalVisibility)
-        lowest = conditions.verticalVisibility->feet;
-    for (const observations::Cloud& cloud : conditions.clouds)
-        if (isCeiling(cloud) && cloud.heightFt && (!lowest || *cloud.heightFt < *lowest))
-            lowest = cloud.heightFt;
-    return lowest;
-}
 
 } // namespace
 
@@ -58,14 +34,10 @@ QString TimelineTexts::category(std::optional<observations::FlightCategory> cate
 }
 
 QString TimelineTexts::ceiling(const observations::Conditions& conditions) {
-    if (ceilingUnknown(conditions))
+    const std::optional<std::optional<int>> feet = observations::ceiling(conditions);
+    if (!feet)
         return {};
-    if (const std::optional<int> feet = ceilingFt(conditions))
-        return tr("ceiling %1 ft").arg(*feet);
-    const bool cavok = conditions.visibility && conditions.visibility->cavok;
-    if (cavok || (!conditions.clouds.isEmpty() && !conditions.verticalVisibility))
-        return tr("no ceiling");
-    return {};
+    return *feet ? tr("ceiling %1 ft").arg(**feet) : tr("no ceiling");
 }
 
 QStringList TimelineTexts::conditions(const observations::Conditions& conditions) {
