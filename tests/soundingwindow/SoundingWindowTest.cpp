@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -406,6 +408,19 @@ TEST(SoundingWindow, KeyboardReachAndEscape) {
                     .startsWith(QStringLiteral("Winds from the ground")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(harness.window->isVisible());
+}
+
+// A screen reader names the split pane and each page of the tables.
+TEST(SoundingWindow, TheSplitPaneAndTheTablesPagesAreNamed) {
+    WindowHarness harness;
+    const auto* splitter = harness.window->findChild<QSplitter*>();
+    ASSERT_TRUE(splitter);
+    EXPECT_EQ(splitter->accessibleName(), QStringLiteral("Tables and diagrams"));
+    const auto* pages = harness.child<QTabWidget>("tabTables");
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->accessibleName(), QStringLiteral("Tables"));
+    for (int page = 0; page < pages->count(); ++page)
+        EXPECT_FALSE(pages->widget(page)->accessibleName().isEmpty()) << page;
 }
 
 // Ctrl+W closes the window too, and the Close button has its access key.
